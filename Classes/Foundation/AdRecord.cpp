@@ -1,0 +1,20 @@
+#include "AdRecord.h"
+
+#include "RecordFields.h"
+
+AdRecord AdRecord::from(const Json& entry) {
+  AdRecord record;
+  record.adid = RecordFields::text(entry, "adid");
+  record.type = RecordFields::text(entry, "type");
+  record.title = RecordFields::text(entry, "title");
+  record.imgurl = RecordFields::text(entry, "imgurl");
+  record.price = RecordFields::text(entry, "price");
+  record.tel = RecordFields::text(entry, "tel");
+  record.address = RecordFields::text(entry, "address");
+  record.longitude = RecordFields::text(entry, "longitude");
+  record.latitude = RecordFields::text(entry, "latitude");
+  if (entry.is_object()) record.raw = entry;
+  return record;
+}
+
+std::vector<AdRecord> AdRecord::listFrom(const Value& list) { return RecordFields::records<AdRecord>(list); }

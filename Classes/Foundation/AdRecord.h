@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// One merchant ad. The coordinates stay texts (degrees or whole units of
+// 1/100000 degree, read through PublicMethod::formatLonLat). The entry as it
+// came is kept for the detail page it is handed to.
+struct AdRecord {
+  std::string adid;
+  std::string type;
+  std::string title;
+  std::string imgurl;
+  std::string price;
+  std::string tel;
+  std::string address;
+  std::string longitude;
+  std::string latitude;
+  Json raw = Json::object();
+
+  static AdRecord from(const Json& entry);
+  static std::vector<AdRecord> listFrom(const Value& list);
+  // The location the ad detail reports a click from: "1" for a city ad, "2" otherwise.
+  std::string clickLocation() const { return type == "City" ? "1" : "2"; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A vehicle name matching the typed text.
+struct BusNameRecord {
+  std::string Cardid;
+
+  static BusNameRecord from(const Json& entry);
+  static std::vector<BusNameRecord> listFrom(const Value& list);
+};

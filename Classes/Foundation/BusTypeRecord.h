@@ -1,0 +1,21 @@
+#pragma once
+
+#include "NullableField.h"
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A charter vehicle type. The default-picture list carries only the first
+// three fields. A null id is sent back as empty, a null name shown as empty.
+struct BusTypeRecord {
+  NullableField<std::string> Bustypeid;
+  NullableField<std::string> Busvoltype;
+  std::string Bustypepic;
+  std::string Buslength;
+  std::string Chairenum;
+  std::string Facility;
+
+  static BusTypeRecord from(const Json& entry);
+  static std::vector<BusTypeRecord> listFrom(const Value& list);
+};

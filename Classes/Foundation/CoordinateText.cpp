@@ -1,0 +1,54 @@
+#include "CoordinateText.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr size_t kUnitDigits = 5;  // 1/100000 degree
+
+bool isWholeNumber(const std::string& digits) {
+  if (digits.empty()) return false;
+  for (const char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+std::string withoutLeadingZeros(std::string digits) {
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+}  // namespace
+
+std::string CoordinateText::formatLonLat(const std::string& text) {
+  if (text.find('.') != std::string::npos) return text;
+  std::string digits = text;
+  bool negative = false;
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+    negative = digits[0] == '-';
+    digits.erase(0, 1);
+  }
+  // Not a number at all: nothing to convert, the text goes on as it came.
+  if (!isWholeNumber(digits)) return text;
+  if (digits.size() <= kUnitDigits) digits.insert(0, kUnitDigits + 1 - digits.size(), '0');
+  std::string whole = withoutLeadingZeros(digits.substr(0, digits.size() - kUnitDigits));
+  std::string fraction = digits.substr(digits.size() - kUnitDigits);
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  std::string result = whole;
+  if (!fraction.empty()) result += "." + fraction;
+  if (negative && result != "0") result.insert(0, "-");
+  return result;
+}
+
+std::string CoordinateText::formatLonLat(const Json& value) {
+  if (value.is_string()) return formatLonLat(value.get<std::string>());
+  if (value.is_number_integer() || value.is_number_unsigned()) return formatLonLat(value.dump());
+  if (value.is_number_float()) {
+    // A fraction written as text always holds a point: it is degrees already.
+    std::string text = value.dump();
+    if (text.find('.') == std::string::npos && text.find('e') == std::string::npos) text += ".0";
+    return text;
+  }
+  return formatLonLat(textValueOf(value));
+}

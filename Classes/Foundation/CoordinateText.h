@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+
+// Coordinates travel as texts: decimal degrees, or whole numbers in units of
+// 1/100000 degree. This turns either into degrees, exactly (decimal
+// arithmetic, no floating point).
+class CoordinateText {
+ public:
+  static std::string formatLonLat(const std::string& text);
+  static std::string formatLonLat(const Json& value);
+};

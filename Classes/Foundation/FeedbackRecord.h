@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// One of the rider's own messages with the operator's answer.
+struct FeedbackRecord {
+  std::string Content;
+  std::string AnsContent;
+  std::string QueTime;
+  std::string AnsTime;
+
+  static FeedbackRecord from(const Json& entry);
+  static std::vector<FeedbackRecord> listFrom(const Value& list);
+};

@@ -1,0 +1,16 @@
+#include "LineStationRecord.h"
+
+#include "RecordFields.h"
+
+LineStationRecord LineStationRecord::from(const Json& entry) {
+  LineStationRecord record;
+  record.StationID = RecordFields::text(entry, "StationID");
+  record.StationName = RecordFields::text(entry, "StationName");
+  record.StationPostion = PositionRecord::from(RecordFields::object(entry, "StationPostion"));
+  if (entry.is_object()) record.raw = entry;
+  return record;
+}
+
+std::vector<LineStationRecord> LineStationRecord::listFrom(const Value& list) {
+  return RecordFields::records<LineStationRecord>(list);
+}

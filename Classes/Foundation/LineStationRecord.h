@@ -1,0 +1,19 @@
+#pragma once
+
+#include "PositionRecord.h"
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A station of one direction of a line. The entry as it came is kept for
+// the pages that hand the station on (with any further fields it has).
+struct LineStationRecord {
+  std::string StationID;
+  std::string StationName;
+  PositionRecord StationPostion;
+  Json raw = Json::object();
+
+  static LineStationRecord from(const Json& entry);
+  static std::vector<LineStationRecord> listFrom(const Value& list);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A found item of the lost-and-found list.
+struct LostGoodsRecord {
+  std::string RouteName;
+  std::string LostTime;
+  std::string GoodsName;
+  std::string IsGet;
+  std::string GoodsDescribe;
+  std::string ContactPerson;
+  std::string Telephone;
+  std::string AddressInfo;
+
+  static LostGoodsRecord from(const Json& entry);
+  static std::vector<LostGoodsRecord> listFrom(const Value& list);
+  // Only "1" means the owner has collected the item.
+  bool isCollected() const { return IsGet == "1"; }
+};

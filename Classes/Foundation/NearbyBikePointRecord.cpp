@@ -1,0 +1,16 @@
+#include "NearbyBikePointRecord.h"
+
+#include "RecordFields.h"
+
+NearbyBikePointRecord NearbyBikePointRecord::from(const Json& entry) {
+  NearbyBikePointRecord record;
+  record.HireCycleName = RecordFields::text(entry, "HireCycleName");
+  record.HireCycleMemo = RecordFields::nullableText(entry, "HireCycleMemo");
+  record.Address = RecordFields::nullableText(entry, "Address");
+  record.HireCyclePosition = PositionRecord::from(RecordFields::object(entry, "HireCyclePosition"));
+  return record;
+}
+
+std::vector<NearbyBikePointRecord> NearbyBikePointRecord::listFrom(const Value& list) {
+  return RecordFields::records<NearbyBikePointRecord>(list);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NullableField.h"
+#include "PositionRecord.h"
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A bicycle rental point near the chosen point.
+struct NearbyBikePointRecord {
+  std::string HireCycleName;
+  NullableField<std::string> HireCycleMemo;
+  NullableField<std::string> Address;
+  PositionRecord HireCyclePosition;
+
+  static NearbyBikePointRecord from(const Json& entry);
+  static std::vector<NearbyBikePointRecord> listFrom(const Value& list);
+};

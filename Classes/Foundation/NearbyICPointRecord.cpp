@@ -1,0 +1,15 @@
+#include "NearbyICPointRecord.h"
+
+#include "RecordFields.h"
+
+NearbyICPointRecord NearbyICPointRecord::from(const Json& entry) {
+  NearbyICPointRecord record;
+  record.ICPosName = RecordFields::text(entry, "ICPosName");
+  record.Address = RecordFields::nullableText(entry, "Address");
+  record.ICPosition = PositionRecord::from(RecordFields::object(entry, "ICPosition"));
+  return record;
+}
+
+std::vector<NearbyICPointRecord> NearbyICPointRecord::listFrom(const Value& list) {
+  return RecordFields::records<NearbyICPointRecord>(list);
+}

@@ -1,0 +1,15 @@
+#include "NearbyStationRecord.h"
+
+#include "RecordFields.h"
+
+NearbyStationRecord NearbyStationRecord::from(const Json& entry) {
+  NearbyStationRecord record;
+  record.StationName = RecordFields::text(entry, "StationName");
+  record.StationMemo = RecordFields::nullableText(entry, "StationMemo");
+  record.StationPostion = PositionRecord::from(RecordFields::object(entry, "StationPostion"));
+  return record;
+}
+
+std::vector<NearbyStationRecord> NearbyStationRecord::listFrom(const Value& list) {
+  return RecordFields::records<NearbyStationRecord>(list);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A news item or a notice, as the news lists, the ticker and the news
+// favourites carry it. The entry as it came is kept, so that a stored
+// favourite gives back exactly what the service sent.
+struct NewsRecord {
+  std::string ID;  // numbers written in decimal
+  std::string Title;
+  std::string Content;
+  std::string ContentHtml;
+  std::string RealeaseTime;
+  Json raw = Json::object();
+
+  static NewsRecord from(const Json& entry);
+  static std::vector<NewsRecord> listFrom(const Value& list);
+  // The entry as it came, with any field changed since reading written over it.
+  Json toJson() const;
+  // An empty HTML body and the service's "System.Byte[]" both mean none.
+  bool hasHtmlBody() const;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A vehicle approaching a station, with the service's forecast texts.
+struct RealtimeBusRecord {
+  std::string ArriveStaName;
+  std::string ForeCastInfo1;
+  std::string BusName;
+  std::string ForeCastInfo2;
+  std::string BusID;
+  std::string StationID;
+
+  static RealtimeBusRecord from(const Json& entry);
+  static std::vector<RealtimeBusRecord> listFrom(const Value& list);
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "NullableField.h"
+#include "Value.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads the fields of a service reply entry. Every reader tolerates any
+// input: an entry that is not an object has no fields, a missing key or a
+// value of the wrong type reads as absent, and nothing throws.
+class RecordFields {
+ public:
+  // The field's value, or nullptr when the entry is not an object or lacks the key.
+  static const Json* find(const Json& entry, std::string_view key);
+  // The field as it came, or nothing.
+  static Value any(const Json& entry, std::string_view key);
+
+  // A text field, or a "number or text" one (ids, fares): texts as they
+  // are, numbers in decimal, so that ids compare as texts; "" for anything
+  // else (null, true/false, lists, records).
+  static std::string text(const Json& entry, std::string_view key);
+  // A count: the whole-number value of a number or a numeric text; 0 otherwise.
+  static long long wholeNumber(const Json& entry, std::string_view key);
+  // A coordinate in degrees from a number or a numeric text; 0 for anything
+  // else, including values that are not finite.
+  static double degrees(const Json& entry, std::string_view key);
+
+  // As text(), telling the JSON null apart.
+  static NullableField<std::string> nullableText(const Json& entry, std::string_view key);
+  static NullableField<double> nullableDegrees(const Json& entry, std::string_view key);
+
+  // The field when it is a list; an empty list otherwise.
+  static const Json& list(const Json& entry, std::string_view key);
+  // The field when it is a keyed record; an empty record otherwise.
+  static Json object(const Json& entry, std::string_view key);
+  // The entries of a list read into records; a value that is not a list
+  // gives none, and entries that are not objects are skipped.
+  template <class Record>
+  static std::vector<Record> records(const Json& list);
+  template <class Record>
+  static std::vector<Record> records(const Value& list) {
+    return list ? records<Record>(*list) : std::vector<Record>{};
+  }
+
+  // The same readings of a bare value, for the fields above.
+  static std::string textOf(const Json& value);
+  static double degreesOf(const Json& value);
+};
+
+template <class Record>
+std::vector<Record> RecordFields::records(const Json& list) {
+  std::vector<Record> read;
+  if (!list.is_array()) return read;
+  read.reserve(list.size());
+  for (const Json& entry : list) {
+    if (entry.is_object()) read.push_back(Record::from(entry));
+  }
+  return read;
+}

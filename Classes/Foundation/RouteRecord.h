@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Value.h"
+
+#include <string>
+#include <vector>
+
+// A line of the all-lines list.
+struct RouteRecord {
+  std::string RouteName;
+  std::string RouteID;
+
+  static RouteRecord from(const Json& entry);
+  static std::vector<RouteRecord> listFrom(const Value& list);
+  // The RouteList of the all-lines reply {RouteList}.
+  static std::vector<RouteRecord> listFromReply(const Value& reply);
+};

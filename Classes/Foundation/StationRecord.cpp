@@ -1,0 +1,23 @@
+#include "StationRecord.h"
+
+#include "RecordFields.h"
+
+StationRecord StationRecord::from(const Json& entry) {
+  StationRecord record;
+  record.StationID = RecordFields::text(entry, "StationID");
+  record.StationName = RecordFields::text(entry, "StationName");
+  record.StationMemo = RecordFields::text(entry, "StationMemo");
+  record.Longitude = RecordFields::text(entry, "Longitude");
+  record.Latitude = RecordFields::text(entry, "Latitude");
+  if (entry.is_object()) record.raw = entry;
+  return record;
+}
+
+std::vector<StationRecord> StationRecord::listFrom(const Value& list) {
+  return RecordFields::records<StationRecord>(list);
+}
+
+std::optional<StationRecord> StationRecord::fromCodeReply(const Value& reply) {
+  if (!reply || !reply->is_object() || reply->empty()) return std::nullopt;
+  return from(*reply);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Value.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A station found by name or code. The coordinates stay texts: decimal
+// degrees or whole units of 1/100000 degree, turned into degrees by
+// PublicMethod::formatLonLat where they are used.
+struct StationRecord {
+  std::string StationID;
+  std::string StationName;
+  std::string StationMemo;
+  std::string Longitude;
+  std::string Latitude;
+  Json raw = Json::object();
+
+  static StationRecord from(const Json& entry);
+  static std::vector<StationRecord> listFrom(const Value& list);
+  // The station-code reply: nothing when it is not a record or is the
+  // empty record (no such station).
+  static std::optional<StationRecord> fromCodeReply(const Value& reply);
+};

@@ -1,0 +1,26 @@
+#include "StationRouteRecord.h"
+
+#include "RecordFields.h"
+
+StationRouteRecord StationRouteRecord::from(const Json& entry) {
+  StationRouteRecord record;
+  record.RouteID = RecordFields::text(entry, "RouteID");
+  record.RouteName = RecordFields::text(entry, "RouteName");
+  record.StationID = RecordFields::text(entry, "StationID");
+  record.StationName = RecordFields::text(entry, "StationName");
+  record.EndStaInfo = RecordFields::text(entry, "EndStaInfo");
+  record.FirtLastShiftInfo = RecordFields::text(entry, "FirtLastShiftInfo");
+  record.FirtLastShiftInfo2 = RecordFields::nullableText(entry, "FirtLastShiftInfo2");
+  record.RealtimeInfoList = RecordFields::records<RealtimeBusRecord>(RecordFields::list(entry, "RealtimeInfoList"));
+  if (entry.is_object()) record.raw = entry;
+  return record;
+}
+
+std::vector<StationRouteRecord> StationRouteRecord::listFrom(const Value& list) {
+  return RecordFields::records<StationRouteRecord>(list);
+}
+
+std::optional<StationRouteRecord> StationRouteRecord::firstFrom(const Value& list) {
+  if (!list || !list->is_array() || list->empty() || !list->front().is_object()) return std::nullopt;
+  return from(list->front());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "NullableField.h"
+#include "RealtimeBusRecord.h"
+#include "Value.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A line serving a station, with its next vehicles there (none, one or two).
+struct StationRouteRecord {
+  std::string RouteID;
+  std::string RouteName;
+  std::string StationID;
+  std::string StationName;
+  std::string EndStaInfo;
+  std::string FirtLastShiftInfo;
+  NullableField<std::string> FirtLastShiftInfo2;  // null: only the first text is shown
+  std::vector<RealtimeBusRecord> RealtimeInfoList;
+  Json raw = Json::object();
+
+  static StationRouteRecord from(const Json& entry);
+  static std::vector<StationRouteRecord> listFrom(const Value& list);
+  // Element 0 of the line form's reply: that line at that station.
+  static std::optional<StationRouteRecord> firstFrom(const Value& list);
+};

@@ -1,0 +1,174 @@
+#include "CurlTransport.h"
+
+#include "RunLoop.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+void initialiseCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+struct CurlTransport::Transfer {
+  CURL* handle = nullptr;
+  Completion completion;
+  std::string body;
+  std::string postFields;
+  char errorText[CURL_ERROR_SIZE] = {0};
+};
+
+namespace {
+
+// Sets up a handle for one request; the body and error buffers belong to the caller.
+void prepare(CURL* handle, const TransportRequest& request, std::string& body, std::string& postFields,
+             char* errorText) {
+  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  const long timeoutMs = static_cast<long>(std::max(0.001, request.timeoutSeconds) * 1000);
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+  if (request.method == "POST") {
+    postFields.clear();
+    for (const auto& [key, value] : request.form) {
+      if (!postFields.empty()) postFields += '&';
+      char* escapedKey = curl_easy_escape(handle, key.c_str(), static_cast<int>(key.size()));
+      char* escapedValue = curl_easy_escape(handle, value.c_str(), static_cast<int>(value.size()));
+      postFields += escapedKey ? escapedKey : "";
+      postFields += '=';
+      postFields += escapedValue ? escapedValue : "";
+      curl_free(escapedKey);
+      curl_free(escapedValue);
+    }
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(postFields.size()));
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, postFields.c_str());
+  } else {
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  }
+}
+
+TransportOutcome outcomeOf(CURL* handle, CURLcode code, std::string body, const char* errorText) {
+  if (code != CURLE_OK) {
+    return TransportOutcome::failure(errorText && errorText[0] ? errorText : curl_easy_strerror(code));
+  }
+  TransportOutcome outcome;
+  outcome.arrived = true;
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  outcome.status = static_cast<int>(status);
+  char* contentType = nullptr;
+  curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &contentType);
+  if (contentType) outcome.contentType = contentType;
+  outcome.body = std::move(body);
+  return outcome;
+}
+
+}  // namespace
+
+CurlTransport::CurlTransport(platform::RunLoop& loop) : loop_(loop) {
+  initialiseCurlOnce();
+  multi_ = curl_multi_init();
+  blockingHandle_ = curl_easy_init();
+  loop_.addSource(this);
+}
+
+CurlTransport::~CurlTransport() {
+  loop_.removeSource(this);
+  for (auto& [id, transfer] : transfers_) {
+    curl_multi_remove_handle(multi_, transfer->handle);
+    curl_easy_cleanup(transfer->handle);
+  }
+  transfers_.clear();
+  curl_easy_cleanup(blockingHandle_);
+  curl_multi_cleanup(multi_);
+}
+
+Transport::Id CurlTransport::start(const TransportRequest& request, Completion completion) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->handle = curl_easy_init();
+  transfer->completion = std::move(completion);
+  prepare(transfer->handle, request, transfer->body, transfer->postFields, transfer->errorText);
+  const Id id = nextId_++;
+  curl_easy_setopt(transfer->handle, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+  curl_multi_add_handle(multi_, transfer->handle);
+  transfers_[id] = std::move(transfer);
+  return id;
+}
+
+void CurlTransport::cancel(Id id) {
+  awaitingDelivery_->erase(id);
+  auto found = transfers_.find(id);
+  if (found == transfers_.end()) return;
+  curl_multi_remove_handle(multi_, found->second->handle);
+  curl_easy_cleanup(found->second->handle);
+  transfers_.erase(found);
+}
+
+TransportOutcome CurlTransport::perform(const TransportRequest& request) {
+  curl_easy_reset(blockingHandle_);  // keeps the open connections
+  std::string body;
+  std::string postFields;
+  char errorText[CURL_ERROR_SIZE] = {0};
+  prepare(blockingHandle_, request, body, postFields, errorText);
+  const CURLcode code = curl_easy_perform(blockingHandle_);
+  return outcomeOf(blockingHandle_, code, std::move(body), errorText);
+}
+
+void CurlTransport::pump(double maxWaitSeconds) {
+  int running = 0;
+  curl_multi_perform(multi_, &running);
+  collectFinished();
+  if (transfers_.empty()) {
+    // Nothing on the wire: an idle wait, without busy polling.
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWaitSeconds * 1000), nullptr);
+    return;
+  }
+  curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWaitSeconds * 1000), nullptr);
+  curl_multi_perform(multi_, &running);
+  collectFinished();
+}
+
+void CurlTransport::collectFinished() {
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    void* privateData = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+    const Id id = static_cast<Id>(reinterpret_cast<uintptr_t>(privateData));
+    auto found = transfers_.find(id);
+    if (found == transfers_.end()) continue;
+    std::unique_ptr<Transfer> transfer = std::move(found->second);
+    transfers_.erase(found);
+    const CURLcode code = message->data.result;
+    curl_multi_remove_handle(multi_, transfer->handle);
+    TransportOutcome outcome = outcomeOf(transfer->handle, code, std::move(transfer->body), transfer->errorText);
+    curl_easy_cleanup(transfer->handle);
+    // Completions run as events of the loop, in the order the replies came.
+    Completion completion = std::move(transfer->completion);
+    awaitingDelivery_->insert(id);
+    loop_.post([id, awaiting = awaitingDelivery_, completion = std::move(completion),
+                outcome = std::move(outcome)]() mutable {
+      if (awaiting->erase(id) == 0) return;  // cancelled after the reply came in
+      completion(std::move(outcome));
+    });
+  }
+}
+
+}  // namespace net

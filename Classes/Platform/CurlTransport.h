@@ -1,0 +1,48 @@
+#pragma once
+
+#include "EventSource.h"
+#include "Transport.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+typedef void CURL;
+typedef void CURLM;
+
+namespace platform {
+class RunLoop;
+}
+
+namespace net {
+
+// libcurl underneath: background requests on one multi handle pumped by the
+// run loop (connections are reused between requests), blocking requests on
+// one easy handle of their own.
+class CurlTransport : public Transport, public platform::EventSource {
+ public:
+  explicit CurlTransport(platform::RunLoop& loop);
+  ~CurlTransport() override;
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
+
+  Id start(const TransportRequest& request, Completion completion) override;
+  void cancel(Id id) override;
+  TransportOutcome perform(const TransportRequest& request) override;
+
+  void pump(double maxWaitSeconds) override;
+  bool busy() const override { return !transfers_.empty(); }
+
+ private:
+  struct Transfer;
+  void collectFinished();
+
+  platform::RunLoop& loop_;
+  CURLM* multi_ = nullptr;
+  CURL* blockingHandle_ = nullptr;
+  std::map<Id, std::unique_ptr<Transfer>> transfers_;
+  Id nextId_ = 1;
+  std::shared_ptr<std::set<Id>> awaitingDelivery_ = std::make_shared<std::set<Id>>();
+};
+
+}  // namespace net

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Value.h"
+
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace store {
+
+// The persistent store of named values: one SQLite database file (WAL),
+// each write committed at once. A value is kept as an archive that brings
+// back exactly the tree that was written: texts, numbers, booleans, lists,
+// keyed records, the JSON null, and "nothing" written as a value.
+class KeyValueStore {
+ public:
+  // Opens (or creates) the database file; ":memory:" keeps it in memory.
+  // A file that is corrupt or unreadable is reported on the console, moved
+  // aside, and the store starts empty.
+  explicit KeyValueStore(const std::string& path);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // The application's store; an in-memory one until another is installed.
+  static KeyValueStore& shared();
+  static void setShared(std::shared_ptr<KeyValueStore> store);
+  // The database file's name inside a data folder.
+  static constexpr const char* kFileName = "store.sqlite";
+
+  void set(const std::string& key, const Value& value);
+  // The value under the key; nothing when the key holds no entry or holds nothing.
+  Value get(const std::string& key) const;
+  bool contains(const std::string& key) const;
+  void remove(const std::string& key);
+
+  const std::string& path() const { return path_; }
+  // Where a damaged file was moved; empty when none was.
+  const std::string& movedAsidePath() const { return movedAside_; }
+
+ private:
+  bool openDatabase();
+  bool prepareSchema();
+  void closeDatabase();
+  void moveAsideAndStartEmpty(const std::string& reason);
+
+  std::string path_;
+  std::string movedAside_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace store

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+typedef struct _cairo cairo_t;
+
+namespace ui {
+
+class View;
+class Window;
+
+// Draws a window's view tree with cairo: backgrounds, corner radii,
+// borders, alpha, clipping, each view's own content, then the alerts and
+// sheets above everything. Views are drawn with the end values of their
+// animations.
+class Renderer {
+ public:
+  static constexpr double kDefaultScale = 2.0;
+
+  // Draws into a context whose user space is in points.
+  static void render(cairo_t* cr, Window& window);
+  static void renderView(cairo_t* cr, View& view);
+  // A PNG of the window at the scale (640 x 1136 pixels at 2x); tells
+  // whether the file was written.
+  static bool writePng(Window& window, const std::string& path, double scale = kDefaultScale);
+};
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/EdgeInsets.h"
+#include "ui/ScrollViewDelegate.h"
+#include "ui/View.h"
+
+#include <memory>
+
+namespace ui {
+
+// A view that shows a window onto a larger content: the content offset is
+// the bounds origin, and the view clips its subviews.
+class ScrollView : public View {
+ public:
+  static constexpr double kScrollAnimationDuration = 0.3;
+
+  ScrollView();
+  explicit ScrollView(Rect frame);
+
+  Size contentSize() const { return contentSize_; }
+  void setContentSize(Size size) { contentSize_ = size; }
+  Point contentOffset() const { return bounds().origin; }
+  void setContentOffset(Point offset);
+  // Animated, the offset is set at once and the end of the animation is
+  // reported to the delegate after the scroll duration.
+  void setContentOffset(Point offset, bool animated);
+  // The offset that shows the rectangle of the content, moving as little
+  // as needed; the result stays within the content.
+  void scrollRectToVisible(Rect rect, bool animated);
+  Point maximumContentOffset() const;
+  // A dragged scroll: the offset changes and the delegate is told the view
+  // scrolled and came to rest, as after a finger's flick.
+  void dragTo(Point offset);
+
+  EdgeInsets contentInset() const { return contentInset_; }
+  void setContentInset(EdgeInsets insets) { contentInset_ = insets; }
+  bool isPagingEnabled() const { return pagingEnabled_; }
+  void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+  bool isScrollEnabled() const { return scrollEnabled_; }
+  void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+  bool bounces() const { return bounces_; }
+  void setBounces(bool bounces) { bounces_ = bounces; }
+  bool showsVerticalScrollIndicator() const { return showsVertical_; }
+  void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
+  bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
+  void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; }
+  void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) { scrollDelegate_ = std::move(delegate); }
+  std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return scrollDelegate_.lock(); }
+
+  std::string className() const override { return "ScrollView"; }
+
+ private:
+  Size contentSize_;
+  EdgeInsets contentInset_;
+  bool pagingEnabled_ = false;
+  bool scrollEnabled_ = true;
+  bool bounces_ = true;
+  bool showsVertical_ = true;
+  bool showsHorizontal_ = true;
+  std::weak_ptr<ScrollViewDelegate> scrollDelegate_;
+};
+
+}  // namespace ui

@@ -1,0 +1,150 @@
+#include "ui/TextLayout.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// fontconfig keeps the font caches it builds for pango until the process
+// ends and cannot give them back safely while cairo holds fonts, so a leak
+// checker is told to pass over them. Nothing calls this without one.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace ui {
+
+namespace {
+
+// A small surface that text is measured against; measuring needs a cairo
+// context but draws nothing.
+cairo_t* measuringContext() {
+  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  static cairo_t* cr = cairo_create(surface);
+  return cr;
+}
+
+struct LayoutDeleter {
+  void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+using LayoutPointer = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+PangoWrapMode wrapModeOf(LineBreakMode mode) {
+  return mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR;
+}
+
+PangoEllipsizeMode ellipsizeOf(LineBreakMode mode) {
+  switch (mode) {
+    case LineBreakMode::TruncateTail: return PANGO_ELLIPSIZE_END;
+    case LineBreakMode::TruncateMiddle: return PANGO_ELLIPSIZE_MIDDLE;
+    case LineBreakMode::TruncateHead: return PANGO_ELLIPSIZE_START;
+    default: return PANGO_ELLIPSIZE_NONE;
+  }
+}
+
+PangoAlignment alignmentOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Center: return PANGO_ALIGN_CENTER;
+    case TextAlignment::Right: return PANGO_ALIGN_RIGHT;
+    default: return PANGO_ALIGN_LEFT;
+  }
+}
+
+LayoutPointer makeLayout(cairo_t* cr, const std::string& text, const TextStyle& style, double width) {
+  LayoutPointer layout(pango_cairo_create_layout(cr));
+  // Unhinted metrics keep the layout the same at every drawing scale.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options);
+  cairo_font_options_destroy(options);
+  pango_layout_context_changed(layout.get());
+
+  PangoFontDescription* description = pango_font_description_new();
+  pango_font_description_set_family(description, style.font.family.c_str());
+  pango_font_description_set_absolute_size(description, std::max(1.0, style.font.size) * PANGO_SCALE);
+  pango_font_description_set_weight(description, style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_layout_set_font_description(layout.get(), description);
+  pango_font_description_free(description);
+
+  pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+  pango_layout_set_alignment(layout.get(), alignmentOf(style.alignment));
+  if (width > 0) {
+    pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), wrapModeOf(style.lineBreak));
+    const bool oneLine = style.numberOfLines == 1;
+    PangoEllipsizeMode ellipsize = ellipsizeOf(style.lineBreak);
+    if (ellipsize == PANGO_ELLIPSIZE_NONE && style.numberOfLines > 1) ellipsize = PANGO_ELLIPSIZE_END;
+    if (oneLine && ellipsize == PANGO_ELLIPSIZE_NONE) {
+      // One line that is clipped, not wrapped.
+      pango_layout_set_width(layout.get(), -1);
+    } else {
+      pango_layout_set_ellipsize(layout.get(), ellipsize);
+      if (style.numberOfLines > 0) pango_layout_set_height(layout.get(), -style.numberOfLines);
+    }
+  }
+  return layout;
+}
+
+Size logicalSize(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return {static_cast<double>(logical.width) / PANGO_SCALE, static_cast<double>(logical.height) / PANGO_SCALE};
+}
+
+void paint(cairo_t* cr, PangoLayout* layout, const TextStyle& style, Rect rect, double top) {
+  cairo_save(cr);
+  cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
+  cairo_clip(cr);
+  double left = rect.x();
+  if (pango_layout_get_width(layout) < 0) {
+    // An unwrapped line is aligned by hand.
+    const double textWidth = logicalSize(layout).width;
+    if (style.alignment == TextAlignment::Center) left += (rect.width() - textWidth) / 2;
+    if (style.alignment == TextAlignment::Right) left += rect.width() - textWidth;
+  }
+  cairo_set_source_rgba(cr, style.color.red, style.color.green, style.color.blue, style.color.alpha);
+  cairo_move_to(cr, left, top);
+  pango_cairo_show_layout(cr, layout);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+Size TextLayout::measure(const std::string& text, const TextStyle& style, Size box) {
+  if (text.empty()) return {0, 0};
+  LayoutPointer layout = makeLayout(measuringContext(), text, style, box.width);
+  Size size = logicalSize(layout.get());
+  if (box.width > 0) size.width = std::min(size.width, box.width);
+  if (box.height > 0) size.height = std::min(size.height, box.height);
+  return {std::ceil(size.width), std::ceil(size.height)};
+}
+
+void TextLayout::draw(cairo_t* cr, const std::string& text, const TextStyle& style, Rect rect) {
+  if (text.empty()) return;
+  LayoutPointer layout = makeLayout(cr, text, style, rect.width());
+  const double height = logicalSize(layout.get()).height;
+  paint(cr, layout.get(), style, rect, rect.y() + (rect.height() - std::min(height, rect.height())) / 2);
+}
+
+void TextLayout::drawFromTop(cairo_t* cr, const std::string& text, const TextStyle& style, Rect rect) {
+  if (text.empty()) return;
+  LayoutPointer layout = makeLayout(cr, text, style, rect.width());
+  paint(cr, layout.get(), style, rect, rect.y());
+}
+
+double TextLayout::fittingFontSize(const std::string& text, const TextStyle& style, double width, double minimumSize) {
+  TextStyle probe = style;
+  probe.numberOfLines = 1;
+  probe.lineBreak = LineBreakMode::Clip;
+  double size = style.font.size;
+  const double floor = std::max(1.0, std::min(minimumSize, size));
+  while (size > floor) {
+    probe.font.size = size;
+    if (measure(text, probe, {0, 0}).width <= width) return size;
+    size = std::max(floor, size - 0.5);
+  }
+  return floor;
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the reply readers with clang in build-fuzz
+# and runs each for a few seconds, starting from the reply samples in
+# tests/fixtures/replies. Crashes and sanitizer findings fail the script.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build-fuzz"
+seconds="${FUZZ_SECONDS:-5}"
+targets=(fuzz_line_replies fuzz_realtime_replies fuzz_information_replies fuzz_ad_replies)
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUSRIDER_FUZZ=ON -DBUSRIDER_TESTS=OFF -DBUSRIDER_SIM=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  cp "$here"/tests/fixtures/replies/*.json "$corpus/"
+  echo "== $target (${seconds}s)"
+  log="$build/$target.log"
+  status=0
+  "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+    -dict="$here/fuzz/replies.dict" -artifact_prefix="$build/$target-" "$corpus" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log" >&2
+    echo "$target found a failure (exit $status); the input is in $build/$target-*" >&2
+    exit "$status"
+  fi
+  grep -E "^#[0-9]+.*DONE" "$log" || tail -n 1 "$log"
+done
+echo "fuzz smoke: ${#targets[@]} targets ran clean"

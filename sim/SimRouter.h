@@ -1,0 +1,43 @@
+#pragma once
+
+#include "AdServiceHandler.h"
+#include "BusServiceHandler.h"
+#include "DemoCity.h"
+#include "FeedbackBook.h"
+#include "MediaHandler.h"
+#include "OverrideDirectory.h"
+#include "Reply.h"
+#include "RequestContext.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bussim {
+
+// Sends a request target to the service that answers it:
+//   /BusService/<operation>/?...   and /BusService/<operation>   the bus-information service
+//   /FeedBackInfo/?...                                           its feedback operation, under the root
+//   /ad/<operation>?...  and /o2o/adService/getLBData.xhtml?...  the ad service
+//   /img/..., /doc/...                                           pictures and documents
+// An override file for the operation wins over the service. Anything else is a 404.
+class SimRouter {
+public:
+    SimRouter(const DemoCity &city, FeedbackBook &feedback, OverrideDirectory overrides);
+
+    Reply route(std::string_view target, const RequestContext &context);
+
+private:
+    struct Operation {
+        enum class Service { Bus, Ad } service;
+        std::string name;
+    };
+    static std::optional<Operation> operationOf(const std::string &path);
+
+    BusServiceHandler busService_;
+    AdServiceHandler adService_;
+    MediaHandler media_;
+    OverrideDirectory overrides_;
+};
+
+} // namespace bussim

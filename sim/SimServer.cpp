@@ -1,0 +1,124 @@
+#include "SimServer.h"
+
+#include "ConnectionDropper.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace bussim {
+
+struct SimServer::Impl {
+    Impl(SimRouter &router, const SimClock &clock, FaultInjector &faults, RequestLog *log)
+        : router(router), clock(clock), faults(faults), log(log) {}
+
+    SimRouter &router;
+    const SimClock &clock;
+    FaultInjector &faults;
+    RequestLog *log;
+    httplib::Server server;
+    std::string host = "127.0.0.1";
+    int port = 0;
+
+    void serve(const httplib::Request &request, httplib::Response &response);
+    std::string baseUrl(const httplib::Request &request) const;
+    static void send(const Reply &reply, httplib::Response &response);
+    static void sendTruncated(const Reply &reply, httplib::Response &response);
+};
+
+namespace {
+
+bool isPlainHost(const std::string &host) {
+    return !host.empty() && host.size() < 256 && std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+               c == ':' || c == '[' || c == ']';
+    });
+}
+
+} // namespace
+
+std::string SimServer::Impl::baseUrl(const httplib::Request &request) const {
+    const std::string named = request.get_header_value("Host");
+    return "http://" + (isPlainHost(named) ? named : host + ":" + std::to_string(port)) + "/";
+}
+
+void SimServer::Impl::send(const Reply &reply, httplib::Response &response) {
+    response.status = reply.status;
+    response.set_content(reply.body, reply.contentType);
+}
+
+void SimServer::Impl::sendTruncated(const Reply &reply, httplib::Response &response) {
+    // The headers promise the whole body; the connection closes after half of it.
+    auto body = std::make_shared<std::string>(reply.body);
+    response.status = reply.status;
+    response.set_content_provider(body->size(), reply.contentType,
+                                  [body](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+                                      const std::size_t half = body->size() / 2;
+                                      if (offset >= half) {
+                                          return false;
+                                      }
+                                      sink.write(body->data() + offset, std::min(length, half - offset));
+                                      return true;
+                                  });
+}
+
+void SimServer::Impl::serve(const httplib::Request &request, httplib::Response &response) {
+    if (log != nullptr) {
+        log->write(request.target);
+    }
+    const Fault fault = faults.next();
+    if (faults.latencyMs() > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(faults.latencyMs()));
+    }
+    if (fault == Fault::Drop && ConnectionDropper::drop(request.local_port, request.remote_port)) {
+        response.status = 200;
+        return;
+    }
+    const Reply reply = router.route(request.target, RequestContext{clock.now(), baseUrl(request)});
+    switch (fault) {
+    case Fault::Garbage:
+        send(FaultInjector::garbage(), response);
+        break;
+    case Fault::ServerError:
+        send(FaultInjector::serverError(), response);
+        break;
+    case Fault::Truncate:
+    case Fault::Drop: // the connection could not be found: break it off in the body instead
+        sendTruncated(reply, response);
+        break;
+    case Fault::None:
+        send(reply, response);
+        break;
+    }
+}
+
+SimServer::SimServer(SimRouter &router, const SimClock &clock, FaultInjector &faults, RequestLog *log)
+    : impl_(std::make_unique<Impl>(router, clock, faults, log)) {
+    impl_->server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
+        impl_->serve(request, response);
+    });
+}
+
+SimServer::~SimServer() = default;
+
+int SimServer::bind(const std::string &host, int port) {
+    impl_->host = host;
+    impl_->port = port == 0 ? impl_->server.bind_to_any_port(host) : (impl_->server.bind_to_port(host, port) ? port : -1);
+    return impl_->port;
+}
+
+void SimServer::run() {
+    impl_->server.listen_after_bind();
+}
+
+bool SimServer::isRunning() const {
+    return impl_->server.is_running();
+}
+
+void SimServer::stop() {
+    impl_->server.stop();
+}
+
+} // namespace bussim

@@ -1,0 +1,139 @@
+#include "CurlTransport.h"
+#include "HttpClient.h"
+#include "HttpRequest.h"
+#include "RealClock.h"
+#include "RunLoop.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using net::HttpRequest;
+
+// A small HTTP server on a free loopback port, answering from its own thread.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content("{\"q\":\"" + request.get_param_value("q") + "\"}", "application/json; charset=utf-8");
+    });
+    server_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      response.set_content("late", "text/plain");
+    });
+    server_.Get("/error", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 500;
+      response.set_content("<html>oops</html>", "text/html");
+    });
+    server_.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_param_value("PageIndex"), "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~LoopbackServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+class HttpClientIntegrationTest : public ::testing::Test {
+ protected:
+  HttpClientIntegrationTest() {
+    loop_ = std::make_shared<platform::RunLoop>(std::make_shared<platform::RealClock>());
+    platform::RunLoop::setMain(loop_);
+    net::HttpClient::setTransport(std::make_shared<net::CurlTransport>(*loop_));
+  }
+  ~HttpClientIntegrationTest() override {
+    net::HttpClient::setTransport(nullptr);
+    platform::RunLoop::setMain(nullptr);
+  }
+
+  std::shared_ptr<HttpRequest> request(const std::string& url, double timeout = 5) {
+    auto made = HttpRequest::requestWithURL(url);
+    made->setTimeOutSeconds(timeout);
+    made->setDidFinish([this](HttpRequest& r) { events.push_back("finish:" + r.responseString()); });
+    made->setDidFail([this](HttpRequest&) { events.push_back("fail"); });
+    return made;
+  }
+
+  void runUntilEvents(size_t count, double seconds = 5) {
+    loop_->runUntil([&] { return events.size() >= count; }, seconds);
+  }
+
+  LoopbackServer server;
+  std::shared_ptr<platform::RunLoop> loop_;
+  std::vector<std::string> events;
+};
+
+TEST_F(HttpClientIntegrationTest, BackgroundRequestsFinishOnTheLoop) {
+  auto first = request(server.url("/echo?q=%E7%AB%99"));
+  auto second = request(server.url("/error"));
+  first->startAsynchronous();
+  second->startAsynchronous();
+  EXPECT_TRUE(events.empty());
+  runUntilEvents(2);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(first->responseString(), "{\"q\":\"站\"}");
+  EXPECT_EQ(second->responseStatusCode(), 500);
+  EXPECT_TRUE(second->isFinished());
+}
+
+TEST_F(HttpClientIntegrationTest, BlockingRequestReturnsWithItsReplyAndKeepsBackgroundWorkWaiting) {
+  auto background = request(server.url("/echo?q=bg"));
+  background->startAsynchronous();
+  auto blocking = request(server.url("/echo?q=fg"));
+  blocking->startSynchronous();
+  EXPECT_EQ(events, (std::vector<std::string>{"finish:{\"q\":\"fg\"}"}));
+  runUntilEvents(2);
+  EXPECT_EQ(events.back(), "finish:{\"q\":\"bg\"}");
+}
+
+TEST_F(HttpClientIntegrationTest, TimeOutsFailInBothModes) {
+  auto blocking = request(server.url("/slow"), 0.3);
+  blocking->startSynchronous();
+  EXPECT_EQ(events, (std::vector<std::string>{"fail"}));
+  auto background = request(server.url("/slow"), 0.3);
+  background->startAsynchronous();
+  runUntilEvents(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"fail", "fail"}));
+}
+
+TEST_F(HttpClientIntegrationTest, CancelledRequestNeverCallsBack) {
+  auto cancelled = request(server.url("/echo?q=x"));
+  cancelled->startAsynchronous();
+  cancelled->cancel();
+  auto marker = request(server.url("/echo?q=after"));
+  marker->startAsynchronous();
+  runUntilEvents(1);
+  loop_->runFor(0.2);
+  EXPECT_EQ(events, (std::vector<std::string>{"finish:{\"q\":\"after\"}"}));
+}
+
+TEST_F(HttpClientIntegrationTest, RefusedConnectionAndFormPost) {
+  auto refused = request("http://127.0.0.1:1/nothing");
+  refused->startAsynchronous();
+  auto form = request(server.url("/form"));
+  form->addPostValue("PageIndex", "3");
+  form->startAsynchronous();
+  runUntilEvents(2);
+  EXPECT_TRUE(refused->didFail());
+  EXPECT_EQ(form->responseString(), "3");
+}
+
+}  // namespace
