@@ -1,47 +1,47 @@
-// The rider application's entry point.
-#include "Config.h"
-#include "DataFolder.h"
-#include "KeyValueStore.h"
-#include "PublicMethod.h"
+// The rider application's entry point: a window, or headless with a script.
+#include "AppEnvironment.h"
+#include "AppOptions.h"
+#include "ApplicationStart.h"
+#include "DesktopSession.h"
+#include "HeadlessSession.h"
+#include "SdlScreen.h"
+#include "ui/Application.h"
 
-#include <cstring>
+#include <exception>
 #include <iostream>
-#include <memory>
-#include <string>
 
 namespace {
 
-struct Options {
-  std::string resources;
-  std::string data;
-};
+constexpr int kUsageError = 2;
+constexpr int kStartError = 3;
 
-Options parseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--resources" && i + 1 < argc) {
-      options.resources = argv[++i];
-    } else if (arg == "--data" && i + 1 < argc) {
-      options.data = argv[++i];
-    }
-  }
-  return options;
+int runWindow() {
+  DesktopSession session;
+  ApplicationStart::launch(ui::Application::shared());
+  return session.run();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = parseOptions(argc, argv);
-  if (!options.resources.empty()) Config::setResourcesDirectory(options.resources);
-  if (!options.data.empty()) DataFolder::setCurrent(options.data);
-  DataFolder::ensureExists(DataFolder::current());
-  store::KeyValueStore::setShared(
-      std::make_shared<store::KeyValueStore>(DataFolder::current() + "/" + store::KeyValueStore::kFileName));
-
-  std::cout << textValueOf(Config::sharedConfig().AppTitle()) << std::endl;
-  std::cout << "service: " << PublicMethod::busServiceRoot() << std::endl;
-  std::cout << "refresh interval: " << integerValueOf(PublicMethod::getSetData("RefreshInterval")) << " s"
-            << std::endl;
-  return 0;
+  AppOptions options;
+  try {
+    options = AppOptions::parse(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "busrider: " << error.what() << "\n" << AppOptions::usage();
+    return kUsageError;
+  }
+  if (options.help) {
+    std::cout << AppOptions::usage();
+    return 0;
+  }
+  if (options.probeWindow) return SdlScreen::canOpenWindow() ? 0 : 1;
+  try {
+    AppEnvironment::prepare(options);
+    if (options.headless) return HeadlessSession::run(options, std::cout, std::cerr);
+    return runWindow();
+  } catch (const std::exception& error) {
+    std::cerr << "busrider: " << error.what() << std::endl;
+    return kStartError;
+  }
 }

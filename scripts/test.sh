@@ -9,6 +9,9 @@ jobs=$(nproc)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUSRIDER_SANITIZE=ON -DBUSRIDER_TESTS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
+# Each reader of service replies is fuzzed for a few seconds (clang, libFuzzer).
+"$here/scripts/fuzz-smoke.sh"
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"

@@ -89,6 +89,7 @@ void HttpRequest::complete(TransportOutcome outcome) {
     state_ = State::Finished;
     status_ = outcome.status;
     responseText_ = TextDecoder::decode(outcome.body, outcome.contentType);
+    responseData_ = std::move(outcome.body);
     callFinish();
   } else {
     state_ = State::Failed;

@@ -61,6 +61,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   bool isExecuting() const { return state_ == State::Running; }
   // The reply decoded to UTF-8 text; empty when no reply arrived.
   const std::string& responseString() const { return responseText_; }
+  // The reply's bytes as they came, for replies that are not text (pictures).
+  const std::string& responseData() const { return responseData_; }
   int responseStatusCode() const { return status_; }
   const std::string& error() const { return error_; }
 
@@ -87,6 +89,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   Transport::Id transportId_ = 0;
   Transport* transport_ = nullptr;
   std::string responseText_;
+  std::string responseData_;
   int status_ = 0;
   std::string error_;
 };

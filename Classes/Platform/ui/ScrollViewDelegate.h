@@ -9,6 +9,9 @@ class ScrollViewDelegate {
  public:
   virtual ~ScrollViewDelegate() = default;
   virtual void scrollViewDidScroll(ScrollView&) {}
+  // A finger starts moving the content, and lets go of it.
+  virtual void scrollViewWillBeginDragging(ScrollView&) {}
+  virtual void scrollViewDidEndDragging(ScrollView&, bool /*willDecelerate*/) {}
   virtual void scrollViewDidEndScrollingAnimation(ScrollView&) {}
   virtual void scrollViewDidEndDecelerating(ScrollView&) {}
 };

@@ -1,0 +1,134 @@
+#include "DZTXDetailView.h"
+
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+namespace {
+
+const ui::Color kGrey = ui::Color::rgb(68, 68, 68);
+constexpr const char* kRemind = "到站提醒";
+constexpr const char* kShowLine = "查看路线";
+constexpr const char* kRefresh = "刷新";
+
+std::shared_ptr<ui::Label> greyLabel(ui::Rect frame, const std::string& text, double fontSize) {
+  auto label = std::make_shared<ui::Label>(frame);
+  label->setText(text);
+  label->setFont(ui::Font::system(fontSize));
+  label->setTextColor(kGrey);
+  return label;
+}
+
+std::shared_ptr<ui::ImageView> icon(ui::Rect frame, const std::string& image) {
+  auto view = std::make_shared<ui::ImageView>(frame);
+  view->setImage(ui::Image::named(image));
+  return view;
+}
+
+}  // namespace
+
+double DZTXDetailView::heightFor(const StationRouteRecord& entry) {
+  return entry.RealtimeInfoList.size() == 2 ? kTallHeight : kShortHeight;
+}
+
+void DZTXDetailView::setview(const std::optional<StationRouteRecord>& entry, int sectionNum) {
+  removeAllSubviews();
+  hasEntry_ = entry.has_value();
+  eachDictInfo_ = entry.value_or(StationRouteRecord{});
+  sectionStr_ = std::to_string(sectionNum);
+  setBackgroundColor(ui::Color::whiteColor());
+  const auto& vehicles = eachDictInfo_.RealtimeInfoList;
+  const double height = heightFor(eachDictInfo_);
+
+  auto background = icon({0, -6, 320, height + 6}, "daliebiao_bg.png");
+  background->setImage(ui::Image::named("daliebiao_bg.png").stretchable(80, 20));
+  addSubview(background);
+  addDepartures();
+  if (vehicles.size() == 1) {
+    addVehicle(vehicles[0], 40, 70);
+  } else if (vehicles.size() == 2) {
+    addVehicle(vehicles[0], 30, 70);
+    addVehicle(vehicles[1], 110, 150);
+    addSeparator(175);
+  } else if (vehicles.empty()) {
+    addNoService();
+  }
+  const ui::Rect frame = this->frame();
+  setFrame({frame.x(), frame.y(), frame.width(), height});
+  takeBusyIndicatorOffWindow();
+  addButtons(height);
+  addSeparator(26);
+  addSeparator(95);
+}
+
+void DZTXDetailView::addDepartures() {
+  const auto& second = eachDictInfo_.FirtLastShiftInfo2;
+  const std::string text = second.isNull()
+                               ? eachDictInfo_.FirtLastShiftInfo
+                               : eachDictInfo_.FirtLastShiftInfo + std::string(19, ' ') + second.value;
+  addSubview(greyLabel({25, 0, 290, 30}, text, 12));
+}
+
+void DZTXDetailView::addVehicle(const RealtimeBusRecord& vehicle, double positionY, double busY) {
+  addSubview(icon({20, positionY, 20, 20}, "icon_position.png"));
+  addSubview(icon({20, busY, 20, 20}, "icon_bus.png"));
+  addSubview(icon({150, busY, 20, 20}, "icon_pai.png"));
+  addSubview(greyLabel({50, positionY, 250, 20}, vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")", 13));
+  addSubview(greyLabel({50, busY, 100, 20}, vehicle.BusName, 13));
+  addSubview(greyLabel({180, busY, 140, 20}, vehicle.ForeCastInfo2, 13));
+}
+
+void DZTXDetailView::addNoService() {
+  auto label = greyLabel({0, 10, 320, 80}, "当日运营已结束", 14);
+  label->setTextAlignment(ui::TextAlignment::Center);
+  addSubview(label);
+}
+
+void DZTXDetailView::addButtons(double height) {
+  const double buttonY = height == kTallHeight ? 184 : 104;
+  const double iconY = height == kTallHeight ? 188 : 108;
+  struct Action {
+    const char* title;
+    double x;
+    const char* image;
+  };
+  std::weak_ptr<DZTXDetailView> weak = std::static_pointer_cast<DZTXDetailView>(shared_from_this());
+  for (const Action& action : {Action{kRemind, 10, "naozhong1.png"}, Action{kShowLine, 110, "ditu1.png"},
+                               Action{kRefresh, 210, "shuaxin1.png"}}) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{action.x, buttonY, 90, 30});
+    button->setBackgroundImage(ui::Image::named("beijing1.png"));
+    button->setTitle(action.title);
+    button->setTitleColor(kGrey);
+    button->setTitleFont(ui::Font::system(11));
+    button->addTarget(weak, &DZTXDetailView::btnPressed);
+    addSubview(button);
+    addSubview(icon({action.x + 4, iconY, 22, 22}, action.image));
+  }
+}
+
+void DZTXDetailView::addSeparator(double y) { addSubview(icon({0, y, 250, 2}, "detail_line.png")); }
+
+// The page put a busy indicator on the window before it waited for this
+// row's request; the first one found (depth first) goes.
+void DZTXDetailView::takeBusyIndicatorOffWindow() {
+  auto window = ui::Application::shared().keyWindow();
+  if (!window) return;
+  if (auto busy = window->viewWithTag(kBusyTag)) busy->removeFromSuperview();
+}
+
+void DZTXDetailView::btnPressed(ui::Button& button) {
+  auto delegate = delegate_.lock();
+  // A row without an entry has no line or station to act on.
+  if (!delegate || !hasEntry_) return;
+  const std::string title = button.title();
+  const auto& entry = eachDictInfo_;
+  if (title == kRemind) {
+    delegate->daoZhanTiXing(entry.RouteID, entry.RouteName, entry.StationID);
+  } else if (title == kShowLine) {
+    delegate->ChaKanXianLu(entry.RouteID, entry.StationName, entry.StationID, entry.RouteName);
+  } else if (title == kRefresh) {
+    delegate->shuaXin(sectionStr_);
+  }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "SXViewDelegate.h"
+#include "ui/ActionSheetDelegate.h"
+#include "ui/TextFieldDelegate.h"
+#include "ui/View.h"
+
+#include <memory>
+#include <string>
+
+namespace net {
+class HttpRequest;
+}
+namespace platform {
+class Timer;
+}
+namespace sound {
+class AudioPlayer;
+}
+namespace ui {
+class ActionSheet;
+class Button;
+class TextField;
+}  // namespace ui
+
+// The arrival-reminder panel ("到站提醒"), laid over the whole window. The
+// rider picks how to be told, how many stops ahead and optionally a vehicle
+// number; "打开" hides the panel and polls the service every 5 s until it
+// names a vehicle, then alerts once (vibration, tone, notification) and the
+// reminder ends. A panel that is done leaves the window, so the window
+// holds at most the latest one.
+class SXView : public ui::View, public ui::ActionSheetDelegate, public ui::TextFieldDelegate {
+ public:
+  static constexpr int kTag = 1300;
+  static constexpr double kPollInterval = 5;
+  static constexpr double kPollTimeout = 60;
+  static constexpr int kModeButtonTag = 128;
+  static constexpr int kStopButtonTag = 127;
+  static constexpr int kVehicleFieldTag = 102;
+  static constexpr int kOpenButtonTag = 188;
+
+  // Builds the panel with its controls and the mode the settings give.
+  static std::shared_ptr<SXView> initWithFrame(ui::Rect frame);
+  explicit SXView(ui::Rect frame);
+  ~SXView() override;
+
+  // The latest panel on the window (the one added last), if any.
+  static std::shared_ptr<SXView> onWindow(ui::View& window);
+
+  const std::string& RouteID() const { return routeId_; }
+  void setRouteID(std::string routeId) { routeId_ = std::move(routeId); }
+  const std::string& RouteName() const { return routeName_; }
+  void setRouteName(std::string routeName) { routeName_ = std::move(routeName); }
+  const std::string& StationID() const { return stationId_; }
+  void setStationID(std::string stationId) { stationId_ = std::move(stationId); }
+  const std::string& ExpInfo() const { return expInfo_; }
+  const std::string& BusName() const { return busName_; }
+  void setDelegate(std::weak_ptr<SXViewDelegate> delegate) { delegate_ = std::move(delegate); }
+
+  const std::shared_ptr<platform::Timer>& timer() const { return timer_; }
+  const std::shared_ptr<sound::AudioPlayer>& audioPlayer() const { return audioPlayer_; }
+  bool isPolling() const;
+  // Stops the poll timer for good and cancels a poll under way.
+  void stopPolling();
+
+  // Controls.
+  void ActionSheetalterModePressed();
+  void ActionSheetbuttonPressed();
+  void postBtnPressed();
+  void cancel();
+
+  // ui::ActionSheetDelegate
+  void didDismissWithButtonIndex(ui::ActionSheet& sheet, int buttonIndex) override;
+  // ui::TextFieldDelegate
+  bool textFieldShouldReturn(ui::TextField& field) override;
+
+  std::string className() const override { return "SXView"; }
+
+ private:
+  void build();
+  std::shared_ptr<ui::Button> addChoiceButton(ui::Rect frame, int tag, const std::string& title, bool longButton);
+  std::shared_ptr<SXView> self();
+  void openReminder();
+  void closeReminder();
+  void leaveWindow();
+
+  void qingqiushuju();
+  void newtheed();
+  void requestFinished(net::HttpRequest& request);
+  void requestFailed(net::HttpRequest& request);
+  void newthread();
+  void gomainthread();
+
+  std::string routeId_;
+  std::string routeName_;
+  std::string stationId_;
+  std::string expInfo_;
+  std::string busName_;
+  // The rider's choices, taken from the controls at "打开".
+  std::string mode_;
+  std::string preStaNum_;
+  std::string vehicleNumber_;
+  bool alerted_ = false;
+
+  std::shared_ptr<ui::Button> modeButton_;
+  std::shared_ptr<ui::Button> stopButton_;
+  std::shared_ptr<ui::TextField> vehicleField_;
+  std::shared_ptr<ui::Button> openButton_;
+  std::weak_ptr<ui::ActionSheet> modeSheet_;
+  std::shared_ptr<platform::Timer> timer_;
+  std::shared_ptr<net::HttpRequest> formRequest_;
+  std::shared_ptr<sound::AudioPlayer> audioPlayer_;
+  std::weak_ptr<SXViewDelegate> delegate_;
+};

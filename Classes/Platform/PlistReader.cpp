@@ -1,0 +1,252 @@
+#include "PlistReader.h"
+
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The configuration is a few kilobytes; these bounds keep a damaged or hostile
+// file from costing more than a moment and a little memory. The property list
+// library frees its trees recursively and expands shared objects of a binary
+// list into copies, so nesting and node counts are checked before it parses.
+constexpr std::size_t kMaxFileBytes = 2 * 1024 * 1024;
+constexpr std::size_t kMaxXmlTags = 10000;
+constexpr std::size_t kMaxBinaryNodes = 100000;
+constexpr int kMaxDepth = 64;
+
+// The file's bytes, or nothing when it is no regular file or is too large.
+std::optional<std::string> readFileCapped(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxFileBytes) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  // One byte more than expected tells a file that grew meanwhile.
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (file.bad() || static_cast<std::uintmax_t>(file.gcount()) != size) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(size));
+  return bytes;
+}
+
+// Every element of an XML list takes at least one '<', so their count bounds
+// both the nesting depth and the number of nodes, whatever comments or
+// malformed tags the file holds.
+bool xmlPlistIsSafe(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) <= kMaxXmlTags;
+}
+
+std::uint64_t readBigEndian(const unsigned char* bytes, std::size_t width) {
+  std::uint64_t number = 0;
+  for (std::size_t index = 0; index < width; ++index) number = (number << 8) | bytes[index];
+  return number;
+}
+
+// Walks a binary list's object graph the way the parser will expand it (a
+// shared object counts once per reference) and refuses one that nests deeper
+// than kMaxDepth or expands to more than kMaxBinaryNodes nodes.
+class BinaryPlistCheck {
+ public:
+  explicit BinaryPlistCheck(std::string_view data)
+      : bytes_(reinterpret_cast<const unsigned char*>(data.data())), size_(data.size()) {}
+
+  bool isSafe() {
+    if (!readTrailer()) return false;
+    std::vector<Pending> pending{{root_, 1}};
+    std::size_t visited = 0;
+    while (!pending.empty()) {
+      const Pending item = pending.back();
+      pending.pop_back();
+      if (++visited > kMaxBinaryNodes) return false;
+      if (!pushChildren(item, kMaxBinaryNodes - visited, pending)) return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kHeaderBytes = 8;
+  static constexpr std::size_t kTrailerBytes = 32;
+
+  struct Pending {
+    std::uint64_t index;
+    int depth;
+  };
+
+  bool readTrailer() {
+    if (size_ < kHeaderBytes + kTrailerBytes) return false;
+    const unsigned char* trailer = bytes_ + size_ - kTrailerBytes;
+    offsetSize_ = trailer[6];
+    refSize_ = trailer[7];
+    objectCount_ = readBigEndian(trailer + 8, 8);
+    root_ = readBigEndian(trailer + 16, 8);
+    tableOffset_ = readBigEndian(trailer + 24, 8);
+    const std::size_t objectsEnd = size_ - kTrailerBytes;
+    return offsetSize_ >= 1 && offsetSize_ <= 8 && refSize_ >= 1 && refSize_ <= 8 && objectCount_ > 0 &&
+           root_ < objectCount_ && tableOffset_ >= kHeaderBytes && tableOffset_ <= objectsEnd &&
+           objectCount_ <= (objectsEnd - tableOffset_) / offsetSize_;
+  }
+
+  // Queues the references of a list, set or dictionary object; `budget` is
+  // how many more nodes may still be visited.
+  bool pushChildren(const Pending& item, std::size_t budget, std::vector<Pending>& pending) const {
+    const std::uint64_t offset = readBigEndian(bytes_ + tableOffset_ + item.index * offsetSize_, offsetSize_);
+    if (offset < kHeaderBytes || offset >= tableOffset_) return false;
+    const unsigned kind = bytes_[offset] >> 4;
+    const bool isDictionary = kind == 0xD;
+    if (kind != 0xA && kind != 0xC && !isDictionary) return true;  // a scalar
+    std::uint64_t count = bytes_[offset] & 0x0F;
+    std::uint64_t position = offset + 1;
+    if (count == 0x0F && !readLongCount(position, count)) return false;
+    const std::uint64_t room = (tableOffset_ - position) / refSize_;
+    if (count > room || (isDictionary && count > room / 2)) return false;
+    const std::uint64_t references = isDictionary ? count * 2 : count;
+    if (references == 0) return true;
+    if (item.depth >= kMaxDepth || references > budget - std::min(budget, pending.size())) return false;
+    for (std::uint64_t reference = 0; reference < references; ++reference) {
+      const std::uint64_t index = readBigEndian(bytes_ + position + reference * refSize_, refSize_);
+      if (index >= objectCount_) return false;
+      pending.push_back({index, item.depth + 1});
+    }
+    return true;
+  }
+
+  // A count of 15 or more follows the marker as an integer object.
+  bool readLongCount(std::uint64_t& position, std::uint64_t& count) const {
+    if (position >= tableOffset_) return false;
+    const unsigned char marker = bytes_[position];
+    if ((marker >> 4) != 0x1 || (marker & 0x0F) > 3) return false;
+    const std::size_t width = std::size_t{1} << (marker & 0x0F);
+    if (width > tableOffset_ - position - 1) return false;
+    count = readBigEndian(bytes_ + position + 1, width);
+    position += 1 + width;
+    return true;
+  }
+
+  const unsigned char* bytes_;
+  std::size_t size_;
+  std::size_t offsetSize_ = 0;
+  std::size_t refSize_ = 0;
+  std::uint64_t objectCount_ = 0;
+  std::uint64_t root_ = 0;
+  std::uint64_t tableOffset_ = 0;
+};
+
+struct PlistFree {
+  void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistTree = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistFree>;
+
+PlistTree parsePlist(const std::string& bytes) {
+  const auto length = static_cast<std::uint32_t>(bytes.size());
+  plist_t root = nullptr;
+  if (plist_is_binary(bytes.data(), length)) {
+    if (BinaryPlistCheck(bytes).isSafe()) plist_from_bin(bytes.data(), length, &root);
+  } else if (xmlPlistIsSafe(bytes)) {
+    plist_from_xml(bytes.data(), length, &root);
+  }
+  return PlistTree(root);
+}
+
+// Texts, numbers and booleans as stored; dates, data and the like carry
+// nothing a reader uses and are left out.
+std::optional<Json> scalarFromPlist(plist_t node) {
+  switch (plist_get_node_type(node)) {
+    case PLIST_STRING: {
+      std::uint64_t length = 0;
+      const char* text = plist_get_string_ptr(node, &length);
+      return Json(text == nullptr ? std::string() : std::string(text, length));
+    }
+    case PLIST_UINT: {
+      std::uint64_t number = 0;
+      plist_get_uint_val(node, &number);
+      // The library keeps negative integers in two's complement.
+      return Json(static_cast<std::int64_t>(number));
+    }
+    case PLIST_REAL: {
+      double number = 0;
+      plist_get_real_val(node, &number);
+      return Json(number);
+    }
+    case PLIST_BOOLEAN: {
+      std::uint8_t flag = 0;
+      plist_get_bool_val(node, &flag);
+      return Json(flag != 0);
+    }
+    default: return std::nullopt;
+  }
+}
+
+// False when the tree nests deeper than kMaxDepth; `out` stays empty for a
+// node that is left out.
+bool jsonFromPlist(plist_t node, int depth, std::optional<Json>& out);
+
+bool listFromPlist(plist_t node, int depth, std::optional<Json>& out) {
+  Json list = Json::array();
+  const std::uint32_t size = plist_array_get_size(node);
+  for (std::uint32_t index = 0; index < size; ++index) {
+    std::optional<Json> item;
+    if (!jsonFromPlist(plist_array_get_item(node, index), depth + 1, item)) return false;
+    if (item) list.push_back(std::move(*item));
+  }
+  out = std::move(list);
+  return true;
+}
+
+bool recordFromPlist(plist_t node, int depth, std::optional<Json>& out) {
+  Json record = Json::object();
+  plist_dict_iter iterator = nullptr;
+  plist_dict_new_iter(node, &iterator);
+  bool withinDepth = true;
+  for (;;) {
+    char* key = nullptr;
+    plist_t item = nullptr;
+    plist_dict_next_item(node, iterator, &key, &item);
+    if (item == nullptr) {
+      std::free(key);
+      break;
+    }
+    std::optional<Json> value;
+    withinDepth = jsonFromPlist(item, depth + 1, value);
+    if (withinDepth && value && key != nullptr) record[key] = std::move(*value);
+    std::free(key);
+    if (!withinDepth) break;
+  }
+  std::free(iterator);
+  if (withinDepth) out = std::move(record);
+  return withinDepth;
+}
+
+bool jsonFromPlist(plist_t node, int depth, std::optional<Json>& out) {
+  const plist_type type = plist_get_node_type(node);
+  if (type != PLIST_ARRAY && type != PLIST_DICT) {
+    out = scalarFromPlist(node);
+    return true;
+  }
+  if (depth > kMaxDepth) return false;
+  return type == PLIST_ARRAY ? listFromPlist(node, depth, out) : recordFromPlist(node, depth, out);
+}
+
+// The file's root dictionary; nothing when the file is missing, unreadable,
+// not a property list, or its root is anything but a dictionary.
+}  // namespace
+
+std::optional<Json> PlistReader::readDictionaryFile(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = readFileCapped(path);
+  if (!bytes) return std::nullopt;
+  const PlistTree root = parsePlist(*bytes);
+  if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return std::nullopt;
+  std::optional<Json> dictionary;
+  if (!jsonFromPlist(root.get(), 1, dictionary)) return std::nullopt;
+  return dictionary;
+}

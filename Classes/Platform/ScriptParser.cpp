@@ -1,0 +1,170 @@
+#include "ScriptParser.h"
+
+#include "ScriptArguments.h"
+#include "ScriptError.h"
+#include "ScriptTokenizer.h"
+
+#include <array>
+#include <functional>
+#include <map>
+
+namespace script {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+using Reader = std::function<ScriptCommand(ScriptArguments&)>;
+
+constexpr std::array kReservedCommands{"voice", "scan", "location", "pull-down", "pull-up"};
+constexpr std::array kReservedExpectations{"notification", "sound"};
+
+ScriptCommand make(Kind kind) {
+  ScriptCommand command;
+  command.kind = kind;
+  return command;
+}
+
+ScriptCommand withText(Kind kind, std::string text) {
+  ScriptCommand command = make(kind);
+  command.text = std::move(text);
+  return command;
+}
+
+ScriptCommand readType(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Type);
+  command.tag = arguments.integer("tag");
+  command.text = arguments.positionalText("the text to type");
+  return command;
+}
+
+ScriptCommand readReturn(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Return);
+  command.tag = arguments.integer("tag");
+  return command;
+}
+
+ScriptCommand readRow(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Row);
+  command.section = arguments.integer("section");
+  command.row = arguments.integer("row");
+  command.tag = arguments.optionalInteger("tag");
+  if (command.section < 0 || command.row < 0) arguments.fail("section and row count from 0");
+  return command;
+}
+
+ScriptCommand readHeader(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Header);
+  command.section = arguments.integer("section");
+  command.tag = arguments.optionalInteger("tag");
+  if (command.section < 0) arguments.fail("sections count from 0");
+  return command;
+}
+
+ScriptCommand readWait(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Wait);
+  command.seconds = arguments.positionalSeconds("the time to wait");
+  return command;
+}
+
+const std::map<std::string, Reader>& readers() {
+  static const std::map<std::string, Reader> table{
+      {"type", readType},
+      {"return", readReturn},
+      {"row", readRow},
+      {"header", readHeader},
+      {"alert", [](ScriptArguments& a) { return withText(Kind::Alert, a.positionalText("the button title")); }},
+      {"expect-not", [](ScriptArguments& a) { return withText(Kind::ExpectNotText, a.text("text")); }},
+      {"back", [](ScriptArguments&) { return make(Kind::Back); }},
+      {"home", [](ScriptArguments&) { return make(Kind::Home); }},
+      {"background", [](ScriptArguments&) { return make(Kind::Background); }},
+      {"foreground", [](ScriptArguments&) { return make(Kind::Foreground); }},
+      {"wait", readWait},
+      {"dump", [](ScriptArguments& a) { return withText(Kind::Dump, a.positionalWord("the file")); }},
+      {"shot", [](ScriptArguments& a) { return withText(Kind::Shot, a.positionalWord("the file")); }},
+  };
+  return table;
+}
+
+std::string_view trimmed(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = line.find_last_not_of(" \t\r");
+  return line.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool ScriptParser::isReserved(std::string_view name) {
+  for (const char* reserved : kReservedCommands) {
+    if (name == reserved) return true;
+  }
+  return false;
+}
+
+std::optional<ScriptCommand> ScriptParser::parseLine(std::string_view line, int lineNumber) {
+  std::vector<ScriptToken> tokens = ScriptTokenizer::split(line, lineNumber);
+  if (tokens.empty()) return std::nullopt;
+  const ScriptToken head = tokens.front();
+  if (head.key || head.quoted) throw ScriptError(lineNumber, "a line starts with a command name");
+  tokens.erase(tokens.begin());
+  ScriptArguments arguments(head.value, lineNumber, std::move(tokens));
+  ScriptCommand command = read(head.value, arguments);
+  arguments.finish();
+  command.line = lineNumber;
+  command.source = std::string(trimmed(line));
+  return command;
+}
+
+std::vector<ScriptCommand> ScriptParser::parse(std::string_view script) {
+  std::vector<ScriptCommand> commands;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= script.size()) {
+    const std::size_t end = std::min(script.find('\n', start), script.size());
+    ++lineNumber;
+    if (auto command = parseLine(script.substr(start, end - start), lineNumber)) commands.push_back(std::move(*command));
+    start = end + 1;
+  }
+  return commands;
+}
+
+ScriptCommand ScriptParser::read(const std::string& name, ScriptArguments& arguments) {
+  if (name == "tap") return readTap(arguments);
+  if (name == "expect") return readExpect(arguments);
+  if (name == "open") return readOpen(arguments);
+  const auto& table = readers();
+  if (auto reader = table.find(name); reader != table.end()) return reader->second(arguments);
+  if (isReserved(name)) arguments.fail("not available yet");
+  arguments.fail("unknown command");
+}
+
+ScriptCommand ScriptParser::readTap(ScriptArguments& arguments) {
+  if (arguments.has("tag") == arguments.has("text")) arguments.fail("give either tag=N or text=\"...\"");
+  if (arguments.has("tag")) {
+    ScriptCommand command = make(Kind::TapTag);
+    command.tag = arguments.integer("tag");
+    return command;
+  }
+  return withText(Kind::TapText, arguments.text("text"));
+}
+
+ScriptCommand ScriptParser::readExpect(ScriptArguments& arguments) {
+  static const std::map<std::string, Kind> kinds{
+      {"alert", Kind::ExpectAlert}, {"text", Kind::ExpectText}, {"toast", Kind::ExpectToast}, {"title", Kind::ExpectTitle}};
+  for (const char* reserved : kReservedExpectations) {
+    if (arguments.has(reserved)) arguments.fail(std::string(reserved) + "= is not available yet");
+  }
+  for (const auto& [key, kind] : kinds) {
+    if (arguments.has(key)) return withText(kind, arguments.text(key));
+  }
+  arguments.fail("give one of alert=, text=, toast=, title=");
+}
+
+ScriptCommand ScriptParser::readOpen(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Open);
+  command.text = arguments.positionalWord("the page class");
+  for (auto& [key, value] : arguments.remainingValues()) command.inputs[key] = value;
+  return command;
+}
+
+}  // namespace script

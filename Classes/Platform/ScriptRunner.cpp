@@ -1,0 +1,182 @@
+#include "ScriptRunner.h"
+
+#include "PageOpener.h"
+#include "RunLoop.h"
+#include "ui/Application.h"
+#include "ui/TextField.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace script {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+bool isExpectation(Kind kind) {
+  switch (kind) {
+    case Kind::ExpectAlert:
+    case Kind::ExpectText:
+    case Kind::ExpectNotText:
+    case Kind::ExpectToast:
+    case Kind::ExpectTitle:
+    case Kind::Dump:
+    case Kind::Shot:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+bool prepareFolderOf(const std::string& path) {
+  const auto folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) return true;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error;
+}
+
+}  // namespace
+
+std::optional<ScriptFailure> ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+  toastMark_ = driver_.toasts().size();
+  for (const auto& command : commands) {
+    if (trace_) *trace_ << "line " << command.line << ": " << command.source << std::endl;
+    const std::size_t toastsBefore = driver_.toasts().size();
+    if (auto reason = execute(command)) return ScriptFailure{command.line, command.source, *reason};
+    toastMark_ = toastsBefore;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::execute(const ScriptCommand& command) {
+  if (isExpectation(command.kind)) return check(command);
+  if (command.kind == Kind::Wait) {
+    platform::RunLoop::main().runFor(command.seconds);
+    return std::nullopt;
+  }
+  auto reason = act(command);
+  settle();
+  return reason;
+}
+
+void ScriptRunner::settle() {
+  auto& loop = platform::RunLoop::main();
+  loop.runFor(kSettleSeconds);
+  if (busy_) loop.runUntil([this] { return !busy_(); }, kBusyLimitSeconds);
+}
+
+std::optional<std::string> ScriptRunner::driverResult(bool done) const {
+  if (done) return std::nullopt;
+  return driver_.lastError();
+}
+
+std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
+  switch (command.kind) {
+    case Kind::TapTag: return driverResult(driver_.tapTag(*command.tag));
+    case Kind::TapText: return driverResult(driver_.tapText(command.text));
+    case Kind::Type: return driverResult(driver_.typeText(*command.tag, command.text));
+    case Kind::Return: return pressReturn(*command.tag);
+    case Kind::Row: return driverResult(driver_.selectRow(command.section, command.row, command.tag));
+    case Kind::Header: return driverResult(driver_.tapSectionHeader(command.section, command.tag));
+    case Kind::Alert: return driverResult(driver_.pressAlertButton(command.text));
+    case Kind::Open: return open(command);
+    case Kind::Back: return driverResult(driver_.goBack());
+    case Kind::Home: return driverResult(driver_.goHome());
+    case Kind::Background: return changeState(true);
+    case Kind::Foreground: return changeState(false);
+    default: return "not an action";
+  }
+}
+
+std::optional<std::string> ScriptRunner::check(const ScriptCommand& command) const {
+  const std::string& text = command.text;
+  switch (command.kind) {
+    case Kind::ExpectAlert:
+      if (driver_.isAlertShown(text)) return std::nullopt;
+      return "no alert or sheet shows " + quoted(text) + whereWeAre();
+    case Kind::ExpectText:
+      if (driver_.isTextShown(text)) return std::nullopt;
+      return "no visible view shows exactly " + quoted(text) + whereWeAre();
+    case Kind::ExpectNotText:
+      if (!driver_.isTextShown(text)) return std::nullopt;
+      return "a visible view shows " + quoted(text) + whereWeAre();
+    case Kind::ExpectToast:
+      if (toastSinceLastCommand(text)) return std::nullopt;
+      return "no toast " + quoted(text) + " since the previous command";
+    case Kind::ExpectTitle:
+      if (driver_.topPageTitle() == text) return std::nullopt;
+      return "the top page's title is " + quoted(driver_.topPageTitle());
+    case Kind::Dump: return dump(command.text);
+    case Kind::Shot: return shot(command.text);
+    default: return "not an expectation";
+  }
+}
+
+std::string ScriptRunner::whereWeAre() const {
+  return " (top page: " + quoted(driver_.topPageTitle()) + ")";
+}
+
+bool ScriptRunner::toastSinceLastCommand(const std::string& text) const {
+  const auto& toasts = driver_.toasts();
+  for (std::size_t at = std::min(toastMark_, toasts.size()); at < toasts.size(); ++at) {
+    if (toasts[at].text == text) return true;
+  }
+  // A toast shown earlier that is still up counts too.
+  return driver_.isTextShown(text) && driver_.toastSeen(text);
+}
+
+std::optional<std::string> ScriptRunner::pressReturn(int tag) {
+  auto field = std::dynamic_pointer_cast<ui::TextField>(driver_.findTag(tag));
+  if (!field) return "no visible text field with tag " + std::to_string(tag);
+  if (!field->isFirstResponder() && !field->becomeFirstResponder()) return "the text field refused to start editing";
+  return driverResult(driver_.pressReturn());
+}
+
+std::optional<std::string> ScriptRunner::open(const ScriptCommand& command) {
+  if (!opener_) return "unknown page " + command.text;
+  std::string reason;
+  if (opener_->open(command.text, command.inputs, reason)) return std::nullopt;
+  return reason.empty() ? "the page " + command.text + " did not open" : reason;
+}
+
+std::optional<std::string> ScriptRunner::changeState(bool toBackground) {
+  auto& application = ui::Application::shared();
+  using State = ui::Application::State;
+  if (toBackground) {
+    if (application.state() != State::Active) return "the application is not active";
+    application.enterBackground();
+  } else {
+    if (application.state() != State::Background) return "the application is not in the background";
+    application.enterForeground();
+  }
+  return std::nullopt;
+}
+
+std::string ScriptRunner::outputPath(const std::string& file) const {
+  const std::filesystem::path path(file);
+  if (path.is_absolute() || outputFolder_.empty()) return file;
+  return (std::filesystem::path(outputFolder_) / path).string();
+}
+
+std::optional<std::string> ScriptRunner::dump(const std::string& file) const {
+  const std::string path = outputPath(file);
+  if (!prepareFolderOf(path)) return "cannot make the folder of " + path;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << driver_.dumpTree().dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  out.close();
+  if (!out) return "cannot write " + path;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::shot(const std::string& file) const {
+  const std::string path = outputPath(file);
+  if (!prepareFolderOf(path)) return "cannot make the folder of " + path;
+  if (!driver_.screenshot(path)) return "cannot write the screenshot " + path;
+  return std::nullopt;
+}
+
+}  // namespace script

@@ -1,0 +1,122 @@
+#include "DesktopSession.h"
+
+#include "Config.h"
+#include "RunLoop.h"
+#include "Timer.h"
+#include "desktop/TextInput.h"
+#include "ui/Application.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
+
+#include <SDL.h>
+
+namespace {
+
+std::string windowTitle() {
+  const std::string title = textValueOf(Config::sharedConfig().AppTitle());
+  return title.empty() ? "busrider" : title;
+}
+
+}  // namespace
+
+DesktopSession::DesktopSession()
+    : screen_(windowTitle()), events_([this](const SDL_Event& event) { handle(event); }) {}
+
+DesktopSession::~DesktopSession() {
+  platform::Timer::invalidate(frameTimer_);
+  platform::RunLoop::main().removeSource(&events_);
+}
+
+int DesktopSession::run() {
+  auto& loop = platform::RunLoop::main();
+  loop.addSource(&events_);
+  frameTimer_ = platform::Timer::scheduled(loop, kFrameInterval, true, [this](platform::Timer&) { frame(); });
+  frame();
+  loop.run();
+  ui::Application::shared().terminate();
+  return 0;
+}
+
+void DesktopSession::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      platform::RunLoop::main().stop();
+      return;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) touches_.press(screen_.pointAt(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (!touches_.isPressed()) return;
+      touches_.move(screen_.pointAt(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) touches_.release(screen_.pointAt(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      const double direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      touches_.wheel(screen_.pointAt(x, y), event.wheel.preciseX * direction, event.wheel.preciseY * direction);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      desktop::TextInput::insertText(event.text.text);
+      break;
+    case SDL_KEYDOWN:
+      handleKey(event);
+      break;
+    default:
+      return;
+  }
+  dirty_ = true;
+}
+
+void DesktopSession::handleWindowEvent(const SDL_Event& event) {
+  auto& application = ui::Application::shared();
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      application.enterBackground();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      application.enterForeground();
+      break;
+    default:
+      break;
+  }
+  dirty_ = true;
+}
+
+void DesktopSession::handleKey(const SDL_Event& event) {
+  switch (event.key.keysym.sym) {
+    case SDLK_BACKSPACE:
+      desktop::TextInput::deleteBackward();
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      desktop::TextInput::pressReturn();
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopSession::frame() {
+  const double now = platform::RunLoop::main().now();
+  if (!dirty_ && now - lastDraw_ < kIdleRedrawInterval) return;
+  auto window = ui::Application::shared().keyWindow();
+  if (!window) return;
+  followFirstResponder();
+  screen_.draw(*window);
+  dirty_ = false;
+  lastDraw_ = now;
+}
+
+void DesktopSession::followFirstResponder() {
+  auto field = ui::TextField::currentFirstResponder();
+  if (field && field->window()) screen_.setTextInputArea(field->frameInWindow());
+  else screen_.setTextInputArea(std::nullopt);
+}

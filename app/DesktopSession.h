@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SdlEventSource.h"
+#include "SdlScreen.h"
+#include "desktop/TouchInput.h"
+
+#include <memory>
+
+union SDL_Event;
+
+namespace platform {
+class Timer;
+}
+
+// The application in its SDL window: the run loop pumps the window's
+// events (mouse as touches, wheel as scrolling, keyboard and input method
+// text into the field being edited) and the screen is redrawn soon after
+// any input and a few times a second otherwise, for what the loop changed.
+class DesktopSession {
+ public:
+  // How often the screen is looked at, and the longest it goes undrawn.
+  static constexpr double kFrameInterval = 1.0 / 30;
+  static constexpr double kIdleRedrawInterval = 0.2;
+
+  DesktopSession();
+  ~DesktopSession();
+
+  // Runs until the window is closed; returns the exit code.
+  int run();
+
+ private:
+  void handle(const SDL_Event& event);
+  void handleWindowEvent(const SDL_Event& event);
+  void handleKey(const SDL_Event& event);
+  void frame();
+  void followFirstResponder();
+
+  SdlScreen screen_;
+  SdlEventSource events_;
+  desktop::TouchInput touches_;
+  std::shared_ptr<platform::Timer> frameTimer_;
+  bool dirty_ = true;
+  double lastDraw_ = 0;
+};

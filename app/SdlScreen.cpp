@@ -1,0 +1,114 @@
+#include "SdlScreen.h"
+
+#include "ui/Renderer.h"
+#include "ui/Window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kScale = ui::Renderer::kDefaultScale;
+
+std::runtime_error sdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+bool SdlScreen::canOpenWindow() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_Window* probe = SDL_CreateWindow("probe", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16, SDL_WINDOW_HIDDEN);
+  const bool opened = probe != nullptr;
+  if (probe) SDL_DestroyWindow(probe);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return opened;
+}
+
+SdlScreen::SdlScreen(const std::string& title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL cannot start its video");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  const int width = static_cast<int>(ui::Window::kScreenWidth);
+  const int height = static_cast<int>(ui::Window::kScreenHeight);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw sdlError("SDL cannot open a window");
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) throw sdlError("SDL cannot draw into the window");
+  pixelWidth_ = static_cast<int>(std::lround(width * kScale));
+  pixelHeight_ = static_cast<int>(std::lround(height * kScale));
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth_, pixelHeight_);
+  if (!texture_) throw sdlError("SDL cannot make the screen's texture");
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
+  // SDL starts with text input on; keys only become text while a field edits.
+  SDL_StopTextInput();
+}
+
+SdlScreen::~SdlScreen() {
+  if (surface_) cairo_surface_destroy(surface_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+unsigned SdlScreen::windowId() const { return SDL_GetWindowID(window_); }
+
+SdlScreen::Fit SdlScreen::fit() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const double scale = std::max(0.01, std::min(width / ui::Window::kScreenWidth, height / ui::Window::kScreenHeight));
+  return {(width - ui::Window::kScreenWidth * scale) / 2, (height - ui::Window::kScreenHeight * scale) / 2, scale};
+}
+
+ui::Point SdlScreen::pointAt(int x, int y) const {
+  const Fit where = fit();
+  return {(x - where.x) / where.scale, (y - where.y) / where.scale};
+}
+
+void SdlScreen::draw(ui::Window& window) {
+  cairo_t* cr = cairo_create(surface_);
+  cairo_scale(cr, kScale, kScale);
+  ui::Renderer::render(cr, window);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  // Cairo's ARGB32 is SDL's ARGB8888 in the machine's byte order.
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
+
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  // High-density displays have more pixels than window coordinates.
+  const double density = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
+  const Fit where = fit();
+  const SDL_Rect target{static_cast<int>(std::lround(where.x * density)), static_cast<int>(std::lround(where.y * density)),
+                        static_cast<int>(std::lround(ui::Window::kScreenWidth * where.scale * density)),
+                        static_cast<int>(std::lround(ui::Window::kScreenHeight * where.scale * density))};
+  SDL_SetRenderDrawColor(renderer_, 40, 40, 40, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlScreen::setTextInputArea(std::optional<ui::Rect> area) {
+  if (area == textArea_ && textInput_ == area.has_value()) return;
+  textArea_ = area;
+  if (!area) {
+    if (textInput_) SDL_StopTextInput();
+    textInput_ = false;
+    return;
+  }
+  const Fit where = fit();
+  SDL_Rect rect{static_cast<int>(where.x + area->x() * where.scale), static_cast<int>(where.y + area->y() * where.scale),
+                static_cast<int>(area->width() * where.scale), static_cast<int>(area->height() * where.scale)};
+  SDL_SetTextInputRect(&rect);
+  if (!textInput_) SDL_StartTextInput();
+  textInput_ = true;
+}
