@@ -16,10 +16,22 @@ constexpr double kScale = ui::Renderer::kDefaultScale;
 
 std::runtime_error sdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
+// SDL falls back to drivers that draw into memory when no display can be
+// reached; a window there is never seen by anyone.
+bool showsOnADisplay(const char* driver) {
+  if (!driver) return false;
+  const std::string name = driver;
+  return name != "offscreen" && name != "dummy";
+}
+
 }  // namespace
 
 bool SdlScreen::canOpenWindow() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!showsOnADisplay(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_Window* probe = SDL_CreateWindow("probe", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16, SDL_WINDOW_HIDDEN);
   const bool opened = probe != nullptr;
   if (probe) SDL_DestroyWindow(probe);

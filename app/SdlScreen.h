@@ -27,8 +27,8 @@ class SdlScreen {
   SdlScreen(const SdlScreen&) = delete;
   SdlScreen& operator=(const SdlScreen&) = delete;
 
-  // Tells whether a window can be opened here (SDL's video starts and a
-  // hidden window opens).
+  // Tells whether a window can be opened here that someone can see: SDL's
+  // video starts on a driver that shows on a display, and a hidden window opens.
   static bool canOpenWindow();
 
   void draw(ui::Window& window);

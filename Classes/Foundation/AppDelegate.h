@@ -7,11 +7,13 @@
 #include "ui/SideMenuDelegate.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 class StartupRequests;
 namespace ui {
+class NavigationController;
 class SideMenuController;
 class Window;
 }  // namespace ui
@@ -29,6 +31,14 @@ class AppDelegate : public ui::ApplicationDelegate,
  public:
   // How many news items the ticker keeps.
   static constexpr std::size_t kMaxTickerNews = 5;
+  // Badge, sound and alert.
+  static constexpr unsigned kNotificationTypes = 7;
+  // The deployment whose home page is FirstTwoViewController.
+  static constexpr const char* kHomeTwoAppName = "Zuvivudo";
+  static constexpr const char* kArrivalAlertButton = "确定";
+  static constexpr const char* kPlaybackCategory = "playback";
+  // The system version the platform layer stands in for.
+  static constexpr double kSystemVersion = 8.0;
 
   // Starts the application as the platform does: creates the delegate,
   // makes it the application's delegate and runs the launch (finished
@@ -94,8 +104,12 @@ class AppDelegate : public ui::ApplicationDelegate,
   void getPrivateDocsDir();
   void buildWindow();
   void initShare();
+  void initBaiduMap();
   void getNewsListFinished(std::vector<NewsRecord> news);
-  void endBackgroundTask();
+  // The content navigation stack, when the container holds one.
+  std::shared_ptr<ui::NavigationController> contentNavigation() const;
+  void openLineDetail(const Json& userInfo);
+  void endBackgroundTask(ui::Application::BackgroundTaskId task);
 
   bool isHideNewsBar_ = false;
   std::shared_ptr<ui::SideMenuController> sideMenu_;
@@ -103,5 +117,8 @@ class AppDelegate : public ui::ApplicationDelegate,
   std::vector<NewsRecord> aryLastNews_;
   int currentNewsIndex_ = 0;
   std::shared_ptr<ui::Window> window_;
-  ui::Application::BackgroundTaskId backgroundTask_ = ui::Application::kInvalidBackgroundTask;
+  // Each background task is ended once, by whichever of its hand-over and
+  // its expiry comes first; a task per backgrounding, so that a second one
+  // does not leave the first running.
+  std::set<ui::Application::BackgroundTaskId> backgroundTasks_;
 };

@@ -34,7 +34,7 @@ std::shared_ptr<InfoToast> InfoToast::showInfo(const std::string& info, ui::Colo
                                                float vertical) {
   const ui::Size text = measure(info);
   auto toast = std::make_shared<InfoToast>(ui::Rect{0, 0, text.width, text.height}, bgColor, info);
-  const double fraction = vertical < 0 ? 0.0 : std::min(static_cast<double>(vertical), 1.0);
+  const double fraction = vertical >= 0 ? std::min(static_cast<double>(vertical), 1.0) : 0.0;
   toast->setCenter({view.center().x, fraction * view.frame().height()});
   toast->setAlpha(0);
   ui::Application::shared().recordToast(info);

@@ -28,10 +28,13 @@ class InfoToast : public ui::View {
   static constexpr double kFadeAwayDelay = 1.0;
   static constexpr double kFadeOutDuration = 0.5;
   static constexpr double kRemoveDelay = 1.5;
+  // Where every toast of the application stands: half the view's height.
+  static constexpr float kStandardFraction = 0.5f;
 
   // Builds, places and shows one toast for the text, centred on the view's
-  // centre x at the fraction (clamped to 0...1) of the view's height, taken
-  // as window coordinates, and schedules its fading and removal.
+  // centre x at the fraction (clamped to 0...1; not a number counts as 0) of
+  // the view's height, taken as window coordinates, and schedules its fading
+  // and removal.
   static std::shared_ptr<InfoToast> showInfo(const std::string& info, ui::Color bgColor, const ui::View& view,
                                              float vertical);
   // The size the text takes in the toast's font within the largest box.

@@ -102,8 +102,11 @@ void NavigationBars::setNavTitleBar(FramedPage& page, const std::string& title) 
 
 void NavigationBars::setNavTitleBarWithLeftBTAndTitle(FramedPage& page, const std::string& title) {
   if (auto navigation = page.navigationController()) {
-    navigation->navigationBar()->setTitleTextAttributes(ui::Color::whiteColor(), ui::Font::system(kTitleFontSize));
-    navigation->navigationBar()->setBackgroundImage(ui::Image::named(kBarImage));
+    auto bar = navigation->navigationBar();
+    bar->setTitleTextAttributes(ui::Color::whiteColor(), ui::Font::system(kTitleFontSize));
+    bar->setBackgroundImage(ui::Image::named(kBarImage));
+    // Every bar wears the tint the home and top-level bars set for the run.
+    bar->setTintColor(appearanceTint());
   }
   // An empty title keeps the one the opener gave the page.
   if (!title.empty()) page.setTitle(title);

@@ -20,6 +20,8 @@ class PageCatalogue {
   static constexpr const char* kQRCodeViewController = "QRCodeViewController";
   static constexpr const char* kEachBusListPage = "EachBusListPage";
   static constexpr const char* kRightMenuViewController = "RightMenuViewController";
+  static constexpr const char* kAbuoutUs = "AbuoutUs";
+  static constexpr const char* kAdvertisingDetail = "AdvertisingDetail";
 
   static void registerAll(PageRegistry& registry);
 };

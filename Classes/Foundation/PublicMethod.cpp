@@ -3,8 +3,13 @@
 #include "Config.h"
 #include "CoordinateText.h"
 #include "HttpRequest.h"
+#include "InfoToast.h"
 #include "KeyValueStore.h"
+#include "NewsTicker.h"
+#include "PopupMenuBuilder.h"
 #include "Reachability.h"
+#include "Sharing.h"
+#include "ScreenResolution.h"
 #include "TipsCatalogue.h"
 #include "UrlEscaping.h"
 #include "XmlItems.h"
@@ -276,4 +281,29 @@ Value PublicMethod::getzuobiaozhuanhuanInfo(const std::string& latlon) {
   });
   request->startSynchronous();
   return getObjectForKey("zuobiao");
+}
+
+void PublicMethod::setAlertInfo(const std::string& info, const ui::View& superview) {
+  InfoToast::showInfo(info, ui::Color::darkGrayColor(), superview, InfoToast::kStandardFraction);
+}
+
+int PublicMethod::currentResolution() { return ScreenResolution::currentResolution(); }
+
+void PublicMethod::addNewsBar(ui::ViewController& page) { NewsTicker::addNewsBar(page); }
+void PublicMethod::refreshNewsBarInfo(ui::View& view) { NewsTicker::refreshNewsBarInfo(view); }
+void PublicMethod::clickNewsBar(ui::NavigationController* navigation) { NewsTicker::clickNewsBar(navigation); }
+void PublicMethod::closeNewBar(ui::View& view) { NewsTicker::closeNewBar(view); }
+void PublicMethod::setHideNewsBar(bool hidden) { NewsTicker::setHideNewsBar(hidden); }
+bool PublicMethod::getHideNewsBar() { return NewsTicker::getHideNewsBar(); }
+
+void PublicMethod::share(const std::optional<std::string>& text, bool isText) { Sharing::share(text, isText); }
+std::string PublicMethod::captureScreen() { return Sharing::captureScreen(); }
+
+std::shared_ptr<ui::RadialMenu> PublicMethod::initPopupMenu(ui::ViewController& page,
+                                                            const std::vector<std::string>& aryText,
+                                                            const std::vector<std::string>& aryImage, bool isNav) {
+  return PopupMenuBuilder::initPopupMenu(page, aryText, aryImage, isNav);
+}
+void PublicMethod::setAwesomeMenuItemImage(ui::RadialMenu& menu, int index, bool isFavourite) {
+  PopupMenuBuilder::setAwesomeMenuItemImage(menu, index, isFavourite);
 }

@@ -12,6 +12,12 @@
 namespace net {
 class HttpRequest;
 }
+namespace ui {
+class NavigationController;
+class RadialMenu;
+class View;
+class ViewController;
+}  // namespace ui
 
 // The shared operations of the application: the service URL builders, the
 // escapes, the store with its settings, read marks and tips, coordinate and
@@ -137,6 +143,35 @@ class PublicMethod {
   static bool isFavouriteNews(const std::string& newsId);
   static std::vector<Json> deleteFavouriteNews(const std::string& newsId);
   static std::vector<Json> deleteAllFavouriteNews();
+
+  // --- Toasts ---
+  // Shows the text as a toast over the view (normally the calling page's
+  // main view): dark grey, at half the view's height, on the application's
+  // window, fading away by itself (InfoToast).
+  static void setAlertInfo(const std::string& info, const ui::View& superview);
+
+  // --- Screen ---
+  // The screen class (1 to 5) of ScreenResolution.
+  static int currentResolution();
+
+  // --- News ticker (NewsTicker; host pages use NewsTickerHost) ---
+  static void addNewsBar(ui::ViewController& page);
+  static void refreshNewsBarInfo(ui::View& view);
+  static void clickNewsBar(ui::NavigationController* navigation);
+  static void closeNewBar(ui::View& view);
+  static void setHideNewsBar(bool hidden);
+  static bool getHideNewsBar();
+
+  // --- Sharing (Sharing) ---
+  // A text share of the page's text (none or empty: the standard text), or
+  // a screenshot of the window.
+  static void share(const std::optional<std::string>& text, bool isText);
+  static std::string captureScreen();
+
+  // --- Popup action menu (PopupMenuBuilder) ---
+  static std::shared_ptr<ui::RadialMenu> initPopupMenu(ui::ViewController& page, const std::vector<std::string>& aryText,
+                                                       const std::vector<std::string>& aryImage, bool isNav = false);
+  static void setAwesomeMenuItemImage(ui::RadialMenu& menu, int index, bool isFavourite);
 
   // --- Texts of coordinates and dates ---
   static std::string formatLonLat(const std::string& coordinate);

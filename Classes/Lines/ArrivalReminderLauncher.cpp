@@ -28,6 +28,10 @@ std::shared_ptr<SXView> ArrivalReminderLauncher::showStationAlert(const std::str
                                                                   std::weak_ptr<SXViewDelegate> delegate) {
   auto window = ui::Application::shared().keyWindow();
   if (!window) return nullptr;
+  // Older panels are done by now (the active one was ended by the question);
+  // one that still rings its tone is silenced, so that the only panel on
+  // the window is the one the rider is setting.
+  while (auto older = SXView::onWindow(*window)) older->dismiss();
   auto panel = SXView::initWithFrame({0, 0, ui::Window::kScreenWidth, window->frame().height()});
   panel->setDelegate(std::move(delegate));
   panel->setTag(SXView::kTag);
@@ -40,10 +44,7 @@ std::shared_ptr<SXView> ArrivalReminderLauncher::showStationAlert(const std::str
 
 void ArrivalReminderLauncher::endActiveReminder() {
   if (auto window = ui::Application::shared().keyWindow()) {
-    if (auto panel = SXView::onWindow(*window)) {
-      panel->stopPolling();
-      panel->removeFromSuperview();
-    }
+    if (auto panel = SXView::onWindow(*window)) panel->dismiss();
   }
   ArrivalAlertRecord::clear();
 }

@@ -93,15 +93,18 @@ void DZTXDetailView::addButtons(double height) {
     const char* title;
     double x;
     const char* image;
+    double titleTop;
   };
   std::weak_ptr<DZTXDetailView> weak = std::static_pointer_cast<DZTXDetailView>(shared_from_this());
-  for (const Action& action : {Action{kRemind, 10, "naozhong1.png"}, Action{kShowLine, 110, "ditu1.png"},
-                               Action{kRefresh, 210, "shuaxin1.png"}}) {
+  for (const Action& action : {Action{kRemind, 10, "naozhong1.png", 1}, Action{kShowLine, 110, "ditu1.png", 0},
+                               Action{kRefresh, 210, "shuaxin1.png", 0}}) {
     auto button = std::make_shared<ui::Button>(ui::Rect{action.x, buttonY, 90, 30});
     button->setBackgroundImage(ui::Image::named("beijing1.png"));
     button->setTitle(action.title);
     button->setTitleColor(kGrey);
     button->setTitleFont(ui::Font::system(11));
+    // The title keeps clear of the icon laid over the button's left part.
+    button->setTitleEdgeInsets({action.titleTop, 30, 0, 0});
     button->addTarget(weak, &DZTXDetailView::btnPressed);
     addSubview(button);
     addSubview(icon({action.x + 4, iconY, 22, 22}, action.image));

@@ -8,7 +8,7 @@
 #include "ArrivalReminderSettings.h"
 #include "BusServiceUrls.h"
 #include "HttpRequest.h"
-#include "LinesToast.h"
+#include "PublicMethod.h"
 #include "ReplyReader.h"
 #include "RunLoop.h"
 #include "Timer.h"
@@ -59,6 +59,8 @@ std::shared_ptr<ui::Button> SXView::addChoiceButton(ui::Rect frame, int tag, con
   button->setBackgroundImage(ui::Image::named(image + ".png"));
   button->setBackgroundImage(ui::Image::named(image + "-h.png"), ui::ControlStateHighlighted);
   button->setTitleFont(ui::Font::system(14));
+  // The long choice buttons are light; the short action buttons dark.
+  if (longButton) button->setTitleColor(ui::Color::rgb(68, 68, 68));
   button->setBackgroundColor(ui::Color::clearColor());
   addSubview(button);
   return button;
@@ -101,6 +103,13 @@ void SXView::stopPolling() {
   timer_.reset();
   if (formRequest_) formRequest_->cancel();
   formRequest_.reset();
+}
+
+void SXView::dismiss() {
+  auto keep = self();
+  stopPolling();
+  if (audioPlayer_) audioPlayer_->stop();
+  leaveWindow();
 }
 
 // --- Sheets ---
@@ -147,7 +156,7 @@ void SXView::openReminder() {
   preStaNum_ = ArrivalReminderChoices::preStaNum(stopButton_->title());
   vehicleNumber_ = vehicleField_->text();
   openButton_->setTitle(kCloseTitle);
-  LinesToast::show("到站提醒设置成功", *this);
+  PublicMethod::setAlertInfo("到站提醒设置成功", *this);
   ArrivalAlertRecord{routeId_, stationId_}.store();
   qingqiushuju();
   if (auto delegate = delegate_.lock()) delegate->arriveAlertChanged();
@@ -159,7 +168,7 @@ void SXView::closeReminder() {
   setHidden(true);
   openButton_->setTitle(kOpenTitle);
   platform::Timer::pause(timer_);
-  LinesToast::show("到站提醒取消", *this);
+  PublicMethod::setAlertInfo("到站提醒取消", *this);
   ArrivalAlertRecord::clear();
   if (auto delegate = delegate_.lock()) delegate->arriveAlertChanged();
   leaveWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SXViewDelegate.h"
+#include "sound/AudioPlayerOwner.h"
 #include "ui/ActionSheetDelegate.h"
 #include "ui/TextFieldDelegate.h"
 #include "ui/View.h"
@@ -27,9 +28,13 @@ class TextField;
 // rider picks how to be told, how many stops ahead and optionally a vehicle
 // number; "打开" hides the panel and polls the service every 5 s until it
 // names a vehicle, then alerts once (vibration, tone, notification) and the
-// reminder ends. A panel that is done leaves the window, so the window
-// holds at most the latest one.
-class SXView : public ui::View, public ui::ActionSheetDelegate, public ui::TextFieldDelegate {
+// reminder ends. A panel that is done leaves the window (an alerted one
+// once its tone has ended), and a new panel takes every older one off the
+// window, so a lookup by tag always reaches the latest panel.
+class SXView : public ui::View,
+               public ui::ActionSheetDelegate,
+               public ui::TextFieldDelegate,
+               public sound::AudioPlayerOwner {
  public:
   static constexpr int kTag = 1300;
   static constexpr double kPollInterval = 5;
@@ -58,10 +63,15 @@ class SXView : public ui::View, public ui::ActionSheetDelegate, public ui::TextF
   void setDelegate(std::weak_ptr<SXViewDelegate> delegate) { delegate_ = std::move(delegate); }
 
   const std::shared_ptr<platform::Timer>& timer() const { return timer_; }
-  const std::shared_ptr<sound::AudioPlayer>& audioPlayer() const { return audioPlayer_; }
+  // sound::AudioPlayerOwner: the tone's player once the panel has alerted.
+  const std::shared_ptr<sound::AudioPlayer>& audioPlayer() const override { return audioPlayer_; }
   bool isPolling() const;
+  bool hasAlerted() const { return alerted_; }
   // Stops the poll timer for good and cancels a poll under way.
   void stopPolling();
+  // Ends whatever the panel still does (polling, its tone) and takes it
+  // off the window.
+  void dismiss();
 
   // Controls.
   void ActionSheetalterModePressed();

@@ -8,6 +8,9 @@ namespace net {
 namespace {
 
 std::shared_ptr<Transport>& slot() {
+  // The transport lives on the main loop and unregisters from it when it is
+  // destroyed, so the loop must be made first: statics die in reverse order.
+  platform::RunLoop::main();
   static std::shared_ptr<Transport> transport;
   return transport;
 }

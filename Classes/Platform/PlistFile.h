@@ -6,16 +6,14 @@
 
 namespace platform {
 
-// Small XML property-list files of the application's own (version texts,
-// strings table, caches). Reading survives any content: a missing, damaged,
-// oversized or binary file, or one nested deeper than kMaxDepth, reads as
-// nothing. Dates and data carry nothing the application uses and are left out.
+// Small property-list files of the application's own (version texts,
+// strings table, caches), written as XML. Reading is PlistReader's and
+// survives any content: a missing, damaged, oversized or too deeply nested
+// file reads as nothing. Dates and data carry nothing the application uses
+// and are left out.
 class PlistFile {
  public:
-  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
-  static constexpr std::size_t kMaxTags = 20000;
-  static constexpr int kMaxDepth = 32;
-
+  // The whole tree, whatever its root.
   static Value read(const std::string& path);
   // Writes the tree (records, lists, texts, numbers, booleans; null is left
   // out) to a new file beside the target and renames it over the target, so

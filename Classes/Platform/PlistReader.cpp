@@ -15,14 +15,15 @@
 
 namespace {
 
-// The configuration is a few kilobytes; these bounds keep a damaged or hostile
-// file from costing more than a moment and a little memory. The property list
-// library frees its trees recursively and expands shared objects of a binary
-// list into copies, so nesting and node counts are checked before it parses.
-constexpr std::size_t kMaxFileBytes = 2 * 1024 * 1024;
-constexpr std::size_t kMaxXmlTags = 10000;
-constexpr std::size_t kMaxBinaryNodes = 100000;
-constexpr int kMaxDepth = 64;
+// The application's lists are a few kilobytes; these bounds keep a damaged or
+// hostile file from costing more than a moment and a little memory. The
+// property list library frees its trees recursively and expands shared objects
+// of a binary list into copies, so nesting and node counts are checked before
+// it parses.
+constexpr std::size_t kMaxFileBytes = PlistReader::kMaxFileBytes;
+constexpr std::size_t kMaxXmlTags = PlistReader::kMaxXmlTags;
+constexpr std::size_t kMaxBinaryNodes = PlistReader::kMaxBinaryNodes;
+constexpr int kMaxDepth = PlistReader::kMaxDepth;
 
 // The file's bytes, or nothing when it is no regular file or is too large.
 std::optional<std::string> readFileCapped(const std::filesystem::path& path) {
@@ -237,16 +238,20 @@ bool jsonFromPlist(plist_t node, int depth, std::optional<Json>& out) {
   return type == PLIST_ARRAY ? listFromPlist(node, depth, out) : recordFromPlist(node, depth, out);
 }
 
-// The file's root dictionary; nothing when the file is missing, unreadable,
-// not a property list, or its root is anything but a dictionary.
 }  // namespace
 
-std::optional<Json> PlistReader::readDictionaryFile(const std::filesystem::path& path) {
+Value PlistReader::readFile(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = readFileCapped(path);
   if (!bytes) return std::nullopt;
   const PlistTree root = parsePlist(*bytes);
-  if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return std::nullopt;
-  std::optional<Json> dictionary;
-  if (!jsonFromPlist(root.get(), 1, dictionary)) return std::nullopt;
-  return dictionary;
+  if (!root) return std::nullopt;
+  std::optional<Json> tree;
+  if (!jsonFromPlist(root.get(), 1, tree)) return std::nullopt;
+  return tree;
+}
+
+std::optional<Json> PlistReader::readDictionaryFile(const std::filesystem::path& path) {
+  Value tree = readFile(path);
+  if (!tree || !tree->is_object()) return std::nullopt;
+  return tree;
 }

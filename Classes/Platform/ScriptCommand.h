@@ -23,6 +23,8 @@ struct ScriptCommand {
     ExpectNotText,
     ExpectToast,
     ExpectTitle,
+    ExpectNotification,
+    ExpectSound,
     Open,
     Back,
     Home,
@@ -31,6 +33,8 @@ struct ScriptCommand {
     Wait,
     Dump,
     Shot,
+    PullDown,
+    PullUp,
   };
 
   Kind kind = Kind::Back;

@@ -15,8 +15,7 @@ namespace {
 using Kind = ScriptCommand::Kind;
 using Reader = std::function<ScriptCommand(ScriptArguments&)>;
 
-constexpr std::array kReservedCommands{"voice", "scan", "location", "pull-down", "pull-up"};
-constexpr std::array kReservedExpectations{"notification", "sound"};
+constexpr std::array kReservedCommands{"voice", "scan", "location"};
 
 ScriptCommand make(Kind kind) {
   ScriptCommand command;
@@ -60,6 +59,13 @@ ScriptCommand readHeader(ScriptArguments& arguments) {
   return command;
 }
 
+// A drag of a list past its top or its end; without a tag, the top page's first list.
+ScriptCommand readPull(Kind kind, ScriptArguments& arguments) {
+  ScriptCommand command = make(kind);
+  command.tag = arguments.optionalInteger("tag");
+  return command;
+}
+
 ScriptCommand readWait(ScriptArguments& arguments) {
   ScriptCommand command = make(Kind::Wait);
   command.seconds = arguments.positionalSeconds("the time to wait");
@@ -79,6 +85,8 @@ const std::map<std::string, Reader>& readers() {
       {"background", [](ScriptArguments&) { return make(Kind::Background); }},
       {"foreground", [](ScriptArguments&) { return make(Kind::Foreground); }},
       {"wait", readWait},
+      {"pull-down", [](ScriptArguments& a) { return readPull(Kind::PullDown, a); }},
+      {"pull-up", [](ScriptArguments& a) { return readPull(Kind::PullUp, a); }},
       {"dump", [](ScriptArguments& a) { return withText(Kind::Dump, a.positionalWord("the file")); }},
       {"shot", [](ScriptArguments& a) { return withText(Kind::Shot, a.positionalWord("the file")); }},
   };
@@ -150,14 +158,15 @@ ScriptCommand ScriptParser::readTap(ScriptArguments& arguments) {
 
 ScriptCommand ScriptParser::readExpect(ScriptArguments& arguments) {
   static const std::map<std::string, Kind> kinds{
-      {"alert", Kind::ExpectAlert}, {"text", Kind::ExpectText}, {"toast", Kind::ExpectToast}, {"title", Kind::ExpectTitle}};
-  for (const char* reserved : kReservedExpectations) {
-    if (arguments.has(reserved)) arguments.fail(std::string(reserved) + "= is not available yet");
-  }
+      {"alert", Kind::ExpectAlert},   {"text", Kind::ExpectText},
+      {"toast", Kind::ExpectToast},   {"title", Kind::ExpectTitle},
+      {"notification", Kind::ExpectNotification}, {"sound", Kind::ExpectSound}};
+  std::string choices;
   for (const auto& [key, kind] : kinds) {
     if (arguments.has(key)) return withText(kind, arguments.text(key));
+    choices += (choices.empty() ? "" : ", ") + key + "=";
   }
-  arguments.fail("give one of alert=, text=, toast=, title=");
+  arguments.fail("give one of " + choices);
 }
 
 ScriptCommand ScriptParser::readOpen(ScriptArguments& arguments) {

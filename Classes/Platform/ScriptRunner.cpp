@@ -2,7 +2,10 @@
 
 #include "PageOpener.h"
 #include "RunLoop.h"
+#include "sound/SoundLog.h"
 #include "ui/Application.h"
+#include "ui/DragDriver.h"
+#include "ui/LocalNotificationCenter.h"
 #include "ui/TextField.h"
 
 #include <filesystem>
@@ -21,6 +24,8 @@ bool isExpectation(Kind kind) {
     case Kind::ExpectNotText:
     case Kind::ExpectToast:
     case Kind::ExpectTitle:
+    case Kind::ExpectNotification:
+    case Kind::ExpectSound:
     case Kind::Dump:
     case Kind::Shot:
       return true;
@@ -69,6 +74,13 @@ void ScriptRunner::settle() {
   if (busy_) loop.runUntil([this] { return !busy_(); }, kBusyLimitSeconds);
 }
 
+std::optional<std::string> ScriptRunner::pull(const ScriptCommand& command) {
+  ui::DragDriver drags;
+  const bool done = command.kind == Kind::PullDown ? drags.pullDown(command.tag) : drags.pullUp(command.tag);
+  if (done) return std::nullopt;
+  return drags.lastError();
+}
+
 std::optional<std::string> ScriptRunner::driverResult(bool done) const {
   if (done) return std::nullopt;
   return driver_.lastError();
@@ -88,6 +100,8 @@ std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
     case Kind::Home: return driverResult(driver_.goHome());
     case Kind::Background: return changeState(true);
     case Kind::Foreground: return changeState(false);
+    case Kind::PullDown:
+    case Kind::PullUp: return pull(command);
     default: return "not an action";
   }
 }
@@ -110,6 +124,12 @@ std::optional<std::string> ScriptRunner::check(const ScriptCommand& command) con
     case Kind::ExpectTitle:
       if (driver_.topPageTitle() == text) return std::nullopt;
       return "the top page's title is " + quoted(driver_.topPageTitle());
+    case Kind::ExpectNotification:
+      if (ui::LocalNotificationCenter::shared().wasPosted(text)) return std::nullopt;
+      return "no local notification " + quoted(text) + " was posted";
+    case Kind::ExpectSound:
+      if (sound::SoundLog::shared().wasPlayed(text)) return std::nullopt;
+      return "the tone " + quoted(text) + " was not played";
     case Kind::Dump: return dump(command.text);
     case Kind::Shot: return shot(command.text);
     default: return "not an expectation";

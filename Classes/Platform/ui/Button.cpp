@@ -25,9 +25,14 @@ Size Button::sizeThatFits(Size) const {
 }
 
 void Button::draw(cairo_t* cr) const {
-  const Rect area = bounds();
   const double fade = isEnabled() ? 1.0 : 0.5;
-  currentBackgroundImage().draw(cr, area, fade);
+  currentBackgroundImage().draw(cr, bounds(), fade);
+  // The content (image and title) is placed within the title insets.
+  const Rect whole = bounds();
+  const EdgeInsets inset = titleInsets_;
+  const Rect area{whole.x() + inset.left, whole.y() + inset.top,
+                  std::max(0.0, whole.width() - inset.left - inset.right),
+                  std::max(0.0, whole.height() - inset.top - inset.bottom)};
 
   const TextStyle style{titleFont_, titleColor(state()), TextAlignment::Left, LineBreakMode::TruncateTail, 1};
   const std::string title = currentTitle();
@@ -41,11 +46,13 @@ void Button::draw(cairo_t* cr) const {
   if (contentAlignment_ == TextAlignment::Right) left += area.width() - contentWidth;
 
   if (!picture.isEmpty()) {
-    // An image larger than the button is scaled down into it.
-    const double w = std::min(pictureSize.width, area.width());
-    const double h = std::min(pictureSize.height, area.height());
-    picture.draw(cr, {left, area.y() + (area.height() - h) / 2, w, h}, fade);
-    left += w + gap;
+    // An image larger than the space inside its insets is scaled down into it.
+    const EdgeInsets in = imageInsets_;
+    const double w = std::min(pictureSize.width, std::max(0.0, area.width() - in.left - in.right));
+    const double h = std::min(pictureSize.height, std::max(0.0, area.height() - in.top - in.bottom));
+    const double top = area.y() + in.top + (area.height() - in.top - in.bottom - h) / 2;
+    picture.draw(cr, {left + in.left, top, w, h}, fade);
+    left += in.left + w + in.right + gap;
   }
   if (!title.empty()) {
     TextStyle shown = style;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/EdgeInsets.h"
 #include "ui/Font.h"
 #include "ui/Image.h"
 #include "ui/TextAlignment.h"
@@ -32,6 +33,12 @@ class Button : public Control {
   }
   Image currentBackgroundImage() const { return backgroundImage(state()); }
 
+  // Space kept free around the image inside the button.
+  EdgeInsets imageEdgeInsets() const { return imageInsets_; }
+  void setImageEdgeInsets(EdgeInsets insets) { imageInsets_ = insets; }
+  // Space kept free around the title (with the image beside it) inside the button.
+  EdgeInsets titleEdgeInsets() const { return titleInsets_; }
+  void setTitleEdgeInsets(EdgeInsets insets) { titleInsets_ = insets; }
   Font titleFont() const { return titleFont_; }
   void setTitleFont(Font font) { titleFont_ = std::move(font); }
   TextAlignment contentAlignment() const { return contentAlignment_; }
@@ -56,6 +63,8 @@ class Button : public Control {
   std::map<unsigned, Color> titleColors_;
   std::map<unsigned, Image> images_;
   std::map<unsigned, Image> backgrounds_;
+  EdgeInsets imageInsets_;
+  EdgeInsets titleInsets_;
   Font titleFont_ = Font::system(15);
   TextAlignment contentAlignment_ = TextAlignment::Center;
 };

@@ -67,11 +67,11 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
   auto to = topViewController();
   const bool onScreen = isVisible() && isViewLoaded();
   const bool changed = from != to;
-  if (onScreen && changed) {
-    if (from) from->beginAppearance(false, animated);
-    if (to) to->beginAppearance(true, animated);
-  }
-  if (to) to->view();
+  if (onScreen && changed && from) from->beginAppearance(false, animated);
+  // The page is sized for the stack before it hears it will appear, so
+  // that what it lays out then sits where it will be shown.
+  if (to) to->view()->setFrame(contentFrame());
+  if (onScreen && changed && to) to->beginAppearance(true, animated);
   showTop();
   auto finish = [from, to, removed = std::move(removed), onScreen, changed, animated] {
     if (onScreen && changed) {

@@ -74,6 +74,7 @@ void ViewController::adopt(const std::shared_ptr<ViewController>& child) {
   if (!child) return;
   child->parent_ = weak_from_this();
   child->released_ = false;
+  child->didMoveToParentViewController(*this);
 }
 
 void ViewController::disown(const std::shared_ptr<ViewController>& child) {

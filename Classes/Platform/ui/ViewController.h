@@ -68,6 +68,8 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   virtual void viewWillDisappear(bool) {}
   virtual void viewDidDisappear(bool) {}
   virtual void viewControllerWillBeReleased() {}
+  // A container has just taken this page in.
+  virtual void didMoveToParentViewController(ViewController& /*parent*/) {}
   // Every child the container holds, shown or not (released with it).
   virtual std::vector<std::shared_ptr<ViewController>> allChildren() const { return visibleChildren(); }
 

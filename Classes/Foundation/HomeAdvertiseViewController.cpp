@@ -1,0 +1,112 @@
+#include "HomeAdvertiseViewController.h"
+
+#include "AdListRecord.h"
+#include "AppDelegate.h"
+#include "HttpRequest.h"
+#include "NavigationBars.h"
+#include "PublicMethod.h"
+#include "ReplyReader.h"
+#include "RunLoop.h"
+#include "ui/Button.h"
+#include "ui/ImageLoader.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/SideMenuController.h"
+#include "ui/Window.h"
+
+void HomeAdvertiseViewController::viewDidLoad() {
+  NavigationBars::setNavTitleBar(*this, kTitle);
+  buildViews();
+  isStartAD_ = true;
+  scheduleHandOver(kHandOverDelay);
+}
+
+void HomeAdvertiseViewController::buildViews() {
+  const ui::Rect screen = ui::Window::screenBounds();
+  ivAdvertise_ = std::make_shared<ui::ImageView>(ui::Image::named("splash_picture"));
+  ivAdvertise_->setFrame(screen);
+  view()->addSubview(ivAdvertise_);
+  ivLogo_ = std::make_shared<ui::ImageView>(ui::Image::named("AppLogo"));
+  ivLogo_->setFrame({(screen.width() - kLogoSide) / 2, kLogoTop, kLogoSide, kLogoSide});
+  view()->addSubview(ivLogo_);
+  // The container has no left menu for this button to open; it stays out of sight.
+  btBack_ = std::make_shared<ui::Button>(ui::Rect{0, 20, 44, 44});
+  btBack_->setHidden(true);
+  btBack_->addTarget(weakSelf(this), &HomeAdvertiseViewController::btBack_OnTouchUpInside);
+  view()->addSubview(btBack_);
+}
+
+void HomeAdvertiseViewController::viewWillAppear(bool) {
+  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
+}
+
+void HomeAdvertiseViewController::viewWillDisappear(bool) {
+  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, false);
+}
+
+void HomeAdvertiseViewController::scheduleHandOver(double seconds) {
+  auto weak = weakSelf(this);
+  platform::RunLoop::main().after(seconds, [weak] {
+    if (auto page = weak.lock()) page->goMainWindow();
+  });
+}
+
+// The flag drops before the home page is installed: installing it releases
+// this page, and a second call on the way must find the hand-over done.
+void HomeAdvertiseViewController::goMainWindow() {
+  if (!isStartAD_) return;
+  isStartAD_ = false;
+  if (auto delegate = AppDelegate::shared()) delegate->toFirst();
+}
+
+void HomeAdvertiseViewController::btBack_OnTouchUpInside() {
+  auto container = sideMenuViewController();
+  if (auto navigation = navigationController()) navigation->popViewController(true);
+  if (container) container->presentLeftMenuViewController();
+}
+
+void HomeAdvertiseViewController::refresh() {
+  if (formRequest_ && !formRequest_->isFinished()) formRequest_->clearDelegatesAndCancel();
+  getInfoList();
+}
+
+void HomeAdvertiseViewController::getInfoList() {
+  formRequest_ = net::HttpRequest::requestWithURL(PublicMethod::getHomePageAdvertise());
+  formRequest_->setTimeOutSeconds(kAdTimeout);
+  auto weak = weakSelf(this);
+  formRequest_->setDidFinish([weak](net::HttpRequest& request) {
+    if (auto page = weak.lock()) page->requestFinished(request.responseString());
+  });
+  formRequest_->setDidFail([weak](net::HttpRequest&) {
+    if (auto page = weak.lock()) page->requestFailed();
+  });
+  formRequest_->startAsynchronous();
+}
+
+void HomeAdvertiseViewController::requestFinished(const std::string& replyText) {
+  const AdListRecord reply = AdListRecord::fromReply(net::ReplyReader::json(replyText));
+  if (reply.success) {
+    aryData_ = reply.data;
+    if (!aryData_.empty()) showAdPicture(aryData_.front().imgurl);
+  }
+  if (isStartAD_) scheduleHandOver(kAfterAdReplyDelay);
+}
+
+// A picture is shown only while none was remembered; the address is
+// remembered either way.
+void HomeAdvertiseViewController::showAdPicture(const std::string& imageUrl) {
+  const std::string remembered = textValueOf(PublicMethod::getObjectForKey(kAdPictureKey));
+  if (remembered.empty()) {
+    ui::ImageLoader::shared().setImage(ivAdvertise_, imageUrl);
+    if (isStartAD_) scheduleHandOver(kAfterAdPictureDelay);
+  }
+  PublicMethod::setObject(Json(imageUrl), kAdPictureKey);
+}
+
+void HomeAdvertiseViewController::requestFailed() {
+  if (isStartAD_) scheduleHandOver(kAfterAdFailureDelay);
+}
+
+void HomeAdvertiseViewController::viewControllerWillBeReleased() {
+  if (formRequest_ && !formRequest_->isFinished()) formRequest_->clearDelegatesAndCancel();
+}

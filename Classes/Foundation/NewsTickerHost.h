@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class Timer;
+}
+namespace ui {
+class ViewController;
+}
+
+// The part of a page that shows the news ticker: its repeating 10 s timer
+// and the three operations the timer and the strip's buttons send. A page
+// derives from it beside its page class, hands itself to the constructor,
+// and calls createNewsTimer() when its view has loaded, showNewsBar() each
+// time it is about to appear and pauseNewsTimer() when it goes.
+//
+// The timer holds the page only weakly and is stopped when the page goes,
+// so a page that has left the stack is freed and never called again.
+class NewsTickerHost {
+ public:
+  static constexpr double kTickInterval = 10;
+
+  explicit NewsTickerHost(ui::ViewController& page) : page_(page) {}
+  virtual ~NewsTickerHost();
+  NewsTickerHost(const NewsTickerHost&) = delete;
+  NewsTickerHost& operator=(const NewsTickerHost&) = delete;
+
+  // Sent by the timer, the strip's tap area and its close button.
+  virtual void refreshNewsBar();
+  virtual void clickNewsBar();
+  virtual void goCloseNews();
+
+  const std::shared_ptr<platform::Timer>& newsTimer() const { return timer_; }
+
+ protected:
+  // Creates the timer, paused.
+  void createNewsTimer();
+  // Builds the strip and resumes the timer, which then fires at once and
+  // every interval after: each appearance advances the ticker twice.
+  void showNewsBar();
+  void pauseNewsTimer();
+  // Stops the timer for good (the page is being let go).
+  void stopNewsTimer();
+
+ private:
+  ui::ViewController& page_;
+  std::shared_ptr<platform::Timer> timer_;
+};

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "FramedPage.h"
+#include "NewsTicker.h"
+#include "NewsTickerHost.h"
+#include "PageCatalogue.h"
+#include "PublicMethod.h"
+#include "ShellFixture.h"
+#include "Timer.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/MarqueeLabel.h"
+
+namespace {
+
+// A page that shows the ticker the way every host does.
+class TickerHostPage : public FramedPage, public NewsTickerHost {
+ public:
+  TickerHostPage() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
+  int refreshes = 0;
+  void refreshNewsBar() override {
+    ++refreshes;
+    NewsTickerHost::refreshNewsBar();
+  }
+
+ protected:
+  void viewDidLoad() override { createNewsTimer(); }
+  void viewWillAppear(bool) override { showNewsBar(); }
+  void viewDidDisappear(bool) override { pauseNewsTimer(); }
+};
+
+class PlainPage : public FramedPage {};
+
+Json newsReply(int count) {
+  Json items = Json::array();
+  for (int i = 0; i < count; ++i) {
+    items.push_back(Json{{"ID", std::to_string(100 + i)}, {"Title", "T" + std::to_string(i)}, {"Content", "c"}});
+  }
+  return items;
+}
+
+class NewsTickerPageTest : public ShellFixture {
+ protected:
+  // Starts the application with that many latest news items.
+  void start(int newsCount) {
+    transport().reply(newsUrl(), newsReply(newsCount).dump());
+    details = registerStandIns({PageCatalogue::kAdvertisingDetail});
+    launch();
+    advance(3);  // the splash page hands over to the home page
+  }
+
+  std::shared_ptr<TickerHostPage> pushHost() {
+    auto page = std::make_shared<TickerHostPage>();
+    content()->pushViewController(page, false);
+    return page;
+  }
+
+  static std::shared_ptr<ui::MarqueeLabel> label(ui::ViewController& page) {
+    return page.view()->viewWithTagAs<ui::MarqueeLabel>(NewsTicker::kLabelTag);
+  }
+  static std::string shown(ui::ViewController& page) {
+    auto text = label(page);
+    return text ? text->text() : "<no strip>";
+  }
+  // The strip's buttons: the tap area over the label, then the close button.
+  static std::shared_ptr<ui::Button> stripButton(ui::ViewController& page, std::size_t index) {
+    auto bar = page.view()->viewWithTag(NewsTicker::kBarTag);
+    std::vector<std::shared_ptr<ui::Button>> buttons;
+    for (const auto& child : bar->subviews()) {
+      if (auto button = std::dynamic_pointer_cast<ui::Button>(child)) buttons.push_back(button);
+    }
+    return buttons.at(index);
+  }
+
+  std::shared_ptr<std::vector<std::shared_ptr<StandInPage>>> details;
+};
+
+TEST_F(NewsTickerPageTest, EachAppearanceAdvancesTwiceThenEveryTenSecondsWrapping) {
+  start(5);
+  auto host = pushHost();
+  EXPECT_EQ(shown(*host), "T1") << "the index moves before the first title shows";
+  loop().runDue();
+  EXPECT_EQ(shown(*host), "T2") << "the resumed timer fires at once";
+  std::vector<std::string> seen;
+  for (int tick = 0; tick < 4; ++tick) {
+    advance(10);
+    seen.push_back(shown(*host));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"T3", "T4", "T0", "T1"}));
+  EXPECT_EQ(delegate->currentNewsIndex(), 1) << "one index for the whole application";
+}
+
+TEST_F(NewsTickerPageTest, TheStripLiesAlongTheBottomOfThePage) {
+  start(5);
+  auto host = pushHost();
+  const ui::Size page = host->view()->frame().size;
+  auto bar = host->view()->viewWithTag(NewsTicker::kBarTag);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->frame(), (ui::Rect{0, page.height - 40, page.width, 40}));
+  EXPECT_EQ(label(*host)->frame(), (ui::Rect{10, 0, page.width - 50, 40}));
+  EXPECT_EQ(label(*host)->rate(), 100);
+  EXPECT_EQ(label(*host)->fadeLength(), 5);
+  EXPECT_EQ(stripButton(*host, 1)->frame(), (ui::Rect{page.width - 40, 0, 40, 40}));
+  EXPECT_EQ(host->view()->subviews().back(), bar) << "above the page's own views";
+}
+
+TEST_F(NewsTickerPageTest, AnEmptyListShowsAnEmptyStripThatNeitherMovesNorOpens) {
+  start(0);
+  auto host = pushHost();
+  advance(30);
+  EXPECT_EQ(shown(*host), "");
+  EXPECT_EQ(delegate->currentNewsIndex(), 0);
+  stripButton(*host, 0)->sendActions(ui::ControlEvent::TouchUpInside);
+  advance(1);
+  EXPECT_TRUE(details->empty());
+}
+
+TEST_F(NewsTickerPageTest, OneItemStaysAndATapOpensIt) {
+  start(1);
+  auto host = pushHost();
+  advance(25);
+  EXPECT_EQ(shown(*host), "T0");
+  stripButton(*host, 0)->sendActions(ui::ControlEvent::TouchUpInside);
+  advance(1);
+  ASSERT_EQ(details->size(), 1u);
+  EXPECT_EQ(topPage(), details->front());
+}
+
+TEST_F(NewsTickerPageTest, ATapOpensExactlyTheShownItemAsAOnePagePager) {
+  start(5);
+  auto host = pushHost();
+  advance(10);
+  const std::string title = shown(*host);
+  ASSERT_EQ(title, "T3");
+  stripButton(*host, 0)->sendActions(ui::ControlEvent::TouchUpInside);
+  advance(1);
+  ASSERT_EQ(details->size(), 1u);
+  const Json& options = details->front()->options;
+  EXPECT_EQ(options["ContentDict"]["Title"], title);
+  EXPECT_EQ(options["ContentDict"]["ID"], "103");
+  EXPECT_EQ(options["InfoArray"], Json::array({options["ContentDict"]}));
+  EXPECT_EQ(options["CurrentIndex"], 0);
+}
+
+TEST_F(NewsTickerPageTest, ClosingHidesTheTickerForTheRunButLeavesAnOlderStripFrozen) {
+  start(5);
+  auto lower = pushHost();
+  loop().runDue();
+  const std::string frozen = shown(*lower);
+  auto upper = pushHost();
+  loop().runDue();
+  stripButton(*upper, 1)->sendActions(ui::ControlEvent::TouchUpInside);
+  EXPECT_FALSE(upper->view()->viewWithTag(NewsTicker::kBarTag));
+  EXPECT_TRUE(delegate->isHideNewsBar());
+  EXPECT_FALSE(NewsTicker::getHideNewsBar()) << "the stored setting stays";
+
+  content()->popViewController(false);
+  advance(30);
+  EXPECT_EQ(shown(*lower), frozen);
+  stripButton(*lower, 1)->sendActions(ui::ControlEvent::TouchUpInside);
+  EXPECT_FALSE(lower->view()->viewWithTag(NewsTicker::kBarTag));
+
+  auto later = pushHost();
+  EXPECT_FALSE(later->view()->viewWithTag(NewsTicker::kBarTag));
+}
+
+TEST_F(NewsTickerPageTest, TheStoredSettingHidesTheTickerFromLaunchOn) {
+  NewsTicker::setHideNewsBar(true);
+  EXPECT_TRUE(NewsTicker::getHideNewsBar());
+  start(5);
+  auto host = pushHost();
+  advance(20);
+  EXPECT_FALSE(host->view()->viewWithTag(NewsTicker::kBarTag));
+  EXPECT_EQ(delegate->currentNewsIndex(), 0);
+}
+
+TEST_F(NewsTickerPageTest, ThePageIsPausedWhileAnotherPageCoversIt) {
+  start(5);
+  auto host = pushHost();
+  loop().runDue();
+  content()->pushViewController(std::make_shared<PlainPage>(), false);
+  loop().runDue();
+  const int refreshes = host->refreshes;
+  advance(60);
+  EXPECT_EQ(host->refreshes, refreshes);
+  content()->popViewController(false);
+  loop().runDue();
+  EXPECT_EQ(host->refreshes, refreshes + 1) << "back on screen, the timer fires at once";
+}
+
+// The timer holds its page only weakly: a page that leaves the stack is
+// freed, its timer stops, and nothing calls into it afterwards.
+TEST_F(NewsTickerPageTest, APageThatLeavesTheStackIsFreedAndItsTimerStops) {
+  start(5);
+  std::weak_ptr<TickerHostPage> gone;
+  std::weak_ptr<platform::Timer> timer;
+  {
+    auto host = pushHost();
+    loop().runDue();
+    gone = host;
+    timer = host->newsTimer();
+  }
+  content()->popViewController(false);
+  loop().runDue();
+  EXPECT_TRUE(gone.expired()) << "the timer kept the page alive";
+  auto stillScheduled = timer.lock();
+  EXPECT_TRUE(!stillScheduled || !stillScheduled->isValid());
+  const int index = delegate->currentNewsIndex();
+  advance(60);
+  EXPECT_EQ(delegate->currentNewsIndex(), index);
+}
+
+}  // namespace

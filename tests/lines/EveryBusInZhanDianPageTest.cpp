@@ -1,0 +1,449 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ArrivalAlertRecord.h"
+#include "DZTXDetailView.h"
+#include "DZZPSectionHeaderView.h"
+#include "EveryBusInZhanDianPage.h"
+#include "LinesFixture.h"
+#include "PageRegistry.h"
+#include "ProgressHud.h"
+#include "PublicMethod.h"
+#include "SXView.h"
+#include "StationOpenSection.h"
+#include "ui/Application.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/RadialMenu.h"
+#include "ui/RadialMenuItem.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+
+namespace {
+
+constexpr const char* kStation = "300";
+
+Json vehicle(int number) {
+  return {{"ArriveStaName", "新街口"},  {"ForeCastInfo1", "还有2站"},      {"BusName", "苏A-" + std::to_string(number)},
+          {"ForeCastInfo2", "约3分钟"}, {"BusID", std::to_string(number)}, {"StationID", kStation}};
+}
+
+// A line serving the station, heading to `direction`, with `vehicles` vehicles on the way.
+Json line(const std::string& routeId, const std::string& direction, int vehicles = 1) {
+  Json list = Json::array();
+  for (int index = 0; index < vehicles; ++index) list.push_back(vehicle(index));
+  return {{"RouteID", routeId},
+          {"RouteName", routeId + "路"},
+          {"StationID", kStation},
+          {"StationName", "鼓楼"},
+          {"EndStaInfo", "开往" + direction},
+          {"FirtLastShiftInfo", "首班 06:00"},
+          {"FirtLastShiftInfo2", nullptr},
+          {"RealtimeInfoList", list}};
+}
+
+Json manyLines(int count) {
+  Json lines = Json::array();
+  for (int index = 0; index < count; ++index)
+    lines.push_back(line(std::to_string(index + 1), "终点" + std::to_string(index), index % 3));
+  return lines;
+}
+
+Json threeLines(int vehiclesOfSecond = 2) {
+  return Json::array({line("12", "火车站"), line("34", "新街口", vehiclesOfSecond), line("56", "夫子庙", 0)});
+}
+
+// A page opened by name: it remembers what it was opened with.
+class OpenedPage : public ui::ViewController {
+ public:
+  OpenedPage(std::string name, Json options) : name(std::move(name)), options(std::move(options)) {}
+  std::string name;
+  Json options;
+};
+
+class EveryBusInZhanDianPageTest : public LinesFixture {
+ protected:
+  EveryBusInZhanDianPageTest() {
+    ui::Application::shared().launch(nullptr);
+    PageRegistry::resetShared();
+    for (const char* name : {"EachBusListPage", "ZiXunXinXi", "TravellingRouteTableView"}) {
+      PageRegistry::shared().add(name,
+                                 [name](const Json& options) { return std::make_shared<OpenedPage>(name, options); });
+    }
+    navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    window->setRootViewController(navigation);
+    answerStation(Json{{"StationID", kStation}, {"StationName", "鼓楼"}, {"StationMemo", "北口"}});
+    answerLines(threeLines());
+  }
+  ~EveryBusInZhanDianPageTest() override { PageRegistry::resetShared(); }
+
+  static std::string linesUrl() { return serviceUrl("Query_ByStationID/?StationID=300"); }
+  static std::string stationUrl() { return serviceUrl("Query_StaByStationCode/?StationCode=300"); }
+  void answerLines(const Json& lines) { transport().reply(linesUrl(), lines.dump()); }
+  void answerStation(const Json& station) { transport().reply(stationUrl(), station.dump()); }
+
+  std::shared_ptr<EveryBusInZhanDianPage> open(const std::string& title = "鼓楼站") {
+    auto page = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
+        EveryBusInZhanDianPage::make(Json{{"StationID", kStation}, {"title", title}}));
+    navigation->pushViewController(page, false);
+    loop().runDue();
+    return page;
+  }
+
+  std::size_t lineRequests() { return transport().requestedUrlsContaining("Query_ByStationID").size(); }
+  std::shared_ptr<ui::View> busyView() { return window->viewWithTag(ProgressHud::kTag); }
+  static std::vector<int> openSections(const EveryBusInZhanDianPage& page) {
+    std::vector<int> open;
+    for (const auto& section : page.infoArray()) {
+      if (section.opened) open.push_back(section.m_nID);
+    }
+    return open;
+  }
+  static std::shared_ptr<DZTXDetailView> openRow(const EveryBusInZhanDianPage& page, int section) {
+    auto cell = page.table()->cellForRow({section, 0});
+    if (!cell || cell->contentView()->subviews().empty()) return nullptr;
+    return std::dynamic_pointer_cast<DZTXDetailView>(cell->contentView()->subviews().front());
+  }
+  std::shared_ptr<OpenedPage> topOpened() const {
+    return std::dynamic_pointer_cast<OpenedPage>(navigation->topViewController());
+  }
+
+  std::shared_ptr<ui::NavigationController> navigation;
+};
+
+TEST_F(EveryBusInZhanDianPageTest, OpeningListsEveryLineUnderTheFirstEntrysStationName) {
+  transport().replyAfter(linesUrl(), 1, threeLines().dump());
+  StationOpenSection::store(4);
+  auto page = open();
+  EXPECT_EQ(page->title(), "鼓楼站");
+  auto overlay = busyView();
+  ASSERT_TRUE(overlay);
+  EXPECT_TRUE(overlay->isDescendantOf(*page->view()));
+  EXPECT_TRUE(driver.isTextShown("请稍后..."));
+  EXPECT_EQ(StationOpenSection::stored(), std::nullopt);
+
+  advance(1);
+  EXPECT_FALSE(busyView());
+  EXPECT_EQ(page->title(), "鼓楼");
+  ASSERT_EQ(page->table()->numberOfSections(), 3);
+  auto header = std::dynamic_pointer_cast<DZZPSectionHeaderView>(page->table()->headerView(1));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->titleLabel()->text(), "开往新街口");
+  EXPECT_EQ(header->routeLabel()->text(), "34路");
+  EXPECT_EQ(page->table()->rectForHeader(1).height(), 35);
+  EXPECT_EQ(page->table()->numberOfRows(1), 0);
+  EXPECT_EQ(page->stationMemo(), "北口");
+}
+
+TEST_F(EveryBusInZhanDianPageTest, AnEmptyOrFailedFirstLoadToastsAndLeavesNoSections) {
+  struct Case {
+    bool fails;
+    const char* body;
+    const char* toast;
+  };
+  const Case cases[] = {{false, "[]", "暂无该站点公交信息"},
+                        {false, "{\"a\":1}", "暂无该站点公交信息"},
+                        {false, "garbage", "暂无该站点公交信息"},
+                        {true, "", "网络连接不畅"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    if (c.fails)
+      transport().fail(linesUrl());
+    else
+      transport().reply(linesUrl(), c.body);
+    auto page = open();
+    EXPECT_TRUE(driver.toastSeen(c.toast));
+    EXPECT_EQ(page->table()->numberOfSections(), 0);
+    EXPECT_FALSE(busyView());
+    EXPECT_EQ(page->title(), "鼓楼站");
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedOneOpensSectionOneWithItsRowHeightFromTheBlockingReply) {
+  for (const int vehicles : {2, 1, 0}) {
+    SCOPED_TRACE(std::to_string(vehicles) + " vehicles");
+    answerLines(threeLines(vehicles));
+    auto page = open();
+    transport().clearRecord();
+    page->shuaXin("1");
+    loop().runDue();
+    EXPECT_EQ(openSections(*page), std::vector<int>{1});
+    EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), vehicles == 2 ? 220 : 140);
+    EXPECT_EQ(lineRequests(), 2u);  // the tagged list request, then the blocking row request
+    auto row = openRow(*page, 1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->eachDictInfo().RouteID, "34");
+    EXPECT_EQ(PublicMethod::getObjectForKey(EveryBusInZhanDianPage::kRowReplyKey), Json(threeLines(vehicles).dump()));
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedBeyondTheListOpensNothingAndKeepsTheStoredSection) {
+  auto page = open();
+  StationOpenSection::store(5);
+  transport().clearRecord();
+  page->shuaXin("5");
+  loop().runDue();
+  EXPECT_EQ(page->table()->numberOfSections(), 3);
+  EXPECT_TRUE(openSections(*page).empty());
+  EXPECT_EQ(lineRequests(), 1u);
+  EXPECT_EQ(StationOpenSection::stored(), "5");
+}
+
+TEST_F(EveryBusInZhanDianPageTest, OpeningSectionTwoClosesSectionZeroAndScrollsItToTheTop) {
+  answerLines(manyLines(20));
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  EXPECT_EQ(openSections(*page), std::vector<int>{0});
+  EXPECT_EQ(StationOpenSection::stored(), "0");
+  transport().clearRecord();
+
+  ASSERT_TRUE(driver.tapSectionHeader(2));
+  EXPECT_EQ(openSections(*page), std::vector<int>{2});
+  EXPECT_EQ(page->table()->numberOfRows(0), 0);
+  EXPECT_EQ(page->table()->numberOfRows(2), 1);
+  EXPECT_EQ(StationOpenSection::stored(), "2");
+  EXPECT_EQ(lineRequests(), 1u);  // only the blocking row request
+  EXPECT_FALSE(busyView());       // the section spinner went with the build of the row
+  auto row = openRow(*page, 2);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->eachDictInfo().RouteID, "3");
+  EXPECT_EQ(page->table()->rectForRow({2, 0}), (ui::Rect{0, 3 * 35, 320, 220}));
+  EXPECT_EQ(page->table()->contentOffset().y, 3 * 35);
+}
+
+TEST_F(EveryBusInZhanDianPageTest, TheSectionSpinnerSitsOnTheWindowBesideTheHeaderUntilTheRowIsBuilt) {
+  auto page = open();
+  std::vector<ui::Rect> spinners;
+  transport().replyWith(linesUrl(), [&](const std::string&) {
+    if (auto busy = window->viewWithTag(ProgressHud::kTag)) spinners.push_back(busy->frameInWindow());
+    return threeLines().dump();
+  });
+  const double headerTop = page->table()->headerView(1)->frameInWindow().y();
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  ASSERT_EQ(spinners.size(), 1u);
+  EXPECT_DOUBLE_EQ(spinners[0].center().x, 10);
+  EXPECT_DOUBLE_EQ(spinners[0].center().y, std::floor(headerTop) + 25);
+  EXPECT_FALSE(busyView());
+}
+
+TEST_F(EveryBusInZhanDianPageTest, TheOpenRowShowsTheEntryOfItsOwnLineWhateverItsPlaceInTheBlockingReply) {
+  auto page = open();
+  // The blocking reply lists the lines in another order, and one more direction of line 34.
+  answerLines(
+      Json::array({line("56", "夫子庙", 0), line("34", "火车站", 0), line("34", "新街口", 2), line("12", "火车站")}));
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  auto row = openRow(*page, 1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->eachDictInfo().EndStaInfo, "开往新街口");
+  EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 220);
+
+  answerLines(Json::array({line("56", "夫子庙", 0)}));
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  EXPECT_EQ(page->table()->rectForRow({0, 0}).height(), 140);
+  EXPECT_TRUE(driver.isTextShown("当日运营已结束"));
+  ASSERT_TRUE(driver.tapText("刷新"));  // an empty row's buttons do nothing
+  EXPECT_FALSE(busyView());
+
+  transport().fail(linesUrl());
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 140);
+  EXPECT_FALSE(PublicMethod::getObjectForKey(EveryBusInZhanDianPage::kRowReplyKey));
+}
+
+TEST_F(EveryBusInZhanDianPageTest, AnOpenSectionRefreshesEveryIntervalAndClosingStopsIt) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  transport().clearRecord();
+  advance(4.9);
+  EXPECT_EQ(lineRequests(), 0u);
+  advance(0.1);
+  ASSERT_EQ(lineRequests(), 2u);
+  EXPECT_EQ(transport().requests()[0].timeoutSeconds, 5);
+  EXPECT_EQ(openSections(*page), std::vector<int>{1});
+  advance(10);
+  EXPECT_EQ(lineRequests(), 6u);
+
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  EXPECT_EQ(StationOpenSection::stored(), std::nullopt);
+  EXPECT_TRUE(openSections(*page).empty());
+  transport().clearRecord();
+  advance(30);
+  EXPECT_EQ(lineRequests(), 0u);
+  EXPECT_TRUE(page->refreshWorker().isRunning());
+}
+
+TEST_F(EveryBusInZhanDianPageTest, LeavingPausesTheRefreshAndReturningRefreshesAtOnce) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+  transport().clearRecord();
+  advance(30);
+  EXPECT_EQ(lineRequests(), 0u);
+
+  navigation->popViewController(false);
+  loop().runDue();
+  EXPECT_EQ(lineRequests(), 2u);
+  EXPECT_EQ(openSections(*page), std::vector<int>{0});
+  advance(5);
+  EXPECT_EQ(lineRequests(), 4u);
+}
+
+TEST_F(EveryBusInZhanDianPageTest, StationPagesShareTheOpenSectionValue) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  auto first = open();
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+
+  // A second station page resets the value; the first refreshes nothing on return.
+  auto second = open("新街口");
+  navigation->popViewController(false);
+  transport().clearRecord();
+  advance(20);
+  EXPECT_EQ(lineRequests(), 0u);
+
+  // The section the second page left open is the one the first refreshes.
+  second = open("新街口");
+  ASSERT_TRUE(driver.tapSectionHeader(2));
+  navigation->popViewController(false);
+  loop().runDue();
+  EXPECT_EQ(openSections(*first), std::vector<int>{2});
+}
+
+TEST_F(EveryBusInZhanDianPageTest, TheReminderButtonAsksBeforeReplacingAnActiveReminder) {
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  ASSERT_TRUE(driver.tapText("到站提醒"));
+  auto panel = SXView::onWindow(*window);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->frame(), ui::Window::screenBounds());
+  EXPECT_EQ(panel->RouteID(), "12");
+  EXPECT_EQ(panel->RouteName(), "12路");
+  EXPECT_EQ(panel->StationID(), kStation);
+  ASSERT_TRUE(driver.tapText("打开"));
+  ASSERT_TRUE(ArrivalAlertRecord::isActiveFor("12", kStation));
+
+  ASSERT_TRUE(driver.tapText("到站提醒"));
+  ASSERT_TRUE(driver.isAlertShown("您是否关闭已设置的到站提醒"));
+  ASSERT_TRUE(driver.pressAlertButton("取消"));
+  EXPECT_EQ(SXView::onWindow(*window), panel);
+  EXPECT_TRUE(ArrivalAlertRecord::isActiveFor("12", kStation));
+
+  ASSERT_TRUE(driver.tapText("到站提醒"));
+  ASSERT_TRUE(driver.pressAlertButton("是"));
+  EXPECT_FALSE(panel->superview());
+  EXPECT_FALSE(panel->isPolling());
+  EXPECT_FALSE(ArrivalAlertRecord::isActive());
+  auto replacement = SXView::onWindow(*window);
+  ASSERT_TRUE(replacement);
+  EXPECT_FALSE(replacement->isHidden());
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ShowLineOpensTheLinePageForTheRowsLineAndStation) {
+  open();
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  ASSERT_TRUE(driver.tapText("查看路线"));
+  auto opened = topOpened();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->name, "EachBusListPage");
+  EXPECT_EQ(opened->options, (Json{{"RouteID", "34"}, {"ShowTitle", "鼓楼"}, {"Showid", kStation}, {"title", "34路"}}));
+}
+
+TEST_F(EveryBusInZhanDianPageTest, TheFavouriteIsNamedByTheStationAndItsMemo) {
+  struct Case {
+    const char* memo;
+    const char* name;
+  };
+  for (const Case& c : {Case{"北口", "鼓楼（北口）"}, Case{"", "鼓楼"}}) {
+    answerStation(Json{{"StationID", kStation}, {"StationName", "鼓楼"}, {"StationMemo", c.memo}});
+    auto page = open();
+    page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
+    EXPECT_TRUE(driver.toastSeen("收藏成功"));
+    const auto favourites = PublicMethod::getFavouriteStation();
+    ASSERT_EQ(favourites.size(), 1u);
+    EXPECT_EQ(favourites[0].name, c.name);
+    EXPECT_EQ(favourites[0].StationID, kStation);
+    EXPECT_EQ(favourites[0].StationName, "鼓楼");
+    const auto& star = page->menu()->menuItems()[EveryBusInZhanDianPage::kFavourite]->contentImageView();
+    EXPECT_EQ(star->image().name(), "favorites_btn_red.png");
+
+    page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
+    EXPECT_TRUE(driver.toastSeen("取消收藏成功"));
+    EXPECT_TRUE(PublicMethod::getFavouriteStation().empty());
+    EXPECT_EQ(star->image().name(), "favorites_btn.png");
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(EveryBusInZhanDianPageTest, AFavouriteMarkedBeforeTheStationRecordUsesTheListReply) {
+  transport().fail(stationUrl());
+  PublicMethod::saveFavouriteStation("旧名", Json{{"StationID", "999"}, {"StationName", "别处"}});
+  auto page = open();
+  page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
+  ASSERT_TRUE(PublicMethod::isFavouriteStation(kStation));
+  const auto favourites = PublicMethod::getFavouriteStation();
+  const auto saved =
+      std::find_if(favourites.begin(), favourites.end(), [](const auto& f) { return f.StationID == kStation; });
+  ASSERT_NE(saved, favourites.end());
+  EXPECT_EQ(saved->StationName, "鼓楼");
+  EXPECT_EQ(saved->name, "鼓楼");
+
+  // A page opened on a favourite shows the red star from the start.
+  auto again = open();
+  EXPECT_EQ(again->menu()->menuItems()[EveryBusInZhanDianPage::kFavourite]->contentImageView()->image().name(),
+            "favorites_btn_red.png");
+}
+
+TEST_F(EveryBusInZhanDianPageTest, TheShareTextNamesTheStationAndEachLineWithItsDirection) {
+  answerLines(Json::array({line("12", "火车站"), line("34", "新街口")}));
+  auto page = open();
+  EXPECT_EQ(page->shareText(), "鼓楼属于以下线路：12路(开往火车站);34路(开往新街口)。");
+
+  page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kShare);
+  ASSERT_TRUE(driver.isAlertShown("选择分享方式"));
+  ASSERT_TRUE(driver.pressAlertButton("文字分享"));
+  EXPECT_TRUE(driver.isAlertShown("分享到"));
+}
+
+TEST_F(EveryBusInZhanDianPageTest, TheNoticesAndFeedbackItemsOpenTheirPagesForThisStation) {
+  auto page = open();
+  page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kNotices);
+  ASSERT_TRUE(topOpened());
+  EXPECT_EQ(topOpened()->name, "ZiXunXinXi");
+  EXPECT_EQ(topOpened()->options, (Json{{"RouteID", ""}, {"StationID", kStation}}));
+  navigation->popViewController(false);
+
+  page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFeedback);
+  ASSERT_TRUE(topOpened());
+  EXPECT_EQ(topOpened()->options, (Json{{"Text", "#对鼓楼站点的意见#:"}}));
+  navigation->popViewController(false);
+
+  PageRegistry::resetShared();  // pages that do not exist yet open nothing
+  page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kNotices);
+  EXPECT_EQ(navigation->topViewController(), page);
+}
+
+TEST_F(EveryBusInZhanDianPageTest, NoReplyOrTickReachesAReleasedPage) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  std::weak_ptr<EveryBusInZhanDianPage> weak;
+  {
+    auto page = open();
+    ASSERT_TRUE(driver.tapSectionHeader(0));
+    transport().replyAfter(linesUrl(), 3, threeLines().dump());
+    transport().replyAfter(stationUrl(), 3, "{}");
+    page->shuaXin("0");
+    weak = page;
+    navigation->popViewController(false);
+  }
+  loop().runDue();
+  EXPECT_TRUE(weak.expired());
+  transport().clearRecord();
+  advance(30);
+  EXPECT_EQ(lineRequests(), 0u);
+  EXPECT_FALSE(busyView());
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "ArrivalAlertRecord.h"
+#include "BusServiceUrls.h"
+#include "BusSimProcess.h"
+#include "Config.h"
+#include "CurlTransport.h"
+#include "EveryBusInZhanDianPage.h"
+#include "HttpClient.h"
+#include "HttpRequest.h"
+#include "KeyValueStore.h"
+#include "PublicMethod.h"
+#include "RealClock.h"
+#include "RecordFields.h"
+#include "ReplyReader.h"
+#include "RunLoop.h"
+#include "SXView.h"
+#include "TestEnvironment.h"
+#include "ui/Application.h"
+#include "ui/Driver.h"
+#include "ui/LocalNotificationCenter.h"
+#include "ui/NavigationController.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+#include "ui/Window.h"
+
+namespace {
+
+// The station page and the reminder against bus-sim: the real HTTP client on
+// a real-clock loop, a store file, and a window driven as a rider would.
+class StationReminderIntegrationTest : public ::testing::Test {
+ protected:
+  StationReminderIntegrationTest() {
+    loop_ = std::make_shared<platform::RunLoop>(std::make_shared<platform::RealClock>());
+    platform::RunLoop::setMain(loop_);
+    net::HttpClient::setTransport(std::make_shared<net::CurlTransport>(*loop_));
+    writeConfigPlist(folder_.file(Config::kFileName),
+                     Json{{"SERVERURL", sim_.baseUrl()}, {"ADServiceURL", sim_.baseUrl() + "ad/"}});
+    Config::setResourcesDirectory(folder_.path().string());
+    Config::resetForTesting();
+    store::KeyValueStore::setShared(std::make_shared<store::KeyValueStore>(folder_.file("store.sqlite")));
+    ui::Application::resetShared();
+    ui::LocalNotificationCenter::shared().clear();
+    window_ = std::make_shared<ui::Window>();
+    window_->makeKeyAndVisible();
+    ui::Application::shared().launch(nullptr);
+    navigation_ = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    window_->setRootViewController(navigation_);
+  }
+  ~StationReminderIntegrationTest() override {
+    navigation_.reset();
+    window_.reset();
+    ui::Application::resetShared();
+    ui::LocalNotificationCenter::shared().clear();
+    store::KeyValueStore::setShared(nullptr);
+    Config::resetForTesting();
+    net::HttpClient::setTransport(nullptr);
+    platform::RunLoop::setMain(nullptr);
+  }
+
+  // A station of the demo city's first line that has vehicles coming.
+  std::string stationWithVehicles() {
+    const Value lines = get(BusServiceUrls::Require_AllRouteData());
+    const std::string routeId = RecordFields::text(RecordFields::list(*lines, "RouteList").at(0), "RouteID");
+    const Value route = get(BusServiceUrls::Require_RouteStatData(routeId));
+    const Json& stations = RecordFields::list(RecordFields::list(route->at(0), "SegmentList").at(0), "StationList");
+    for (const Json& station : stations) {
+      const std::string stationId = RecordFields::text(station, "StationID");
+      const Value served = get(BusServiceUrls::Query_ByStationID(stationId));
+      if (served && served->is_array() && !served->empty() &&
+          !RecordFields::list(served->at(0), "RealtimeInfoList").empty()) {
+        return stationId;
+      }
+    }
+    return {};
+  }
+
+  Value get(const std::string& url) {
+    auto request = net::HttpRequest::requestWithURL(url);
+    request->setTimeOutSeconds(10);
+    request->startSynchronous();
+    return net::ReplyReader::json(request->responseString());
+  }
+
+  bool runUntil(const std::function<bool()>& done, double seconds) { return loop_->runUntil(done, seconds); }
+
+  BusSimProcess sim_;
+  TemporaryFolder folder_;
+  std::shared_ptr<platform::RunLoop> loop_;
+  std::shared_ptr<ui::Window> window_;
+  std::shared_ptr<ui::NavigationController> navigation_;
+  ui::Driver driver_;
+};
+
+TEST_F(StationReminderIntegrationTest, AReminderFiveStationsAheadIsPostedWithTheLineAndTheServicesText) {
+  const std::string stationId = stationWithVehicles();
+  ASSERT_FALSE(stationId.empty());
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+
+  auto page =
+      std::dynamic_pointer_cast<EveryBusInZhanDianPage>(EveryBusInZhanDianPage::make(Json{{"StationID", stationId}}));
+  navigation_->pushViewController(page, false);
+  ASSERT_TRUE(runUntil([&] { return !page->infoArray().empty(); }, 10));
+  ASSERT_TRUE(driver_.tapSectionHeader(0));
+  ASSERT_TRUE(driver_.isTextShown("到站提醒"));
+
+  // One refresh later the section is rebuilt open with the service's forecasts.
+  const auto openRow = [&]() -> std::shared_ptr<ui::View> {
+    auto cell = page->table()->cellForRow({0, 0});
+    return cell && !cell->contentView()->subviews().empty() ? cell->contentView()->subviews().front() : nullptr;
+  };
+  const auto before = openRow();
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(runUntil([&] { return openRow() && openRow() != before; }, 15));
+  EXPECT_TRUE(page->infoArray()[0].opened);
+
+  const std::string routeName = RecordFields::text(page->infoArray()[0].busInfoArray, "RouteName");
+  ASSERT_TRUE(driver_.tapText("到站提醒"));
+  ASSERT_TRUE(driver_.tapTag(SXView::kStopButtonTag));
+  ASSERT_TRUE(driver_.pressAlertButton("提前五站提醒"));
+  ASSERT_TRUE(driver_.tapText("打开"));
+  ASSERT_TRUE(ArrivalAlertRecord::isActive());
+
+  auto& notifications = ui::LocalNotificationCenter::shared();
+  ASSERT_TRUE(runUntil([&] { return !notifications.posted().empty(); }, 60));
+  const std::string body = notifications.posted().front().alertBody;
+  const std::regex expected(routeName + R"(\(.+\)(距离.+还有[1-5]站|已到达.+)，请提前做好准备！)");
+  EXPECT_TRUE(std::regex_match(body, expected)) << body;
+  runUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(ArrivalAlertRecord::isActive());
+  EXPECT_EQ(notifications.posted().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "PlistFile.h"
+#include "PlistReader.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <fstream>
+
+namespace {
+
+class PlistFileTest : public ::testing::Test {
+ protected:
+  std::string path() const { return folder_.file("list.plist"); }
+  void write(const std::string& bytes) const { std::ofstream(path(), std::ios::binary | std::ios::trunc) << bytes; }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+TEST_F(PlistFileTest, WrittenTreesReadBackWhateverTheirRoot) {
+  const Json list = Json::array({Json{{"type", 1}, {"title", "微博"}, {"username", "骑手"}}, Json{{"type", 27}}});
+  ASSERT_TRUE(platform::PlistFile::writeAtomically(path(), list));
+  EXPECT_EQ(platform::PlistFile::read(path()), list);
+  EXPECT_FALSE(PlistReader::readDictionaryFile(path())) << "a list is no dictionary";
+
+  const Json record = {{"CFBundleShortVersionString", "2.1"}, {"flag", true}, {"ratio", 0.5}};
+  ASSERT_TRUE(platform::PlistFile::writeAtomically(path(), record));
+  EXPECT_EQ(platform::PlistFile::read(path()), record);
+  EXPECT_EQ(PlistReader::readDictionaryFile(path()), record);
+}
+
+TEST_F(PlistFileTest, BinaryListsReadLikeXmlOnes) {
+  plist_t root = plist_new_array();
+  plist_array_append_item(root, plist_new_string("index01"));
+  char* bytes = nullptr;
+  std::uint32_t length = 0;
+  plist_to_bin(root, &bytes, &length);
+  write(std::string(bytes, length));
+  plist_to_bin_free(bytes);
+  plist_free(root);
+  EXPECT_EQ(platform::PlistFile::read(path()), Json::array({"index01"}));
+}
+
+TEST_F(PlistFileTest, HostileFilesReadAsNothing) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+  std::string deep = head;
+  for (int level = 0; level < PlistReader::kMaxDepth + 10; ++level) deep += "<array>";
+  for (int level = 0; level < PlistReader::kMaxDepth + 10; ++level) deep += "</array>";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"empty", ""},
+      {"truncated", head + "<array><string>a"},
+      {"nested too deep", deep + "</plist>"},
+      {"too many elements", head + "<array>" + std::string(PlistReader::kMaxXmlTags + 1, '<') + "</array></plist>"},
+      {"larger than any list of ours", head + "<string>" + std::string(PlistReader::kMaxFileBytes, 'x') + "</string></plist>"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    write(bytes);
+    EXPECT_FALSE(platform::PlistFile::read(path())) << name;
+  }
+  EXPECT_FALSE(platform::PlistFile::read(path() + ".missing"));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "ScriptError.h"
+#include "ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using script::ScriptCommand;
+using script::ScriptError;
+using script::ScriptParser;
+using Kind = ScriptCommand::Kind;
+
+ScriptCommand parsed(const std::string& line) {
+  auto command = ScriptParser::parseLine(line, 1);
+  if (!command) throw std::runtime_error("no command in: " + line);
+  return *command;
+}
+
+// The reason the parser gives for a script, or nothing when it reads.
+std::optional<std::string> errorOf(const std::string& script) {
+  try {
+    ScriptParser::parse(script);
+  } catch (const ScriptError& error) {
+    return std::string(error.what());
+  }
+  return std::nullopt;
+}
+
+TEST(ScriptParserTest, ReadsEveryCommandOfTheLanguage) {
+  struct Case {
+    const char* line;
+    Kind kind;
+    std::optional<int> tag;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"tap tag=101", Kind::TapTag, 101, ""},
+      {"tap text=\"实时 公交\"", Kind::TapText, std::nullopt, "实时 公交"},
+      {"type tag=3 \"13路\"", Kind::Type, 3, "13路"},
+      {"return tag=3", Kind::Return, 3, ""},
+      {"alert \"确定\"", Kind::Alert, std::nullopt, "确定"},
+      {"expect alert=\"到站提醒\"", Kind::ExpectAlert, std::nullopt, "到站提醒"},
+      {"expect text=\"暂无数据\"", Kind::ExpectText, std::nullopt, "暂无数据"},
+      {"expect-not text=\"请稍后...\"", Kind::ExpectNotText, std::nullopt, "请稍后..."},
+      {"expect toast=\"网络连接不畅\"", Kind::ExpectToast, std::nullopt, "网络连接不畅"},
+      {"expect title=\"掌上公交\"", Kind::ExpectTitle, std::nullopt, "掌上公交"},
+      {"expect notification=\"13路即将到站\"", Kind::ExpectNotification, std::nullopt, "13路即将到站"},
+      {"expect sound=\"shengyin\"", Kind::ExpectSound, std::nullopt, "shengyin"},
+      {"pull-down tag=4", Kind::PullDown, 4, ""},
+      {"pull-up", Kind::PullUp, std::nullopt, ""},
+      {"back", Kind::Back, std::nullopt, ""},
+      {"home", Kind::Home, std::nullopt, ""},
+      {"background", Kind::Background, std::nullopt, ""},
+      {"foreground", Kind::Foreground, std::nullopt, ""},
+      {"dump out/tree.json", Kind::Dump, std::nullopt, "out/tree.json"},
+      {"shot \"home page.png\"", Kind::Shot, std::nullopt, "home page.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ScriptCommand command = parsed(c.line);
+    EXPECT_EQ(command.kind, c.kind);
+    EXPECT_EQ(command.tag, c.tag);
+    EXPECT_EQ(command.text, c.text);
+    EXPECT_EQ(command.source, c.line);
+  }
+}
+
+TEST(ScriptParserTest, ReadsRowsHeadersWaitsAndPageInputs) {
+  const ScriptCommand row = parsed("row section=1 row=4 tag=7");
+  EXPECT_EQ(row.kind, Kind::Row);
+  EXPECT_EQ(row.section, 1);
+  EXPECT_EQ(row.row, 4);
+  EXPECT_EQ(row.tag, 7);
+  EXPECT_EQ(parsed("row row=0 section=2").tag, std::nullopt);
+
+  const ScriptCommand header = parsed("header section=3");
+  EXPECT_EQ(header.kind, Kind::Header);
+  EXPECT_EQ(header.section, 3);
+
+  EXPECT_DOUBLE_EQ(parsed("wait 2.5").seconds, 2.5);
+  EXPECT_DOUBLE_EQ(parsed("wait 0").seconds, 0);
+
+  const ScriptCommand open = parsed("open EveryBusInZhanDianPage StationID=\"1024\" count=3 isOpen=true memo=null");
+  EXPECT_EQ(open.kind, Kind::Open);
+  EXPECT_EQ(open.text, "EveryBusInZhanDianPage");
+  EXPECT_EQ(open.inputs.at("StationID"), Json("1024"));  // quoted: stays a text
+  EXPECT_EQ(open.inputs.at("count"), Json(3));
+  EXPECT_EQ(open.inputs.at("isOpen"), Json(true));
+  EXPECT_TRUE(open.inputs.at("memo").is_null());
+}
+
+TEST(ScriptParserTest, SkipsCommentsAndBlankLinesAndNumbersLinesFromOne) {
+  const auto commands = ScriptParser::parse(
+      "# the home page\n"
+      "\n"
+      "   \t\n"
+      "wait 3   # past the splash\n"
+      "tap text=\"#1 路\"\r\n"
+      "expect text=\"say \\\"hi\\\" \\\\ bye\"");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].line, 4);
+  EXPECT_EQ(commands[0].source, "wait 3   # past the splash");
+  EXPECT_EQ(commands[1].line, 5);
+  EXPECT_EQ(commands[1].text, "#1 路");
+  EXPECT_EQ(commands[2].text, "say \"hi\" \\ bye");
+}
+
+TEST(ScriptParserTest, RefusesBadLinesNamingTheLineAndTheReason) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump", "line 1: jump: unknown command"},
+      {"wait 1\n\ntap", "line 3: tap: give either tag=N or text=\"...\""},
+      {"tap tag=1 text=\"a\"", "line 1: tap: give either tag=N or text=\"...\""},
+      {"tap tag=x", "line 1: tap: tag= needs a whole number, not \"x\""},
+      {"tap tag=\"5\"", "line 1: tap: tag= takes a number without quotes"},
+      {"tap tag=5 tag=6", "line 1: tap: tag= is given twice"},
+      {"tap text=\"\"", "line 1: tap: text= takes a text that is not empty"},
+      {"type tag=3 13路", "line 1: type: the text to type must be in double quotes"},
+      {"type \"13路\"", "line 1: type: tag=N is missing"},
+      {"row section=0", "line 1: row: row=N is missing"},
+      {"row section=-1 row=0", "line 1: row: section and row count from 0"},
+      {"wait", "line 1: wait: the time to wait is missing"},
+      {"wait -1", "line 1: wait: the time to wait must be a number of seconds (0 or more), not \"-1\""},
+      {"wait soon", "line 1: wait: the time to wait must be a number of seconds (0 or more), not \"soon\""},
+      {"expect", "line 1: expect: give one of alert=, notification=, sound=, text=, title=, toast="},
+      {"expect colour=\"red\"", "line 1: expect: give one of alert=, notification=, sound=, text=, title=, toast="},
+      {"back now", "line 1: back: unexpected \"now\""},
+      {"home tag=3", "line 1: home: unexpected tag="},
+      {"open", "line 1: open: the page class is missing"},
+      {"open Page key=[1]", "line 1: open: key= takes a text in double quotes, a number, true, false or null"},
+      {"dump", "line 1: dump: the file is missing"},
+      {"\"tap\"", "line 1: a line starts with a command name"},
+      {"alert \"确定", "line 1: the quoted text is not closed"},
+      {"alert \"a\\n\"", "line 1: unknown escape \\n (only \\\" and \\\\)"},
+      {"tap text=\"a\"b", "line 1: text right after a closing quote: leave a blank"},
+      {"tap te\"xt", "line 1: a quote inside a word: put the whole text in quotes"},
+      {"tap =5", "line 1: a key is missing before '='"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(errorOf(c.script), std::optional<std::string>(c.error)) << c.script;
+  }
+}
+
+TEST(ScriptParserTest, NamesKeptForLaterCommandsAreRefusedAsNotAvailableYet) {
+  EXPECT_EQ(errorOf("voice \"13路\""), "line 1: voice: not available yet");
+  EXPECT_EQ(errorOf("location 32.04 118.78"), "line 1: location: not available yet");
+  for (const char* name : {"voice", "scan", "location"}) EXPECT_TRUE(ScriptParser::isReserved(name)) << name;
+  EXPECT_FALSE(ScriptParser::isReserved("tap"));
+}
+
+TEST(ScriptParserTest, TheFirstBadLineStopsTheWholeScript) {
+  EXPECT_EQ(errorOf("back\nhome\nwait x\njump"),
+            "line 3: wait: the time to wait must be a number of seconds (0 or more), not \"x\"");
+}
+
+}  // namespace
