@@ -4,6 +4,7 @@
 #include "Config.h"
 #include "DataFolder.h"
 #include "KeyValueStore.h"
+#include "sound/SoundResources.h"
 #include "ui/Image.h"
 
 #include <memory>
@@ -17,4 +18,5 @@ void AppEnvironment::prepare(const AppOptions& options) {
   store::KeyValueStore::setShared(
       std::make_shared<store::KeyValueStore>(data + "/" + store::KeyValueStore::kFileName));
   ui::Image::setSearchPath(Config::resourcesDirectory() + "/images");
+  sound::SoundResources::setSearchPath(Config::resourcesDirectory() + "/sounds");
 }

@@ -3,7 +3,7 @@
 struct AppOptions;
 
 // What both faces of the application set up before it launches: the
-// resources folder (configuration, images), the data folder and the store
+// resources folder (configuration, images, sounds), the data folder and the store
 // file in it.
 class AppEnvironment {
  public:

@@ -2,8 +2,11 @@
 
 #include "Config.h"
 #include "RunLoop.h"
+#include "SdlAudioBackend.h"
 #include "Timer.h"
 #include "desktop/TextInput.h"
+#include "sound/AudioOutput.h"
+#include "sound/SoundLog.h"
 #include "ui/Application.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
@@ -20,9 +23,15 @@ std::string windowTitle() {
 }  // namespace
 
 DesktopSession::DesktopSession()
-    : screen_(windowTitle()), events_([this](const SDL_Event& event) { handle(event); }) {}
+    : screen_(windowTitle()), events_([this](const SDL_Event& event) { handle(event); }) {
+  sound::AudioOutput::setBackend(SdlAudioBackend::openForWindow());
+  sound::SoundLog::shared().setVibrationObserver([this] { shake_.start(platform::RunLoop::main().now()); });
+}
 
 DesktopSession::~DesktopSession() {
+  sound::SoundLog::shared().setVibrationObserver(nullptr);
+  // Players still sounding keep the device they play on until they stop.
+  sound::AudioOutput::setBackend(nullptr);
   platform::Timer::invalidate(frameTimer_);
   platform::RunLoop::main().removeSource(&events_);
 }
@@ -106,11 +115,15 @@ void DesktopSession::handleKey(const SDL_Event& event) {
 
 void DesktopSession::frame() {
   const double now = platform::RunLoop::main().now();
+  const double offset = shake_.offsetAt(now);
+  // Every frame of a shake moves the screen, and the one after puts it back.
+  if (offset != shownOffset_) dirty_ = true;
   if (!dirty_ && now - lastDraw_ < kIdleRedrawInterval) return;
   auto window = ui::Application::shared().keyWindow();
   if (!window) return;
   followFirstResponder();
-  screen_.draw(*window);
+  screen_.draw(*window, offset);
+  shownOffset_ = offset;
   dirty_ = false;
   lastDraw_ = now;
 }

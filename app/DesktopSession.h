@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SdlEventSource.h"
+#include "ScreenShake.h"
 #include "SdlScreen.h"
 #include "desktop/TouchInput.h"
 
@@ -16,6 +17,8 @@ class Timer;
 // events (mouse as touches, wheel as scrolling, keyboard and input method
 // text into the field being edited) and the screen is redrawn soon after
 // any input and a few times a second otherwise, for what the loop changed.
+// Tones play on the computer's audio output when it has one; a vibration
+// shakes the screen.
 class DesktopSession {
  public:
   // How often the screen is looked at, and the longest it goes undrawn.
@@ -38,6 +41,9 @@ class DesktopSession {
   SdlScreen screen_;
   SdlEventSource events_;
   desktop::TouchInput touches_;
+  ScreenShake shake_;
+  // The shake's offset of the last frame drawn.
+  double shownOffset_ = 0;
   std::shared_ptr<platform::Timer> frameTimer_;
   bool dirty_ = true;
   double lastDraw_ = 0;

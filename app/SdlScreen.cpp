@@ -82,7 +82,7 @@ ui::Point SdlScreen::pointAt(int x, int y) const {
   return {(x - where.x) / where.scale, (y - where.y) / where.scale};
 }
 
-void SdlScreen::draw(ui::Window& window) {
+void SdlScreen::draw(ui::Window& window, double offsetX) {
   cairo_t* cr = cairo_create(surface_);
   cairo_scale(cr, kScale, kScale);
   ui::Renderer::render(cr, window);
@@ -100,7 +100,8 @@ void SdlScreen::draw(ui::Window& window) {
   // High-density displays have more pixels than window coordinates.
   const double density = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
   const Fit where = fit();
-  const SDL_Rect target{static_cast<int>(std::lround(where.x * density)), static_cast<int>(std::lround(where.y * density)),
+  const SDL_Rect target{static_cast<int>(std::lround((where.x + offsetX * where.scale) * density)),
+                        static_cast<int>(std::lround(where.y * density)),
                         static_cast<int>(std::lround(ui::Window::kScreenWidth * where.scale * density)),
                         static_cast<int>(std::lround(ui::Window::kScreenHeight * where.scale * density))};
   SDL_SetRenderDrawColor(renderer_, 40, 40, 40, 255);

@@ -31,7 +31,9 @@ class SdlScreen {
   // video starts on a driver that shows on a display, and a hidden window opens.
   static bool canOpenWindow();
 
-  void draw(ui::Window& window);
+  // Draws the window's views; the screen is moved sideways by the offset
+  // (in points) inside the SDL window, which is how a vibration shows.
+  void draw(ui::Window& window, double offsetX = 0);
   // A point of the SDL window (in its coordinates) as a point of the screen.
   ui::Point pointAt(int x, int y) const;
   // Keyboard text goes to the field in this rectangle (screen points), or

@@ -17,10 +17,12 @@ std::shared_ptr<Transport>& slot() {
 
 }  // namespace
 
-Transport& HttpClient::transport() {
+Transport& HttpClient::transport() { return *sharedTransport(); }
+
+std::shared_ptr<Transport> HttpClient::sharedTransport() {
   auto& current = slot();
   if (!current) current = std::make_shared<CurlTransport>(platform::RunLoop::main());
-  return *current;
+  return current;
 }
 
 void HttpClient::setTransport(std::shared_ptr<Transport> transport) { slot() = std::move(transport); }

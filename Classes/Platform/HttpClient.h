@@ -11,6 +11,9 @@ class Transport;
 class HttpClient {
  public:
   static Transport& transport();
+  // The same transport, for a request that must not outlive it: a request
+  // keeps it weakly, so one destroyed after the transport cancels nothing.
+  static std::shared_ptr<Transport> sharedTransport();
   static void setTransport(std::shared_ptr<Transport> transport);
 };
 

@@ -14,8 +14,11 @@ std::shared_ptr<HttpRequest> HttpRequest::requestWithURL(std::string url) {
 
 HttpRequest::HttpRequest(std::string url) : url_(std::move(url)) {}
 
-HttpRequest::~HttpRequest() {
-  if (state_ == State::Running && transport_) transport_->cancel(transportId_);
+HttpRequest::~HttpRequest() { cancelInTransport(); }
+
+void HttpRequest::cancelInTransport() {
+  if (state_ != State::Running) return;
+  if (auto transport = transport_.lock()) transport->cancel(transportId_);
 }
 
 void HttpRequest::addPostValue(std::string key, std::string value) {
@@ -57,9 +60,10 @@ void HttpRequest::startAsynchronous() {
     });
     return;
   }
-  transport_ = &HttpClient::transport();
+  auto transport = HttpClient::sharedTransport();
+  transport_ = transport;
   auto self = shared_from_this();
-  transportId_ = transport_->start(transportRequest(), [self](TransportOutcome outcome) {
+  transportId_ = transport->start(transportRequest(), [self](TransportOutcome outcome) {
     if (self->state_ == State::Running) self->complete(std::move(outcome));
   });
 }
@@ -79,12 +83,12 @@ void HttpRequest::cancel() {
   onFinish_ = nullptr;
   onFail_ = nullptr;
   delegate_.reset();
-  if (state_ == State::Running && transport_) transport_->cancel(transportId_);
+  cancelInTransport();
   if (state_ == State::Running || state_ == State::Ready) state_ = State::Cancelled;
 }
 
 void HttpRequest::complete(TransportOutcome outcome) {
-  transport_ = nullptr;
+  transport_.reset();
   if (outcome.arrived) {
     state_ = State::Finished;
     status_ = outcome.status;

@@ -74,6 +74,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 
   TransportRequest transportRequest() const;
   void complete(TransportOutcome outcome);
+  void cancelInTransport();
   void callFinish();
   void callFail();
 
@@ -87,7 +88,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   bool isPost_ = false;
   State state_ = State::Ready;
   Transport::Id transportId_ = 0;
-  Transport* transport_ = nullptr;
+  // Weak: a request destroyed after the transport (at exit) has nothing to cancel.
+  std::weak_ptr<Transport> transport_;
   std::string responseText_;
   std::string responseData_;
   int status_ = 0;

@@ -1,16 +1,13 @@
 #include "PlistFile.h"
 
+#include "AtomicFile.h"
 #include "PlistReader.h"
 
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <system_error>
 #include <type_traits>
-#include <unistd.h>
 
 namespace platform {
 
@@ -60,21 +57,7 @@ bool PlistFile::writeAtomically(const std::string& path, const Json& tree) {
   const std::string text(xml, length);
   plist_to_xml_free(xml);
 
-  const std::string staging = path + ".tmp-" + std::to_string(getpid());
-  {
-    std::ofstream out(staging, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(staging, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(staging, path, error);
-  if (error) std::filesystem::remove(staging, error);
-  return !error;
+  return AtomicFile::write(path, text);
 }
 
 }  // namespace platform

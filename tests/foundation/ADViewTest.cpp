@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 constexpr double kWidth = 320;
@@ -145,16 +142,9 @@ TEST_F(ADViewTest, StoppedCarouselStaysStill) {
   EXPECT_FALSE(view->isAnimating());
 }
 
-std::string fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 TEST_F(ADViewTest, AddressEntriesAreFetchedOnceThroughTheImageLoader) {
   const std::string url = "http://img.test/banner.png";
-  transport().reply(url, fileBytes(BUSRIDER_SOURCE_DIR "/Resources/images/index01.png"), 200, "image/png");
+  transport().reply(url, readFile(BUSRIDER_SOURCE_DIR "/Resources/images/index01.png"), 200, "image/png");
   auto make = [&url] {
     auto view = ADView::initWithFrame({0, 0, kWidth, kHeight}, 2, {kWidth, kHeight}, true, kPeriod);
     view->initImageViewWithImageNames({url, "index02"});

@@ -1,10 +1,7 @@
 #include "InfoToast.h"
 #include "PublicMethod.h"
-#include "TestEnvironment.h"
-#include "ui/Application.h"
+#include "UiFixture.h"
 #include "ui/NavigationController.h"
-#include "ui/ViewController.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +16,13 @@ namespace {
 using Phase = InfoToast::Phase;
 
 // A window with a navigation stack whose top page raises the toasts.
-class InfoToastPageTest : public HeadlessTest {
+class InfoToastPageTest : public UiFixture {
  protected:
   InfoToastPageTest() {
-    ui::Application::resetShared();
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
     home = std::make_shared<ui::ViewController>();
     navigation = std::make_shared<ui::NavigationController>(home);
-    window->setRootViewController(navigation);
+    show(navigation);
     window->layoutTree();
-  }
-  ~InfoToastPageTest() override {
-    window.reset();
-    ui::Application::resetShared();
   }
 
   std::vector<std::shared_ptr<InfoToast>> toastsOnWindow() const {
@@ -53,7 +43,6 @@ class InfoToastPageTest : public HeadlessTest {
     return text;
   }
 
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::ViewController> home;
   std::shared_ptr<ui::NavigationController> navigation;
 };

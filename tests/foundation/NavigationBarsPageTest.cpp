@@ -1,15 +1,12 @@
 #include "FramedPage.h"
 #include "NavigationBars.h"
-#include "TestEnvironment.h"
-#include "ui/Application.h"
+#include "UiFixture.h"
 #include "ui/Button.h"
-#include "ui/Driver.h"
 #include "ui/Label.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 #include "ui/SideMenuController.h"
 #include "ui/TextLayout.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +17,15 @@ namespace {
 
 // The pages of one navigation stack inside the side-menu container, as the
 // application holds them.
-class NavigationBarsPageTest : public HeadlessTest {
+class NavigationBarsPageTest : public UiFixture {
  protected:
   NavigationBarsPageTest() {
-    ui::Application::resetShared();
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
     home = std::make_shared<FramedPage>();
     home->setTitle("首页");
     navigation = std::make_shared<ui::NavigationController>(home);
     sideMenu = std::make_shared<ui::SideMenuController>(navigation, nullptr, std::make_shared<ui::ViewController>());
-    window->setRootViewController(sideMenu);
+    show(sideMenu);
     window->layoutTree();
-  }
-  ~NavigationBarsPageTest() override {
-    window.reset();
-    ui::Application::resetShared();
   }
 
   std::shared_ptr<FramedPage> push(const std::string& title) {
@@ -60,11 +50,9 @@ class NavigationBarsPageTest : public HeadlessTest {
     return ui::TextLayout::measure(title, style, {280, 0}).width;
   }
 
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<FramedPage> home;
   std::shared_ptr<ui::NavigationController> navigation;
   std::shared_ptr<ui::SideMenuController> sideMenu;
-  ui::Driver driver;
 };
 
 TEST_F(NavigationBarsPageTest, APushedPageGetsWhiteTitleBackAndHomeButtons) {

@@ -6,13 +6,10 @@
 #include "FramedPage.h"
 #include "PopupMenuBuilder.h"
 #include "PublicMethod.h"
-#include "TestEnvironment.h"
-#include "ui/Application.h"
-#include "ui/Driver.h"
+#include "UiFixture.h"
 #include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
 #include "ui/RadialMenuDelegate.h"
-#include "ui/Window.h"
 
 namespace {
 
@@ -26,33 +23,21 @@ class ContentPage : public FramedPage, public ui::RadialMenuDelegate {
 class ZiXunXinXi : public ContentPage {};
 class ShiWuZhaoLingListPage : public ContentPage {};
 
-class PopupMenuPageTest : public HeadlessTest {
+class PopupMenuPageTest : public UiFixture {
  protected:
-  PopupMenuPageTest() {
-    ui::Image::setSearchPath(BUSRIDER_SOURCE_DIR "/Resources/images");
-    ui::Application::resetShared();
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
-  }
-  ~PopupMenuPageTest() override {
-    window.reset();
-    ui::Application::resetShared();
-    ui::Image::setSearchPath("");
-  }
+  PopupMenuPageTest() { ui::Image::setSearchPath(BUSRIDER_SOURCE_DIR "/Resources/images"); }
+  ~PopupMenuPageTest() override { ui::Image::setSearchPath(""); }
 
   template <class Page>
   std::shared_ptr<Page> show() {
     auto page = std::make_shared<Page>();
-    window->setRootViewController(std::make_shared<ui::NavigationController>(page));
+    UiFixture::show(std::make_shared<ui::NavigationController>(page));
     loop().runDue();
     return page;
   }
 
   // Where a point of the menu lies in the window.
   static ui::Point inWindow(const ui::RadialMenu& menu, ui::Point point) { return menu.convertToWindow(point); }
-
-  std::shared_ptr<ui::Window> window;
-  ui::Driver driver;
 };
 
 TEST_F(PopupMenuPageTest, TheStartButtonSitsNearTheBottomLeftAndHigherOnTheTickerLists) {

@@ -1,11 +1,9 @@
 #include "HttpRequest.h"
 #include "ProgressHud.h"
-#include "TestEnvironment.h"
+#include "UiFixture.h"
 #include "ui/ActivityIndicator.h"
-#include "ui/Application.h"
 #include "ui/ProgressOverlay.h"
 #include "ui/ViewController.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -36,20 +34,12 @@ class LoadingPage : public ui::ViewController {
   std::vector<std::shared_ptr<net::HttpRequest>> requests_;
 };
 
-class ProgressHudPageTest : public HeadlessTest {
+class ProgressHudPageTest : public UiFixture {
  protected:
   ProgressHudPageTest() {
-    ui::Application::resetShared();
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
     page = std::make_shared<LoadingPage>();
-    window->setRootViewController(page);
+    show(page);
     window->layoutTree();
-  }
-  ~ProgressHudPageTest() override {
-    page.reset();
-    window.reset();
-    ui::Application::resetShared();
   }
 
   int overlaysOn(const ui::View& view) const {
@@ -60,7 +50,6 @@ class ProgressHudPageTest : public HeadlessTest {
     return count;
   }
 
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<LoadingPage> page;
 };
 

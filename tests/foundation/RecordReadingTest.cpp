@@ -18,15 +18,14 @@
 #include "StationRealtimeExRecord.h"
 #include "StationRecord.h"
 #include "StationRouteRecord.h"
+#include "TestEnvironment.h"
 #include "TimetableRecord.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -396,10 +395,7 @@ TEST(RecordReadingTest, EveryReaderSurvivesEveryFieldOfEveryReplyTurnedHostile) 
   const std::filesystem::path folder = std::filesystem::path(BUSRIDER_SOURCE_DIR) / "tests/fixtures/replies";
   size_t replies = 0;
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(file.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const Value reply = net::ReplyReader::json(text.str());
+    const Value reply = net::ReplyReader::json(readFile(file.path()));
     ASSERT_TRUE(reply) << file.path() << " is a reply sample and must parse";
     ++replies;
     forEachMutation(*reply, [](const Json& mutated) { EXPECT_NO_THROW(readEverything(mutated)); });
@@ -409,10 +405,7 @@ TEST(RecordReadingTest, EveryReaderSurvivesEveryFieldOfEveryReplyTurnedHostile) 
 
 TEST(RecordReadingTest, EveryReaderSurvivesTheJsonParsingSuite) {
   for (const auto& file : std::filesystem::directory_iterator(BUSRIDER_TESTDATA_DIR "/JSONTestSuite/test_parsing")) {
-    std::ifstream in(file.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const Value reply = net::ReplyReader::json(text.str());
+    const Value reply = net::ReplyReader::json(readFile(file.path()));
     EXPECT_NO_THROW(readEverything(reply)) << file.path();
     if (reply) {
       EXPECT_NO_THROW(readEverything(Json::array({*reply, Json{{"RouteList", *reply}}}))) << file.path();

@@ -4,41 +4,33 @@
 #include "BusNameRecord.h"
 #include "BusPositionListRecord.h"
 #include "BusServiceUrls.h"
-#include "BusSimProcess.h"
 #include "BusStateRecord.h"
 #include "BusTypeRecord.h"
 #include "ClientRegistration.h"
-#include "Config.h"
-#include "CurlTransport.h"
 #include "FeedbackRecord.h"
-#include "HttpClient.h"
-#include "HttpRequest.h"
-#include "KeyValueStore.h"
 #include "LegacyFeedbackRecord.h"
+#include "LiveServiceWorld.h"
 #include "LostGoodsRecord.h"
 #include "NearbyBikePointRecord.h"
 #include "NearbyICPointRecord.h"
 #include "NearbyStationRecord.h"
 #include "NewsRecord.h"
 #include "PublicMethod.h"
-#include "RealClock.h"
 #include "RealtimeRouteRecord.h"
 #include "ReplyReader.h"
 #include "RouteDetailRecord.h"
 #include "RouteRecord.h"
-#include "RunLoop.h"
 #include "StationRealtimeExRecord.h"
 #include "StationRecord.h"
 #include "StationRouteRecord.h"
-#include "TestEnvironment.h"
 #include "TimetableRecord.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,29 +42,10 @@ using Urls = BusServiceUrls;
 // run loop, with a configuration and a store file of its own.
 class ServiceCatalogueIntegrationTest : public ::testing::Test {
  protected:
-  ServiceCatalogueIntegrationTest() {
-    loop_ = std::make_shared<platform::RunLoop>(std::make_shared<platform::RealClock>());
-    platform::RunLoop::setMain(loop_);
-    net::HttpClient::setTransport(std::make_shared<net::CurlTransport>(*loop_));
-    writeConfigPlist(folder_.file(Config::kFileName),
-                     Json{{"SERVERURL", sim_.baseUrl()}, {"ADServiceURL", sim_.baseUrl() + "ad/"}});
-    Config::setResourcesDirectory(folder_.path().string());
-    Config::resetForTesting();
-    store::KeyValueStore::setShared(std::make_shared<store::KeyValueStore>(folder_.file("store.sqlite")));
-  }
-  ~ServiceCatalogueIntegrationTest() override {
-    store::KeyValueStore::setShared(nullptr);
-    Config::resetForTesting();
-    net::HttpClient::setTransport(nullptr);
-    platform::RunLoop::setMain(nullptr);
-  }
-
   // Sends the URL blocking and gives the reply text; the test fails when no reply arrives.
   std::string text(const std::string& url) {
     sent_.push_back(url);
-    auto request = net::HttpRequest::requestWithURL(url);
-    request->setTimeOutSeconds(10);
-    request->startSynchronous();
+    const auto request = world_.fetch(url);
     EXPECT_TRUE(request->isFinished() && !request->didFail()) << url << ": " << request->error();
     EXPECT_EQ(request->responseStatusCode(), 200) << url;
     return request->responseString();
@@ -86,16 +59,14 @@ class ServiceCatalogueIntegrationTest : public ::testing::Test {
   // The simulator logged exactly the URLs sent, as the client sent them.
   void expectLoggedAsSent() {
     std::vector<std::string> targets;
-    const std::string origin = "http://127.0.0.1:" + std::to_string(sim_.port());
+    const std::string origin = "http://127.0.0.1:" + std::to_string(world_.sim().port());
     for (const std::string& url : sent_) targets.push_back(url.substr(origin.size()));
-    EXPECT_EQ(sim_.requestLogLines(), targets);
+    EXPECT_EQ(world_.sim().requestLogLines(), targets);
   }
   void noteSent(const std::string& url) { sent_.push_back(url); }
 
   // Vehicles run at 08:00 in the demo city, so every real-time list has entries.
-  BusSimProcess sim_{std::vector<std::string>{"--start-time", "08:00"}};
-  TemporaryFolder folder_;
-  std::shared_ptr<platform::RunLoop> loop_;
+  LiveServiceWorld world_{std::vector<std::string>{"--start-time", "08:00"}};
   std::vector<std::string> sent_;
 };
 
@@ -241,7 +212,7 @@ TEST_F(ServiceCatalogueIntegrationTest, ClientRegistrationRecordsTheDayTheServic
   auto request = ClientRegistration::registerIfDue({"device-7", "iPhone5,2", "7.0.4", "公交 通", "1.0"}, today);
   ASSERT_TRUE(request);
   noteSent(request->url());
-  loop_->runUntil([&] { return request->isFinished(); }, 10);
+  world_.loop().runUntil([&] { return request->isFinished(); }, 10);
   EXPECT_EQ(PublicMethod::getObjectForKey(ClientRegistration::kDateKey),
             Json(PublicMethod::stringFromDate_yyMMdd(today)));
   EXPECT_FALSE(ClientRegistration::registerIfDue({"device-7", "m", "s", "a", "v"}, today));

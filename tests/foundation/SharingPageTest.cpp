@@ -1,14 +1,11 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "PngPixels.h"
 #include "Sharing.h"
 #include "ShellFixture.h"
 #include "share/ShareKit.h"
-#include "share/ShareOutbox.h"
 #include "ui/Application.h"
 #include "ui/Driver.h"
 #include "ui/PngCodec.h"
@@ -66,21 +63,6 @@ class SharingPageTest : public ShellFixture {
   }
   ~SharingPageTest() override { window.reset(); }
 
-  static std::vector<std::filesystem::path> outbox() {
-    std::vector<std::filesystem::path> files;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(share::ShareOutbox::folder(), ignored)) {
-      files.push_back(entry.path());
-    }
-    return files;
-  }
-  static std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
-
   std::shared_ptr<ui::Window> window;
   ui::Driver driver;
 };
@@ -91,7 +73,7 @@ TEST_F(SharingPageTest, ATextShareLandsInTheOutboxAsText) {
   const auto files = outbox();
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].extension(), ".txt");
-  const std::string text = contents(files[0]);
+  const std::string text = readFile(files[0]);
   EXPECT_NE(text.find("我的分享"), std::string::npos);
   EXPECT_NE(text.find(std::string(kOpening) + "12路 开往 火车站" + kClosing + kWelcome), std::string::npos);
   EXPECT_NE(text.find("http://app.test/"), std::string::npos);
@@ -116,20 +98,16 @@ TEST_F(SharingPageTest, AScreenshotShareSendsNoTextAndAPngOfTheWindow) {
   const auto files = outbox();
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].extension(), ".png");
-  const std::string png = contents(files[0]);
+  const std::string png = readFile(files[0]);
   ASSERT_TRUE(ui::PngCodec::looksLikePng(png));
   EXPECT_EQ(ui::PngCodec::pixelSize(png), (std::pair<int, int>{320, 568})) << "one pixel per point";
 
   // It shows what the window showed: the red square at its top left.
-  cairo_surface_t* image = cairo_image_surface_create_from_png(files[0].c_str());
-  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-  cairo_surface_flush(image);
-  const unsigned char* pixel =
-      cairo_image_surface_get_data(image) + 50 * cairo_image_surface_get_stride(image) + 50 * 4;
-  const std::uint32_t argb = *reinterpret_cast<const std::uint32_t*>(pixel);
-  EXPECT_EQ((argb >> 16) & 0xff, 255u);
-  EXPECT_EQ((argb >> 8) & 0xff, 0u);
-  cairo_surface_destroy(image);
+  const PngPixels image(files[0].string());
+  ASSERT_TRUE(image.loaded());
+  const PngPixels::Rgb pixel = image.at(50, 50);
+  EXPECT_EQ(pixel.red, 255);
+  EXPECT_EQ(pixel.green, 0);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "SharingKit.h"
+#include "share/ShareOutbox.h"
 #include "ui/Application.h"
 #include "ui/SideMenuController.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,16 @@ std::string ShellFixture::allRoutesUrl() { return BusServiceUrls::Require_AllRou
 std::string ShellFixture::versionUrl() { return BusServiceUrls::UpdateIOS(kInstalledVersion, "320100"); }
 
 std::string ShellFixture::newsUrl() { return BusServiceUrls::Query_ByNewInfoPartNP(1); }
+
+std::vector<std::filesystem::path> ShellFixture::outbox() {
+  std::vector<std::filesystem::path> files;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(share::ShareOutbox::folder(), ignored)) {
+    files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 std::shared_ptr<std::vector<std::shared_ptr<StandInPage>>> registerStandIns(const std::vector<std::string>& classNames) {
   auto opened = std::make_shared<std::vector<std::shared_ptr<StandInPage>>>();

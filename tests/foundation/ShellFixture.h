@@ -5,6 +5,7 @@
 #include "ui/NavigationController.h"
 #include "ui/ViewController.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class ShellFixture : public HeadlessTest {
   static std::string allRoutesUrl();
   static std::string versionUrl();
   static std::string newsUrl();
+  // The files shared so far, in name order.
+  static std::vector<std::filesystem::path> outbox();
 
   std::shared_ptr<AppDelegate> delegate;
 

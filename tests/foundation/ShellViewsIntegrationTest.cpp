@@ -2,23 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
-#include "BusSimProcess.h"
-#include "CurlTransport.h"
 #include "FramedPage.h"
-#include "HttpClient.h"
+#include "LiveServiceWorld.h"
 #include "NavigationBars.h"
 #include "NewsTicker.h"
 #include "NewsTickerHost.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
-#include "RealClock.h"
 #include "RightMenuViewController.h"
 #include "Sharing.h"
 #include "ShellFixture.h"
 #include "share/ShareKit.h"
-#include "share/ShareOutbox.h"
 #include "ui/Driver.h"
 #include "ui/DropDownMenu.h"
 #include "ui/MarqueeLabel.h"
@@ -44,12 +40,10 @@ class HostPage : public FramedPage, public NewsTickerHost {
 class ShellViewsIntegrationTest : public ShellFixture {
  protected:
   ShellViewsIntegrationTest() {
-    platform::RunLoop::setMain(loop_);
-    net::HttpClient::setTransport(std::make_shared<net::CurlTransport>(*loop_));
-    useConfigWith(Json{{"SERVERURL", sim_.baseUrl()},
-                       {"ADServiceURL", sim_.baseUrl() + "ad/"},
-                       {"AppName", "掌上公交"},
-                       {"AppWebsite", "http://app.test/"}});
+    // The shell's own configuration, whose services are the simulator's.
+    Json keys = world_.serviceKeys();
+    keys.update(Json{{"AppName", "掌上公交"}, {"AppWebsite", "http://app.test/"}});
+    useConfigWith(keys);
     ui::Image::setSearchPath(BUSRIDER_SOURCE_DIR "/Resources/images");
     share::ShareKit::shared().reset();
     PageCatalogue::registerAll(PageRegistry::shared());
@@ -58,29 +52,16 @@ class ShellViewsIntegrationTest : public ShellFixture {
     // Everything that scheduled on the real loop goes before it.
     delegate.reset();
     ui::Application::resetShared();
-    net::HttpClient::setTransport(nullptr);
     ui::Image::setSearchPath("");
   }
 
   void startShell() {
     delegate = AppDelegate::startApplication(ui::Application::shared());
-    ASSERT_TRUE(loop_->runUntil([this] { return !delegate->aryLastNews().empty(); }, 10)) << "no news arrived";
-    loop_->runFor(2.5);  // the splash page hands over to the home page
+    ASSERT_TRUE(world_.loop().runUntil([this] { return !delegate->aryLastNews().empty(); }, 10)) << "no news arrived";
+    world_.loop().runFor(2.5);  // the splash page hands over to the home page
   }
 
-  static std::vector<std::filesystem::path> outbox() {
-    std::vector<std::filesystem::path> files;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(share::ShareOutbox::folder(), ignored)) {
-      files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-  }
-
-  BusSimProcess sim_{std::vector<std::string>{}, false};
-  std::shared_ptr<platform::RunLoop> loop_ =
-      std::make_shared<platform::RunLoop>(std::make_shared<platform::RealClock>());
+  LiveServiceWorld world_{std::vector<std::string>{}, false};
   ui::Driver driver;
 };
 
@@ -91,7 +72,7 @@ TEST_F(ShellViewsIntegrationTest, TheTickerShowsTheLatestNewsAndSharesLandInTheO
 
   auto page = std::make_shared<HostPage>();
   content()->pushViewController(page, false);
-  loop_->runFor(0.1);
+  world_.loop().runFor(0.1);
   auto label = page->view()->viewWithTagAs<ui::MarqueeLabel>(NewsTicker::kLabelTag);
   ASSERT_TRUE(label);
   const auto shownIndex = static_cast<std::size_t>(delegate->currentNewsIndex());
@@ -101,11 +82,11 @@ TEST_F(ShellViewsIntegrationTest, TheTickerShowsTheLatestNewsAndSharesLandInTheO
 
   // The right menu drops down from the page's button.
   page->showRightMenu();
-  loop_->runFor(0.6);
+  world_.loop().runFor(0.6);
   auto menu = std::dynamic_pointer_cast<RightMenuViewController>(delegate->sideMenu()->rightMenuViewController());
   ASSERT_TRUE(menu && menu->menu()->isOpen());
   page->showRightMenu();
-  loop_->runFor(0.6);
+  world_.loop().runFor(0.6);
 
   Sharing::share(std::string("12路"), true);
   ASSERT_TRUE(driver.pressAlertButton("QQ空间")) << driver.lastError();
@@ -113,18 +94,14 @@ TEST_F(ShellViewsIntegrationTest, TheTickerShowsTheLatestNewsAndSharesLandInTheO
   ASSERT_TRUE(driver.pressAlertButton("QQ空间")) << driver.lastError();
   const auto files = outbox();
   ASSERT_EQ(files.size(), 2u);
-  std::ifstream text(files[0].extension() == ".txt" ? files[0] : files[1]);
-  std::ostringstream body;
-  body << text.rdbuf();
-  EXPECT_NE(body.str().find("我正在使用“掌上公交”查询平台。 12路 随时查看公交信息"), std::string::npos);
-  std::ifstream picture(files[0].extension() == ".png" ? files[0] : files[1], std::ios::binary);
-  std::ostringstream png;
-  png << picture.rdbuf();
-  ASSERT_TRUE(ui::PngCodec::looksLikePng(png.str()));
-  EXPECT_EQ(ui::PngCodec::pixelSize(png.str()), (std::pair<int, int>{320, 568}));
+  const std::string body = readFile(files[0].extension() == ".txt" ? files[0] : files[1]);
+  EXPECT_NE(body.find("我正在使用“掌上公交”查询平台。 12路 随时查看公交信息"), std::string::npos);
+  const std::string png = readFile(files[0].extension() == ".png" ? files[0] : files[1]);
+  ASSERT_TRUE(ui::PngCodec::looksLikePng(png));
+  EXPECT_EQ(ui::PngCodec::pixelSize(png), (std::pair<int, int>{320, 568}));
   // Kept beside the build for a look at what was shared.
   std::filesystem::create_directories(std::string(BUSRIDER_BINARY_DIR) + "/shots");
-  std::ofstream(std::string(BUSRIDER_BINARY_DIR) + "/shots/shared-screenshot.png", std::ios::binary) << png.str();
+  std::ofstream(std::string(BUSRIDER_BINARY_DIR) + "/shots/shared-screenshot.png", std::ios::binary) << png;
 }
 
 }  // namespace

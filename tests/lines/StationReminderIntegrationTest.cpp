@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <regex>
+#include <string>
 
 #include "ArrivalAlertRecord.h"
 #include "BusServiceUrls.h"
-#include "BusSimProcess.h"
-#include "Config.h"
-#include "CurlTransport.h"
 #include "EveryBusInZhanDianPage.h"
-#include "HttpClient.h"
-#include "HttpRequest.h"
-#include "KeyValueStore.h"
+#include "LiveServiceWorld.h"
 #include "PublicMethod.h"
-#include "RealClock.h"
 #include "RecordFields.h"
 #include "ReplyReader.h"
-#include "RunLoop.h"
 #include "SXView.h"
-#include "TestEnvironment.h"
 #include "ui/Application.h"
 #include "ui/Driver.h"
 #include "ui/LocalNotificationCenter.h"
@@ -33,14 +28,6 @@ namespace {
 class StationReminderIntegrationTest : public ::testing::Test {
  protected:
   StationReminderIntegrationTest() {
-    loop_ = std::make_shared<platform::RunLoop>(std::make_shared<platform::RealClock>());
-    platform::RunLoop::setMain(loop_);
-    net::HttpClient::setTransport(std::make_shared<net::CurlTransport>(*loop_));
-    writeConfigPlist(folder_.file(Config::kFileName),
-                     Json{{"SERVERURL", sim_.baseUrl()}, {"ADServiceURL", sim_.baseUrl() + "ad/"}});
-    Config::setResourcesDirectory(folder_.path().string());
-    Config::resetForTesting();
-    store::KeyValueStore::setShared(std::make_shared<store::KeyValueStore>(folder_.file("store.sqlite")));
     ui::Application::resetShared();
     ui::LocalNotificationCenter::shared().clear();
     window_ = std::make_shared<ui::Window>();
@@ -50,14 +37,11 @@ class StationReminderIntegrationTest : public ::testing::Test {
     window_->setRootViewController(navigation_);
   }
   ~StationReminderIntegrationTest() override {
+    // The pages and the application go before the world whose loop they scheduled on.
     navigation_.reset();
     window_.reset();
     ui::Application::resetShared();
     ui::LocalNotificationCenter::shared().clear();
-    store::KeyValueStore::setShared(nullptr);
-    Config::resetForTesting();
-    net::HttpClient::setTransport(nullptr);
-    platform::RunLoop::setMain(nullptr);
   }
 
   // A station of the demo city's first line that has vehicles coming.
@@ -77,18 +61,11 @@ class StationReminderIntegrationTest : public ::testing::Test {
     return {};
   }
 
-  Value get(const std::string& url) {
-    auto request = net::HttpRequest::requestWithURL(url);
-    request->setTimeOutSeconds(10);
-    request->startSynchronous();
-    return net::ReplyReader::json(request->responseString());
-  }
+  Value get(const std::string& url) { return net::ReplyReader::json(world_.fetch(url)->responseString()); }
 
-  bool runUntil(const std::function<bool()>& done, double seconds) { return loop_->runUntil(done, seconds); }
+  bool runUntil(const std::function<bool()>& done, double seconds) { return world_.loop().runUntil(done, seconds); }
 
-  BusSimProcess sim_;
-  TemporaryFolder folder_;
-  std::shared_ptr<platform::RunLoop> loop_;
+  LiveServiceWorld world_;
   std::shared_ptr<ui::Window> window_;
   std::shared_ptr<ui::NavigationController> navigation_;
   ui::Driver driver_;

@@ -1,8 +1,5 @@
-#include "CurlTransport.h"
-#include "HttpClient.h"
 #include "HttpRequest.h"
-#include "RealClock.h"
-#include "RunLoop.h"
+#include "RealNetworkLoop.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -54,16 +51,6 @@ class LoopbackServer {
 
 class HttpClientIntegrationTest : public ::testing::Test {
  protected:
-  HttpClientIntegrationTest() {
-    loop_ = std::make_shared<platform::RunLoop>(std::make_shared<platform::RealClock>());
-    platform::RunLoop::setMain(loop_);
-    net::HttpClient::setTransport(std::make_shared<net::CurlTransport>(*loop_));
-  }
-  ~HttpClientIntegrationTest() override {
-    net::HttpClient::setTransport(nullptr);
-    platform::RunLoop::setMain(nullptr);
-  }
-
   std::shared_ptr<HttpRequest> request(const std::string& url, double timeout = 5) {
     auto made = HttpRequest::requestWithURL(url);
     made->setTimeOutSeconds(timeout);
@@ -73,12 +60,14 @@ class HttpClientIntegrationTest : public ::testing::Test {
   }
 
   void runUntilEvents(size_t count, double seconds = 5) {
-    loop_->runUntil([&] { return events.size() >= count; }, seconds);
+    network.loop().runUntil([&] { return events.size() >= count; }, seconds);
   }
 
   LoopbackServer server;
-  std::shared_ptr<platform::RunLoop> loop_;
   std::vector<std::string> events;
+  // Declared after the events so that it goes first: a request still under
+  // way when the transport goes may call back into them.
+  RealNetworkLoop network;
 };
 
 TEST_F(HttpClientIntegrationTest, BackgroundRequestsFinishOnTheLoop) {
@@ -121,7 +110,7 @@ TEST_F(HttpClientIntegrationTest, CancelledRequestNeverCallsBack) {
   auto marker = request(server.url("/echo?q=after"));
   marker->startAsynchronous();
   runUntilEvents(1);
-  loop_->runFor(0.2);
+  network.loop().runFor(0.2);
   EXPECT_EQ(events, (std::vector<std::string>{"finish:{\"q\":\"after\"}"}));
 }
 

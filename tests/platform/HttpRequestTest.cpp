@@ -1,3 +1,5 @@
+#include "FakeTransport.h"
+#include "HttpClient.h"
 #include "HttpRequest.h"
 #include "ReplyReader.h"
 #include "TestEnvironment.h"
@@ -84,6 +86,23 @@ TEST_F(HttpRequestTest, CancelledRequestNeverCallsBack) {
   malformed->startAsynchronous();
   malformed->clearDelegatesAndCancel();
   advance(1);
+  EXPECT_TRUE(events.empty());
+}
+
+// At exit the transport can go before the pages that still hold requests.
+TEST_F(HttpRequestTest, RequestOutlivingItsTransportCancelsNothingWhenDestroyed) {
+  auto replaced = std::make_shared<net::FakeTransport>(loop());
+  replaced->replyAfter("http://bus.test/a", 1, "[]");
+  net::HttpClient::setTransport(replaced);
+  auto sent = request("http://bus.test/a");
+  sent->startAsynchronous();
+  std::weak_ptr<net::FakeTransport> gone = replaced;
+  replaced.reset();
+  net::HttpClient::setTransport(nullptr);
+  ASSERT_TRUE(gone.expired());
+  sent->cancel();
+  sent.reset();
+  advance(2);
   EXPECT_TRUE(events.empty());
 }
 

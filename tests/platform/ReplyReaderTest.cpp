@@ -1,24 +1,16 @@
 #include "ReplyReader.h"
+#include "TestEnvironment.h"
 #include "TextDecoder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using net::ReplyReader;
 using net::TextDecoder;
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // The parsing cases of JSONTestSuite: y_ must give a value, n_ nothing, and
 // i_ either; none may crash or throw.

@@ -1,5 +1,7 @@
 #include "BusSimProcess.h"
 
+#include "TestEnvironment.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,10 +14,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-#ifndef BUSRIDER_BINARY_DIR
-#define BUSRIDER_BINARY_DIR "."
-#endif
 
 namespace {
 
@@ -34,9 +32,7 @@ std::string makeLogFile() {
 } // namespace
 
 std::string BusSimProcess::binaryPath() {
-    const char *fromEnvironment = std::getenv("BUSRIDER_BINARY_DIR");
-    const std::string directory = fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : BUSRIDER_BINARY_DIR;
-    return directory + "/sim/bus-sim";
+    return buildFolder() + "/sim/bus-sim";
 }
 
 BusSimProcess::BusSimProcess(std::vector<std::string> extraArguments, bool withRequestLog) {

@@ -5,7 +5,9 @@
 #include "VirtualClock.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,18 @@ void writeConfigPlist(const std::string& path, const Json& keys) {
     }
   }
   out << "</dict>\n</plist>\n";
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string buildFolder() {
+  const char* fromEnvironment = std::getenv("BUSRIDER_BINARY_DIR");
+  return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : BUSRIDER_BINARY_DIR;
 }
 
 HeadlessTest::HeadlessTest() {

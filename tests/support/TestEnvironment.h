@@ -27,6 +27,13 @@ class TemporaryFolder {
 // Writes an XML property list holding the given keys (texts or numbers).
 void writeConfigPlist(const std::string& path, const Json& keys);
 
+// The whole file as bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+// The build folder with the built programs: BUSRIDER_BINARY_DIR from the
+// environment first (ctest sets it), then the one the tests were built in.
+std::string buildFolder();
+
 // The headless world of a test: the main run loop on a virtual clock, the
 // scripted fake transport, an in-memory store and a configuration whose
 // services live at kServer and kAdServer.

@@ -1,22 +1,18 @@
 #include "PngPixels.h"
-#include "TestEnvironment.h"
-#include "UiFixture.h"
+#include "RenderFixture.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
-#include "ui/Renderer.h"
 #include "ui/TextField.h"
 #include "ui/TextLayout.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
 using ui::Color;
 using ui::Rect;
 
-class LabelRenderTest : public UiFixture {
+class LabelRenderTest : public RenderFixture {
  protected:
   LabelRenderTest() {
     page = std::make_shared<ui::View>(ui::Window::screenBounds());
@@ -32,15 +28,6 @@ class LabelRenderTest : public UiFixture {
     return label;
   }
 
-  // The file stays when BUSRIDER_KEEP_RENDERS names a folder, to look at.
-  std::string render(const std::string& name) {
-    const char* keep = std::getenv("BUSRIDER_KEEP_RENDERS");
-    const std::string path = keep ? std::string(keep) + "/" + name : folder.file(name);
-    EXPECT_TRUE(ui::Renderer::writePng(*window, path));
-    return path;
-  }
-
-  TemporaryFolder folder;
   std::shared_ptr<ui::View> page;
 };
 

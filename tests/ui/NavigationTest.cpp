@@ -4,9 +4,42 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using ui::NavigationController;
+
+// A page that writes its hooks into a shared log, as "name:hook".
+class LoggingPage : public ui::ViewController {
+ public:
+  LoggingPage(std::string name, std::shared_ptr<std::vector<std::string>> log)
+      : name_(std::move(name)), log_(std::move(log)) {}
+  ~LoggingPage() override { note("destroyed"); }
+
+  int loads = 0;
+  void goBack() { note("goBack"); }
+
+ protected:
+  void viewDidLoad() override {
+    ++loads;
+    note("didLoad");
+  }
+  void viewWillAppear(bool) override { note("willAppear"); }
+  void viewDidAppear(bool) override { note("didAppear"); }
+  void viewWillDisappear(bool) override { note("willDisappear"); }
+  void viewDidDisappear(bool) override { note("didDisappear"); }
+  void viewControllerWillBeReleased() override { note("released"); }
+
+ private:
+  void note(const std::string& hook) { log_->push_back(name_ + ":" + hook); }
+
+  std::string name_;
+  std::shared_ptr<std::vector<std::string>> log_;
+};
 
 class NavigationTest : public UiFixture {
  protected:

@@ -1,15 +1,11 @@
 #include "PngPixels.h"
-#include "TestEnvironment.h"
-#include "UiFixture.h"
+#include "RenderFixture.h"
 #include "ui/AlertView.h"
 #include "ui/NavigationController.h"
 #include "ui/ProgressOverlay.h"
-#include "ui/Renderer.h"
 #include "ui/TableView.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -34,16 +30,8 @@ struct Arrivals : ui::TableViewDataSource, ui::TableViewDelegate {
 
 // A page with a bar, a table with a header, a progress overlay and an
 // alert over everything: the layers the pages stack up.
-class OverlayRenderTest : public UiFixture {
+class OverlayRenderTest : public RenderFixture {
  protected:
-  std::string render(const std::string& name) {
-    const char* keep = std::getenv("BUSRIDER_KEEP_RENDERS");
-    const std::string path = keep ? std::string(keep) + "/" + name : folder.file(name);
-    EXPECT_TRUE(ui::Renderer::writePng(*window, path));
-    return path;
-  }
-
-  TemporaryFolder folder;
   std::shared_ptr<Arrivals> arrivals = std::make_shared<Arrivals>();
 };
 

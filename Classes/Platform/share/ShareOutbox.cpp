@@ -1,5 +1,6 @@
 #include "share/ShareOutbox.h"
 
+#include "AtomicFile.h"
 #include "DataFolder.h"
 
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 namespace share {
 
@@ -21,26 +21,6 @@ ShareResult failure(int platformCode, int code, std::string description) {
   result.errorCode = code;
   result.errorDescription = std::move(description);
   return result;
-}
-
-bool writeWhole(const std::filesystem::path& path, const std::string& bytes) {
-  const std::filesystem::path temporary = path.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
 }
 
 std::string textFileBody(const ShareContent& content) {
@@ -78,7 +58,7 @@ ShareResult ShareOutbox::write(const ShareContent& content, int platformCode) {
   if (!DataFolder::ensureExists(folder())) return failure(platformCode, kCannotWrite, "无法创建分享目录");
   const std::filesystem::path path =
       std::filesystem::path(folder()) / (fileStem(platformCode) + (isImage ? ".png" : ".txt"));
-  if (!writeWhole(path, isImage ? content.imagePng : textFileBody(content))) {
+  if (!platform::AtomicFile::write(path.string(), isImage ? content.imagePng : textFileBody(content))) {
     return failure(platformCode, kCannotWrite, "无法写入分享文件");
   }
   ShareResult result;

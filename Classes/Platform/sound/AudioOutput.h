@@ -11,6 +11,9 @@ namespace sound {
 class AudioOutput {
  public:
   static AudioBackend& backend();
+  // The same device, for a holder that must reach it later even if another
+  // was installed meanwhile or the process is ending.
+  static std::shared_ptr<AudioBackend> sharedBackend();
   // Null puts the recording device back.
   static void setBackend(std::shared_ptr<AudioBackend> backend);
 };

@@ -27,17 +27,20 @@ bool AudioPlayer::prepareToPlay() { return duration() > 0; }
 bool AudioPlayer::play() {
   stop();
   const int plays = loops_ + 1;
-  playback_ = AudioOutput::backend().play(path_, volume_, plays);
+  auto backend = AudioOutput::sharedBackend();
+  playback_ = backend->play(path_, volume_, plays);
   if (playback_ == AudioBackend::kNoPlayback) return false;
+  playingOn_ = std::move(backend);
   auto& loop = platform::RunLoop::main();
   SoundLog::shared().recordPlay({name_, volume_, loops_, loop.now()});
   std::weak_ptr<AudioPlayer> weakSelf = weak_from_this();
   const AudioBackend::PlaybackId playback = playback_;
-  finishCall_ = loop.after(duration() * plays, [weakSelf, playback] {
+  finishCall_ = loop.after(playingOn_->duration(path_) * plays, [weakSelf, playback] {
     auto self = weakSelf.lock();
     if (!self || self->playback_ != playback) return;
     self->finishCall_ = 0;
     self->playback_ = AudioBackend::kNoPlayback;
+    self->playingOn_.reset();
     if (self->didFinish_) {
       auto callback = self->didFinish_;
       callback();
@@ -49,12 +52,13 @@ bool AudioPlayer::play() {
 void AudioPlayer::stop() {
   if (finishCall_ != 0) platform::RunLoop::main().cancelCall(finishCall_);
   finishCall_ = 0;
-  if (playback_ != AudioBackend::kNoPlayback) AudioOutput::backend().stop(playback_);
+  if (playback_ != AudioBackend::kNoPlayback && playingOn_) playingOn_->stop(playback_);
   playback_ = AudioBackend::kNoPlayback;
+  playingOn_.reset();
 }
 
 bool AudioPlayer::isPlaying() const {
-  return playback_ != AudioBackend::kNoPlayback && AudioOutput::backend().isPlaying(playback_);
+  return playback_ != AudioBackend::kNoPlayback && playingOn_ && playingOn_->isPlaying(playback_);
 }
 
 }  // namespace sound

@@ -43,6 +43,9 @@ class AudioPlayer : public std::enable_shared_from_this<AudioPlayer> {
   double volume_ = 1;
   int loops_ = 0;
   AudioBackend::PlaybackId playback_ = AudioBackend::kNoPlayback;
+  // The device the playback runs on: its id means nothing to another one,
+  // and the player may outlive the shared slot when the process ends.
+  std::shared_ptr<AudioBackend> playingOn_;
   platform::RunLoop::CallId finishCall_ = 0;
   std::function<void()> didFinish_;
 };

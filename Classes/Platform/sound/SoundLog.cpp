@@ -13,7 +13,10 @@ SoundLog& SoundLog::shared() {
 
 void SoundLog::recordPlay(PlayedSound sound) { played_.push_back(std::move(sound)); }
 
-void SoundLog::recordVibration() { vibrations_.push_back(platform::RunLoop::main().now()); }
+void SoundLog::recordVibration() {
+  vibrations_.push_back(platform::RunLoop::main().now());
+  if (vibrationObserver_) vibrationObserver_();
+}
 
 void SoundLog::clear() {
   played_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ class SoundLog {
 
   void recordPlay(PlayedSound sound);
   void recordVibration();
+  // Forgets what was recorded; the observer stays.
   void clear();
+  // Called after each vibration is recorded, so that a face of the
+  // application that can show one (the window shakes) does; null for none.
+  void setVibrationObserver(std::function<void()> observer) { vibrationObserver_ = std::move(observer); }
 
   const std::vector<PlayedSound>& playedSounds() const { return played_; }
   std::vector<std::string> playedSoundNames() const;
@@ -32,6 +37,7 @@ class SoundLog {
  private:
   std::vector<PlayedSound> played_;
   std::vector<double> vibrations_;
+  std::function<void()> vibrationObserver_;
 };
 
 }  // namespace sound

@@ -10,6 +10,10 @@ namespace ui {
 namespace {
 
 std::unique_ptr<Application>& sharedSlot() {
+  // The application holds the pages, and with them timers, delayed calls and
+  // players that reach the main loop when they are destroyed: the loop must
+  // be made first so that it is destroyed last (statics die in reverse order).
+  platform::RunLoop::main();
   static std::unique_ptr<Application> application;
   return application;
 }

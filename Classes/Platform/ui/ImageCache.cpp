@@ -1,15 +1,15 @@
 #include "ui/ImageCache.h"
 
+#include "AtomicFile.h"
+
 #include "DataFolder.h"
 #include "ui/PngCodec.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace ui {
 
@@ -25,20 +25,6 @@ std::string hashName(const std::string& text) {
   char name[17];
   std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
   return name;
-}
-
-bool writeAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".part" + std::to_string(getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
 }
 
 }  // namespace
@@ -89,7 +75,7 @@ std::optional<Image> ImageCache::imageForUrl(const std::string& url) {
 std::optional<Image> ImageCache::store(const std::string& url, const std::string& pngBytes) {
   if (!PngCodec::looksLikePng(pngBytes) || !DataFolder::ensureExists(folder())) return std::nullopt;
   const std::string path = fileForUrl(url);
-  if (!writeAtomically(path, pngBytes)) return std::nullopt;
+  if (!platform::AtomicFile::write(path, pngBytes)) return std::nullopt;
   Image image = Image::fromFile(path);
   if (image.isEmpty()) {
     // Not a PNG after all: nothing damaged is kept.
