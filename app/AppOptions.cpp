@@ -26,14 +26,12 @@ AppOptions AppOptions::parse(int argc, char** argv) {
     else throw std::invalid_argument("unknown option " + arg);
   }
   if (options.headless && options.script.empty()) throw std::invalid_argument("--headless needs --script FILE");
-  if (!options.headless && (!options.script.empty() || !options.shots.empty())) {
-    throw std::invalid_argument("--script and --shots go with --headless");
-  }
+  if (options.script.empty() && !options.shots.empty()) throw std::invalid_argument("--shots goes with --script");
   return options;
 }
 
 const char* AppOptions::usage() {
-  return "usage: busrider [--resources DIR] [--data DIR]\n"
+  return "usage: busrider [--resources DIR] [--data DIR] [--script FILE [--shots DIR]]\n"
          "       busrider --headless --script FILE [--resources DIR] [--data DIR] [--shots DIR]\n"
          "       busrider --probe-window\n";
 }

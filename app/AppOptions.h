@@ -4,7 +4,8 @@
 #include <string>
 
 // The command line of the application:
-//   busrider [--resources DIR] [--data DIR]
+//   busrider [--resources DIR] [--data DIR] [--script FILE [--shots DIR]]
+//            (in the window, the script runs first; the window stays open)
 //   busrider --headless --script FILE [--resources DIR] [--data DIR] [--shots DIR]
 //   busrider --probe-window   (exits 0 when a window can be opened here)
 struct AppOptions {

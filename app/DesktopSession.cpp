@@ -36,12 +36,17 @@ DesktopSession::~DesktopSession() {
   platform::RunLoop::main().removeSource(&events_);
 }
 
-int DesktopSession::run() {
+void DesktopSession::show() {
+  if (frameTimer_) return;
   auto& loop = platform::RunLoop::main();
   loop.addSource(&events_);
   frameTimer_ = platform::Timer::scheduled(loop, kFrameInterval, true, [this](platform::Timer&) { frame(); });
   frame();
-  loop.run();
+}
+
+int DesktopSession::run() {
+  show();
+  platform::RunLoop::main().run();
   ui::Application::shared().terminate();
   return 0;
 }

@@ -28,7 +28,11 @@ class DesktopSession {
   DesktopSession();
   ~DesktopSession();
 
-  // Runs until the window is closed; returns the exit code.
+  // Starts drawing the window and taking its input on the main loop, so
+  // that anything running the loop (a script) shows in the window.
+  void show();
+  // Shows the window if needed and runs until it is closed; returns the
+  // exit code.
   int run();
 
  private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptSession.h"
+
 #include <iosfwd>
 
 struct AppOptions;
@@ -9,9 +11,9 @@ struct AppOptions;
 // 2 when the script cannot be read.
 class HeadlessSession {
  public:
-  static constexpr int kPassed = 0;
-  static constexpr int kFailed = 1;
-  static constexpr int kBadScript = 2;
+  static constexpr int kPassed = ScriptSession::kPassed;
+  static constexpr int kFailed = ScriptSession::kFailed;
+  static constexpr int kBadScript = ScriptSession::kBadScript;
 
   static int run(const AppOptions& options, std::ostream& out, std::ostream& err);
 };

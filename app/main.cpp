@@ -4,20 +4,34 @@
 #include "ApplicationStart.h"
 #include "DesktopSession.h"
 #include "HeadlessSession.h"
+#include "ScriptSession.h"
 #include "SdlScreen.h"
 #include "ui/Application.h"
 
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kStartError = 3;
 
-int runWindow() {
+// The window; a script given with it runs first, in view, and the window
+// stays open afterwards whatever its outcome.
+int runWindow(const AppOptions& options) {
+  std::optional<std::vector<script::ScriptCommand>> commands;
+  if (!options.script.empty()) {
+    commands = ScriptSession::load(options, std::cerr);
+    if (!commands) return ScriptSession::kBadScript;
+  }
   DesktopSession session;
   ApplicationStart::launch(ui::Application::shared());
+  if (commands) {
+    session.show();
+    ScriptSession::run(options, *commands, std::cout, std::cerr);
+  }
   return session.run();
 }
 
@@ -39,7 +53,7 @@ int main(int argc, char** argv) {
   try {
     AppEnvironment::prepare(options);
     if (options.headless) return HeadlessSession::run(options, std::cout, std::cerr);
-    return runWindow();
+    return runWindow(options);
   } catch (const std::exception& error) {
     std::cerr << "busrider: " << error.what() << std::endl;
     return kStartError;

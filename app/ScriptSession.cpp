@@ -1,0 +1,64 @@
+#include "ScriptSession.h"
+
+#include "AppOptions.h"
+#include "EventSource.h"
+#include "HttpClient.h"
+#include "RegistryPageOpener.h"
+#include "RunLoop.h"
+#include "ScriptError.h"
+#include "ScriptParser.h"
+#include "ScriptRunner.h"
+#include "Transport.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+// True while the network has a request under way.
+bool networkBusy() {
+  auto* source = dynamic_cast<platform::EventSource*>(&net::HttpClient::transport());
+  return source && source->busy();
+}
+
+}  // namespace
+
+std::optional<std::vector<script::ScriptCommand>> ScriptSession::load(const AppOptions& options, std::ostream& err) {
+  std::ifstream file(options.script, std::ios::binary);
+  if (!file) {
+    err << "busrider: cannot read the script " << options.script << std::endl;
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  try {
+    return script::ScriptParser::parse(text.str());
+  } catch (const script::ScriptError& error) {
+    err << options.script << ": " << error.what() << std::endl;
+    return std::nullopt;
+  }
+}
+
+int ScriptSession::run(const AppOptions& options, const std::vector<script::ScriptCommand>& commands,
+                       std::ostream& out, std::ostream& err) {
+  RegistryPageOpener opener;
+  script::ScriptRunner runner;
+  runner.setPageOpener(&opener);
+  runner.setOutputFolder(options.shots);
+  runner.setBusyProbe(networkBusy);
+  runner.setTrace(&out);
+  // The launch's own requests and posted work come first.
+  auto& loop = platform::RunLoop::main();
+  loop.runFor(script::ScriptRunner::kSettleSeconds);
+  loop.runUntil([] { return !networkBusy(); }, script::ScriptRunner::kBusyLimitSeconds);
+
+  const auto failure = runner.run(commands);
+  if (failure) {
+    err << options.script << ": failed at " << failure->message() << std::endl;
+    return kFailed;
+  }
+  out << options.script << ": all " << commands.size() << " commands passed" << std::endl;
+  if (!options.shots.empty()) out << "screenshots and dumps are in " << options.shots << std::endl;
+  return kPassed;
+}

@@ -1,0 +1,49 @@
+#include "AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+AppOptions parse(std::vector<std::string> words) {
+  words.insert(words.begin(), "busrider");
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  return AppOptions::parse(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AppOptionsTest, ReadsEachFaceOfTheCommandLine) {
+  const AppOptions window = parse({"--resources", "R", "--data", "D"});
+  EXPECT_EQ(window.resources, "R");
+  EXPECT_EQ(window.data, "D");
+  EXPECT_FALSE(window.headless);
+  EXPECT_TRUE(window.script.empty());
+
+  const AppOptions headless = parse({"--headless", "--script", "s.script", "--shots", "out"});
+  EXPECT_TRUE(headless.headless);
+  EXPECT_EQ(headless.script, "s.script");
+  EXPECT_EQ(headless.shots, "out");
+
+  // In the window a script runs first, and the window stays.
+  const AppOptions watched = parse({"--script", "s.script"});
+  EXPECT_FALSE(watched.headless);
+  EXPECT_EQ(watched.script, "s.script");
+}
+
+TEST(AppOptionsTest, RefusesLinesThatCannotBeCarriedOut) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--headless"},                  // nothing to run without a window
+      {"--shots", "out"},              // screenshots of no script
+      {"--script"},                    // an option without its value
+      {"--resources"},
+      {"--fullscreen"},                // unknown
+  };
+  for (const auto& words : refused) {
+    EXPECT_THROW(parse(words), std::invalid_argument) << words.front();
+  }
+}
+
+}  // namespace
