@@ -50,7 +50,9 @@ void StartupRequests::checkVersion() {
 void StartupRequests::applyVersionReply(const std::string& replyText, const std::string& installedVersion) {
   const Value reply = net::ReplyReader::json(replyText);
   const std::optional<VersionInfo> offered = VersionInfo::fromReply(reply);
-  if (!offered) return;
+  // A record naming no version (an error record) offers nothing and must
+  // not replace the outcome of an earlier check.
+  if (!offered || offered->EditionNum.empty()) return;
   if (offered->isInstalled(installedVersion)) {
     PublicMethod::setObject(Json("YES"), kVersionKey);
     return;

@@ -34,7 +34,8 @@ class StartupRequests {
 
   // Keeps the raw reply text under "allBusInfo" when it holds at least one entry.
   void requestAllRoutes();
-  // Compares the offered version with the installed one and stores the outcome.
+  // Compares the offered version with the installed one and stores the
+  // outcome; a reply that names no version changes nothing.
   void checkVersion();
   // Fetches the first news page; the handler gets the entries of a list
   // reply (none for any other reply) and is not called on failure.

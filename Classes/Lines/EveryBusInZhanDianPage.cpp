@@ -126,7 +126,9 @@ void EveryBusInZhanDianPage::requestFailed(net::HttpRequest& request) {
 
 void EveryBusInZhanDianPage::stationRecordArrived(const Value& reply) {
   auto record = StationRecord::fromCodeReply(reply);
-  if (!record) return;
+  // A record that does not name the station would blank the name the list
+  // reply gave.
+  if (!record || record->StationID.empty() || record->StationName.empty()) return;
   stationName_ = record->StationName;
   stationMemo_ = record->StationMemo;
   dictStation_ = std::move(record);
@@ -327,9 +329,11 @@ void EveryBusInZhanDianPage::saveFavourite(ui::RadialMenu& menu, int index) {
   PublicMethod::setAwesomeMenuItemImage(menu, index, favourite);
 }
 
+// Kept under this page's StationID whatever the record says: the mark is
+// looked up and taken off by it.
 Json EveryBusInZhanDianPage::favouriteStation() const {
-  if (dictStation_) return Json{{"StationID", dictStation_->StationID}, {"StationName", dictStation_->StationName}};
-  const std::string name = stationName_.empty() ? title() : stationName_;
+  std::string name = dictStation_ ? dictStation_->StationName : stationName_;
+  if (name.empty()) name = title();
   return Json{{"StationID", stationID_}, {"StationName", name}};
 }
 

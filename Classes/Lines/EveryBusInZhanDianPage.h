@@ -127,8 +127,9 @@ class EveryBusInZhanDianPage : public FramedPage,
   void goAdvice();
   void push(const std::string& className, const Json& options);
   void toast(const std::string& text);
-  // The station record the favourite keeps: the station record reply, or
-  // the list reply's StationID and StationName while that has not come.
+  // The station record the favourite keeps: this page's StationID, with the
+  // name of the station record reply, or of the list reply while that has
+  // not come.
   Json favouriteStation() const;
 
   std::string stationID_;

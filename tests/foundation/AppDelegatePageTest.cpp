@@ -127,6 +127,22 @@ TEST_F(AppDelegateTest, VersionCheckStoresTheOutcome) {
   EXPECT_EQ(PublicMethod::getObjectForKey(StartupRequests::kVersionKey), Json("NO")) << "an unreadable reply changes nothing";
 }
 
+// A record that names no version (a server error record, an empty one)
+// offers nothing: it must not turn a current installation into one that
+// needs an update, nor replace the stored offer.
+TEST_F(AppDelegateTest, VersionReplyNamingNoVersionKeepsTheStoredOutcome) {
+  const std::vector<const char*> replies = {
+      "{}", R"({"Message":"An error has occurred."})", R"({"EditionNum":null,"UrlStr":"x"})", R"({"EditionNum":""})"};
+  for (const char* reply : replies) {
+    PublicMethod::setObject(Json("YES"), StartupRequests::kVersionKey);
+    PublicMethod::setObject(Json("earlier offer"), StartupRequests::kVersionInfoKey);
+    transport().reply(versionUrl(), reply);
+    relaunch();
+    EXPECT_EQ(PublicMethod::getObjectForKey(StartupRequests::kVersionKey), Json("YES")) << reply;
+    EXPECT_EQ(PublicMethod::getObjectForKey(StartupRequests::kVersionInfoKey), Json("earlier offer")) << reply;
+  }
+}
+
 TEST_F(AppDelegateTest, EachActivationFetchesNewsKeepingTheFirstFive) {
   transport().reply(newsUrl(), newsReply(8));
   launch();

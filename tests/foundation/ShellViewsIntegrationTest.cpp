@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "FirstPageViewController.h"
 #include "FramedPage.h"
 #include "LiveServiceWorld.h"
 #include "NavigationBars.h"
@@ -58,7 +59,16 @@ class ShellViewsIntegrationTest : public ShellFixture {
   void startShell() {
     delegate = AppDelegate::startApplication(ui::Application::shared());
     ASSERT_TRUE(world_.loop().runUntil([this] { return !delegate->aryLastNews().empty(); }, 10)) << "no news arrived";
-    world_.loop().runFor(2.5);  // the splash page hands over to the home page
+    // The splash page hands over to the home page; pages pushed before the
+    // content swap has finished would miss their appearance, so wait for it
+    // on the real clock rather than for a fixed time.
+    ASSERT_TRUE(world_.loop().runUntil(
+        [this] {
+          auto home = std::dynamic_pointer_cast<FirstPageViewController>(topPage());
+          return home && home->isVisible();
+        },
+        10))
+        << "the home page was not installed";
   }
 
   LiveServiceWorld world_{std::vector<std::string>{}, false};

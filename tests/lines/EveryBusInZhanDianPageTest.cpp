@@ -397,6 +397,33 @@ TEST_F(EveryBusInZhanDianPageTest, AFavouriteMarkedBeforeTheStationRecordUsesThe
             "favorites_btn_red.png");
 }
 
+TEST_F(EveryBusInZhanDianPageTest, AStationRecordReplyThatIsNotThisStationsKeepsTheFavouriteUnderThisStation) {
+  const char* const records[] = {R"({"Longitude":"118.7"})", R"({"StationID":null,"StationName":null})",
+                                 R"({"StationID":"","StationName":"","StationMemo":"北口"})",
+                                 R"({"StationID":"301","StationName":"鼓楼","StationMemo":""})"};
+  for (const char* record : records) {
+    SCOPED_TRACE(record);
+    transport().replyAfter(stationUrl(), 1, record);  // after the list reply
+    auto page = open();
+    advance(1);
+    EXPECT_EQ(page->stationName(), "鼓楼");
+    EXPECT_EQ(page->shareText().rfind("鼓楼属于以下线路：", 0), 0u);
+
+    page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
+    const auto favourites = PublicMethod::getFavouriteStation();
+    ASSERT_EQ(favourites.size(), 1u);
+    EXPECT_EQ(favourites[0].StationID, kStation);
+    EXPECT_EQ(favourites[0].StationName, "鼓楼");
+    EXPECT_EQ(favourites[0].name, "鼓楼");
+
+    // The second press takes the mark off again.
+    page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
+    EXPECT_TRUE(PublicMethod::getFavouriteStation().empty());
+    PublicMethod::deleteAllFavouriteStation();
+    navigation->popViewController(false);
+  }
+}
+
 TEST_F(EveryBusInZhanDianPageTest, TheShareTextNamesTheStationAndEachLineWithItsDirection) {
   answerLines(Json::array({line("12", "火车站"), line("34", "新街口")}));
   auto page = open();
