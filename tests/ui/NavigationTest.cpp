@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -150,6 +152,25 @@ TEST_F(NavigationTest, ABarItemTargetDoesNotKeepItsPageAlive) {
   }
   ASSERT_TRUE(driver.goBack());
   EXPECT_TRUE(weak.expired());
+}
+
+// A page pushed while the container is still swapping its stack in (a home
+// entry tapped right after the home page came) hears each hook once.
+TEST_F(NavigationTest, APagePushedWhileItsStackIsComingOnScreenHearsEveryHookOnce) {
+  auto container = std::make_shared<ui::SideMenuController>(std::make_shared<NavigationController>(page("splash")),
+                                                            nullptr, nullptr);
+  show(container);
+  auto stack = std::make_shared<NavigationController>(page("home"));
+  container->setContentViewController(stack, true);
+  takeLog();
+  stack->pushViewController(page("line"), false);
+  advance(ui::SideMenuController::kTransitionDuration);
+  const auto events = takeLog();
+  for (const char* hook : {"line:willAppear", "line:didAppear", "home:willDisappear", "home:didDisappear"}) {
+    EXPECT_EQ(std::count(events.begin(), events.end(), hook), 1) << hook;
+  }
+  EXPECT_EQ(std::count(events.begin(), events.end(), std::string("home:didAppear")), 0);
+  EXPECT_TRUE(stack->topViewController()->isVisible());
 }
 
 TEST_F(NavigationTest, ReplacingTheSideMenuContentReleasesTheOldStack) {

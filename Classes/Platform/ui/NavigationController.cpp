@@ -66,17 +66,22 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
                                       std::vector<std::shared_ptr<ViewController>> removed, bool animated) {
   auto to = topViewController();
   const bool onScreen = isVisible() && isViewLoaded();
+  // While the stack itself is still coming on screen (its container is
+  // swapping it in), the new top hears now that it will appear, and that it
+  // did together with the stack.
+  const bool comingOnScreen = !onScreen && isAppearing() && isViewLoaded();
   const bool changed = from != to;
-  if (onScreen && changed && from) from->beginAppearance(false, animated);
+  const bool tell = changed && (onScreen || comingOnScreen);
+  if (tell && from) from->beginAppearance(false, animated);
   // The page is sized for the stack before it hears it will appear, so
   // that what it lays out then sits where it will be shown.
   if (to) to->view()->setFrame(contentFrame());
-  if (onScreen && changed && to) to->beginAppearance(true, animated);
+  if (tell && to) to->beginAppearance(true, animated);
   showTop();
-  auto finish = [from, to, removed = std::move(removed), onScreen, changed, animated] {
-    if (onScreen && changed) {
+  auto finish = [from, to, removed = std::move(removed), onScreen, tell, animated] {
+    if (tell) {
       if (from) from->endAppearance(false, animated);
-      if (to) to->endAppearance(true, animated);
+      if (to && onScreen) to->endAppearance(true, animated);
     }
     for (auto& page : removed) {
       page->release();

@@ -45,6 +45,7 @@ std::shared_ptr<SideMenuController> ViewController::sideMenuViewController() con
 
 void ViewController::beginAppearance(bool appearing, bool animated) {
   auto keep = shared_from_this();
+  appearing_ = appearing;
   if (appearing) {
     view();
     viewWillAppear(animated);
@@ -56,6 +57,7 @@ void ViewController::beginAppearance(bool appearing, bool animated) {
 
 void ViewController::endAppearance(bool appearing, bool animated) {
   auto keep = shared_from_this();
+  appearing_ = false;
   visible_ = appearing;
   if (appearing) viewDidAppear(animated);
   else viewDidDisappear(animated);

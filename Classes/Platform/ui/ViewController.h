@@ -42,6 +42,8 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   std::shared_ptr<NavigationController> navigationController() const;
   std::shared_ptr<SideMenuController> sideMenuViewController() const;
   bool isVisible() const { return visible_; }
+  // Between hearing it will appear and hearing it did.
+  bool isAppearing() const { return appearing_; }
 
   // The children a container shows now, to which it passes on appearance.
   virtual std::vector<std::shared_ptr<ViewController>> visibleChildren() const { return {}; }
@@ -83,6 +85,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   std::weak_ptr<ViewController> parent_;
   bool hidesBottomBar_ = false;
   bool visible_ = false;
+  bool appearing_ = false;
   bool released_ = false;
 };
 
