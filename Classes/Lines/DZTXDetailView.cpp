@@ -1,5 +1,7 @@
 #include "DZTXDetailView.h"
 
+#include "ProgressHud.h"
+
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -118,7 +120,7 @@ void DZTXDetailView::addSeparator(double y) { addSubview(icon({0, y, 250, 2}, "d
 void DZTXDetailView::takeBusyIndicatorOffWindow() {
   auto window = ui::Application::shared().keyWindow();
   if (!window) return;
-  if (auto busy = window->viewWithTag(kBusyTag)) busy->removeFromSuperview();
+  if (auto busy = window->viewWithTag(ProgressHud::kTag)) busy->removeFromSuperview();
 }
 
 void DZTXDetailView::btnPressed(ui::Button& button) {

@@ -19,7 +19,6 @@ class DZTXDetailView : public ui::View {
  public:
   static constexpr double kShortHeight = 140;
   static constexpr double kTallHeight = 220;
-  static constexpr int kBusyTag = 1987;
 
   // The row height for an entry: tall exactly when it has two vehicles.
   static double heightFor(const StationRouteRecord& entry);

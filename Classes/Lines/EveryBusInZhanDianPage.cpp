@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kWaitLabel = "请稍后...";
 constexpr const char* kNoLinesToast = "暂无该站点公交信息";
 constexpr const char* kNetworkToast = "网络连接不畅";
 constexpr const char* kStationOperation = "Query_StaByStationCode";
@@ -65,7 +64,7 @@ void EveryBusInZhanDianPage::viewDidLoad() {
   goSet();
   StationOpenSection::clear();
   getStationInfo();
-  ProgressHud::show(view(), kWaitLabel);
+  ProgressHud::show(view(), ProgressHud::kWaitLabel);
   formRequest_ = startAsynchronous(BusServiceUrls::Query_ByStationID(stationID_), kListTimeout, "");
 }
 
@@ -103,7 +102,7 @@ void EveryBusInZhanDianPage::getStationInfo() {
 }
 
 void EveryBusInZhanDianPage::shuaXin(const std::string& section) {
-  ProgressHud::show(view(), kWaitLabel);
+  ProgressHud::show(view(), ProgressHud::kWaitLabel);
   // The request it replaces is not cancelled: every request delivers.
   formRequest_ = startAsynchronous(BusServiceUrls::Query_ByStationID(stationID_), kListTimeout, section);
 }
@@ -199,7 +198,7 @@ void EveryBusInZhanDianPage::addhud(const DZZPSectionHeaderView& header) {
   auto window = ui::Application::shared().keyWindow();
   if (!window) return;
   auto spinner = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicator::Style::White);
-  spinner->setTag(kBusyTag);
+  spinner->setTag(ProgressHud::kTag);
   spinner->setCenter({10, std::floor(header.frameInWindow().y()) + 25});
   window->addSubview(spinner);
   spinner->startAnimating();

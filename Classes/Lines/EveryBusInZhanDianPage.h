@@ -46,7 +46,6 @@ class EveryBusInZhanDianPage : public FramedPage,
   static constexpr double kRowTimeout = 5;
   static constexpr double kStationTimeout = 10;
   static constexpr double kHeaderHeight = 35;
-  static constexpr int kBusyTag = 1987;
   // The popup menu's items, in order.
   enum MenuItem { kNotices = 0, kShare = 1, kFavourite = 2, kFeedback = 3 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 
 // Pictures of the shared page frame: navigation bars and their buttons, the
 // side and drop-down menus, the popup action menu, the news ticker, shared

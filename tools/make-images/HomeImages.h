@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 
 // Pictures of the splash page, the home page (carousel, entry grid, bottom
 // picture), the application logo and the two QR pictures.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 
 // Every picture the application ships, gathered from the page groups.
 class ImageCatalogue {

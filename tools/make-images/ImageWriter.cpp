@@ -28,12 +28,12 @@ std::string ImageWriter::fileStem(const std::string& name) {
   return name;
 }
 
-bool ImageWriter::render(const ImageSpec& spec, int scale, const std::filesystem::path& path) const {
+bool ImageWriter::render(const PictureEntry& picture, int scale, const std::filesystem::path& path) const {
   cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels(spec.width, scale), pixels(spec.height, scale));
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels(picture.width, scale), pixels(picture.height, scale));
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
-  spec.paint(cr, spec.width, spec.height);
+  picture.paint(cr, picture.width, picture.height);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
@@ -45,11 +45,11 @@ bool ImageWriter::render(const ImageSpec& spec, int scale, const std::filesystem
   return true;
 }
 
-bool ImageWriter::write(const ImageSpec& spec) const {
-  const std::filesystem::path stem = folder_ / fileStem(spec.stem);
+bool ImageWriter::write(const PictureEntry& picture) const {
+  const std::filesystem::path stem = folder_ / fileStem(picture.stem);
   std::error_code error;
   std::filesystem::create_directories(stem.parent_path(), error);
-  return render(spec, 1, stem.string() + ".png") && render(spec, 2, stem.string() + "@2x.png");
+  return render(picture, 1, stem.string() + ".png") && render(picture, 2, stem.string() + "@2x.png");
 }
 
 bool ImageWriter::writeIndex(const ImageList& images) const {
@@ -57,11 +57,11 @@ bool ImageWriter::writeIndex(const ImageList& images) const {
   out << "# Pictures of the application, made by tools/make-images (scripts/make-images.sh).\n"
       << "# Each name exists as <file>.png (1x) and <file>@2x.png (2x); the pages ask for the name as listed.\n"
       << "# name | size in points | files and pixel sizes | where it is used\n";
-  for (const ImageSpec& spec : images) {
-    const std::string file = fileStem(spec.stem);
-    out << spec.stem << " | " << spec.width << "x" << spec.height << " pt | " << file << ".png "
-        << sizeText(spec.width, spec.height, 1) << ", " << file << "@2x.png " << sizeText(spec.width, spec.height, 2)
-        << " | " << spec.usage << "\n";
+  for (const PictureEntry& picture : images) {
+    const std::string file = fileStem(picture.stem);
+    out << picture.stem << " | " << picture.width << "x" << picture.height << " pt | " << file << ".png "
+        << sizeText(picture.width, picture.height, 1) << ", " << file << "@2x.png " << sizeText(picture.width, picture.height, 2)
+        << " | " << picture.usage << "\n";
   }
   std::ofstream file(folder_ / "INDEX.txt", std::ios::binary);
   file << out.str();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 
 #include <filesystem>
 #include <string>
@@ -12,13 +12,13 @@ class ImageWriter {
   explicit ImageWriter(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
   // Writes both densities; false (with a message on stderr) when a file cannot be written.
-  bool write(const ImageSpec& spec) const;
+  bool write(const PictureEntry& picture) const;
   bool writeIndex(const ImageList& images) const;
   // The file stem for a name the pages use: "back.png" and "back" both give "back".
   static std::string fileStem(const std::string& name);
 
  private:
-  bool render(const ImageSpec& spec, int scale, const std::filesystem::path& path) const;
+  bool render(const PictureEntry& picture, int scale, const std::filesystem::path& path) const;
 
   std::filesystem::path folder_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 
 // Pictures of the bus pages: query home, line detail with its station
 // headers and panel, station page, arrival reminder, line map and the

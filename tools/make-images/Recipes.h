@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Colour.h"
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 #include "Pictogram.h"
 
 #include <string>

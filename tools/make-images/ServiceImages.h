@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 
 // Pictures of the information and service pages: news, tips, ads,
 // feedback, settings, lost and found and the charter-bus form.

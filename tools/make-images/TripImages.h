@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSpec.h"
+#include "PictureEntry.h"
 
 // Pictures of trip planning, the plan list and steps, the nearby search and
 // its category panel, and the plan map's markers.

@@ -14,17 +14,17 @@ namespace {
 bool writeImages(const std::filesystem::path& folder) {
   const ImageList images = ImageCatalogue::all();
   std::set<std::string> files;
-  for (const ImageSpec& spec : images) {
-    if (!files.insert(ImageWriter::fileStem(spec.stem)).second) {
-      std::cerr << "make-images: the picture " << spec.stem << " is listed twice\n";
+  for (const PictureEntry& picture : images) {
+    if (!files.insert(ImageWriter::fileStem(picture.stem)).second) {
+      std::cerr << "make-images: the picture " << picture.stem << " is listed twice\n";
       return false;
     }
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const ImageWriter writer(folder);
-  for (const ImageSpec& spec : images) {
-    if (!writer.write(spec)) return false;
+  for (const PictureEntry& picture : images) {
+    if (!writer.write(picture)) return false;
   }
   std::cout << "make-images: " << images.size() << " pictures in " << folder.string() << "\n";
   return writer.writeIndex(images);

@@ -11,7 +11,7 @@ using Paint = std::function<void(cairo_t* cr, double width, double height)>;
 
 // One picture of the application: the file stem the pages ask for (a
 // sub-folder may lead it), its size in points and where it shows.
-struct ImageSpec {
+struct PictureEntry {
   std::string stem;
   double width = 0;
   double height = 0;
@@ -19,7 +19,7 @@ struct ImageSpec {
   Paint paint;
 };
 
-using ImageList = std::vector<ImageSpec>;
+using ImageList = std::vector<PictureEntry>;
 
 inline void addImage(ImageList& list, std::string stem, double width, double height, std::string usage, Paint paint) {
   list.push_back({std::move(stem), width, height, std::move(usage), std::move(paint)});
