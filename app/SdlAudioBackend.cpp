@@ -82,11 +82,11 @@ SdlAudioBackend::~SdlAudioBackend() {
 const std::vector<std::uint8_t>* SdlAudioBackend::samplesOf(const std::string& path) {
   auto found = samples_.find(path);
   if (found != samples_.end()) return &found->second;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &bytes, &length)) return nullptr;
-  auto samples = converted(spec, bytes, length);
+  if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &length)) return nullptr;
+  auto samples = converted(format, bytes, length);
   SDL_FreeWAV(bytes);
   if (samples.empty()) return nullptr;
   return &samples_.emplace(path, std::move(samples)).first->second;
