@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 build="$here/build-asan"
 jobs=$(nproc)
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUSRIDER_SANITIZE=ON -DBUSRIDER_TESTS=ON >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUSRIDER_SANITIZE=ON -DBUSRIDER_TESTS=ON -DBUSRIDER_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # Each reader of service replies is fuzzed for a few seconds (clang, libFuzzer).

@@ -1,5 +1,6 @@
 #include "ADView.h"
 
+#include "Console.h"
 #include "RunLoop.h"
 #include "Timer.h"
 #include "ui/ImageLoader.h"
@@ -8,7 +9,7 @@
 #include "ui/PageControl.h"
 #include "ui/ScrollView.h"
 
-#include <iostream>
+#include <string>
 
 std::shared_ptr<ADView> ADView::initWithFrame(ui::Rect frame, int number, ui::Size imageSize, bool horizontal,
                                               double animationTime) {
@@ -184,6 +185,6 @@ void ADView::scrollViewDidEndDragging(ui::ScrollView&, bool) {
 
 void ADView::clickOnImageView(int tag) {
   const int index = pictureIndexForTag(tag);
-  std::clog << tag - kFirstPageTag << "\n" << num_ << "\n" << index << std::endl;
+  platform::Console::log(std::to_string(tag - kFirstPageTag) + "\n" + std::to_string(num_) + "\n" + std::to_string(index));
   if (touchBlock_) touchBlock_(index);
 }

@@ -2,6 +2,7 @@
 
 #include "AudioSession.h"
 #include "Config.h"
+#include "Console.h"
 #include "DataFolder.h"
 #include "FirstPageViewController.h"
 #include "FirstTwoViewController.h"
@@ -25,7 +26,7 @@
 #include "ui/Window.h"
 
 #include <filesystem>
-#include <iostream>
+#include <sstream>
 #include <system_error>
 
 namespace {
@@ -38,7 +39,7 @@ bool storedFlag(const Value& value) {
 }
 
 void logMenu(const char* event, const ui::ViewController& menu) {
-  std::clog << event << ": " << PageClassName::of(menu) << std::endl;
+  platform::Console::log(std::string(event) + ": " + PageClassName::of(menu));
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::didFinishLaunching(ui::Application& application) {
   application.registerUserNotificationTypes(kNotificationTypes);
-  std::clog << "112===" << std::fixed << kSystemVersion << std::defaultfloat << std::endl;
+  std::ostringstream version;
+  version << "112===" << std::fixed << kSystemVersion;
+  platform::Console::log(version.str());
   application.setIdleTimerDisabled(true);
   prepareAudioSession();
   getPrivateDocsDir();

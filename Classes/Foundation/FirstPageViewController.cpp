@@ -3,6 +3,7 @@
 #include "ADView.h"
 #include "BusServiceUrls.h"
 #include "Config.h"
+#include "Console.h"
 #include "HomeEntryRouter.h"
 #include "HttpRequest.h"
 #include "NavigationBars.h"
@@ -14,7 +15,6 @@
 #include "ui/Window.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -146,7 +146,7 @@ void FirstPageViewController::didDismissWithButtonIndex(ui::ActionSheet& sheet, 
 
 void FirstPageViewController::getJieDate() {
   const std::string url = BusServiceUrls::Query_GetButtonName();
-  std::clog << url << std::endl;
+  platform::Console::log(url);
   formRequest_ = net::HttpRequest::requestWithURL(url);
   formRequest_->setTimeOutSeconds(kFestivalTimeout);
   auto weak = weakSelf(this);

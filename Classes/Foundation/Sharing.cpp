@@ -1,8 +1,7 @@
 #include "Sharing.h"
 
-#include <iostream>
-
 #include "Config.h"
+#include "Console.h"
 #include "share/ShareKit.h"
 #include "ui/ScreenCapture.h"
 
@@ -61,6 +60,6 @@ void Sharing::share(const std::optional<std::string>& pageText, bool isText) {
   kit.setStatusBarNotices(true);
   kit.showShareActionSheet(makeContent(pageText, isText), [](const share::ShareResult& result) {
     const std::string line = resultLine(result);
-    if (!line.empty()) std::clog << line << std::endl;
+    if (!line.empty()) platform::Console::log(line);
   });
 }

@@ -1,9 +1,10 @@
 #include "SideMenuRules.h"
 
-#include <iostream>
+#include <sstream>
 #include <typeinfo>
 
 #include "AppDelegate.h"
+#include "Console.h"
 #include "RightMenuViewController.h"
 #include "ScreenResolution.h"
 #include "ui/DropDownMenu.h"
@@ -72,6 +73,8 @@ bool SideMenuRules::shouldBeginPan(ui::SideMenuController& container, ui::Point 
 
 void SideMenuRules::presentLeftMenu(ui::ViewController& page) {
   auto navigation = page.navigationController();
-  std::clog << "self.navigationController==" << static_cast<const void*>(navigation.get()) << std::endl;
+  std::ostringstream line;
+  line << "self.navigationController==" << static_cast<const void*>(navigation.get());
+  platform::Console::log(line.str());
   if (navigation) navigation->popViewController(true);
 }

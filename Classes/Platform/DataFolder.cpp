@@ -46,6 +46,8 @@ void DataFolder::setCurrent(std::string folder) {
   chosenFolder() = std::move(folder);
 }
 
+void DataFolder::useDefault() { chosenFolder().reset(); }
+
 bool DataFolder::ensureExists(const std::string& folder) {
   if (folder.empty()) return false;
   std::error_code error;

@@ -12,6 +12,8 @@ class DataFolder {
   // The folder in use: the one given on the command line, else the default.
   static std::string current();
   static void setCurrent(std::string folder);
+  // Forgets the chosen folder: the default is in use again.
+  static void useDefault();
 
   // Creates the folder and its parents as needed; true when it exists as a
   // folder afterwards.

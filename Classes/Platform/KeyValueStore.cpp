@@ -1,5 +1,6 @@
 #include "KeyValueStore.h"
 
+#include "Console.h"
 #include "ValueArchive.h"
 
 #include <sqlite3.h>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -135,7 +135,7 @@ void reportFailure(const char* operation, const std::string& key, sqlite3* db, i
   const char* reason = db == nullptr              ? "no database"
                        : result == SQLITE_TOOBIG ? sqlite3_errstr(result)
                                                  : sqlite3_errmsg(db);
-  std::cerr << "Store: could not " << operation << " \"" << key << "\": " << reason << std::endl;
+  platform::Console::error("Store: could not " + std::string(operation) + " \"" + key + "\": " + reason);
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
   if (openDatabase() && prepareSchema()) return;
   const std::string reason = failureReason(db_);
   if (path_ == kMemoryPath || path_.empty()) {
-    std::cerr << "Store: cannot open an in-memory database (" << reason << ")" << std::endl;
+    platform::Console::error("Store: cannot open an in-memory database (" + reason + ")");
     closeDatabase();
     return;
   }
@@ -154,8 +154,8 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
     closeDatabase();
     path_ = kMemoryPath;
     if (openDatabase()) prepareSchema();
-    std::cerr << "Store: " << path << " is in use by another process (" << reason
-              << "); keeping values in memory for this session" << std::endl;
+    platform::Console::error("Store: " + path + " is in use by another process (" + reason +
+                             "); keeping values in memory for this session");
     return;
   }
   moveAsideAndStartEmpty(reason);
@@ -234,8 +234,8 @@ void KeyValueStore::moveAsideAndStartEmpty(const std::string& reason) {
   if (movedFile && hadFile) movedAside_ = aside;
   if (moved && openDatabase() && prepareSchema()) {
     if (hadFile) {
-      std::cerr << "Store: " << path_ << " could not be read (" << reason << "); moved it to " << aside
-                << " and started an empty store" << std::endl;
+      platform::Console::error("Store: " + path_ + " could not be read (" + reason + "); moved it to " + aside +
+                               " and started an empty store");
     }
     return;
   }
@@ -245,9 +245,9 @@ void KeyValueStore::moveAsideAndStartEmpty(const std::string& reason) {
   closeDatabase();
   path_ = kMemoryPath;
   if (openDatabase()) prepareSchema();
-  std::cerr << "Store: " << original << " could not be read or created (" << reason
-            << (movedAside_.empty() ? "" : "; moved it to " + movedAside_)
-            << "); keeping values in memory for this session" << std::endl;
+  platform::Console::error("Store: " + original + " could not be read or created (" + reason +
+                           (movedAside_.empty() ? "" : "; moved it to " + movedAside_) +
+                           "); keeping values in memory for this session");
 }
 
 }  // namespace store

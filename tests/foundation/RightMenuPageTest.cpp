@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "ConsoleRecorder.h"
 #include "FramedPage.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
@@ -182,14 +181,13 @@ TEST_F(RightMenuPageTest, ThePanStartsOnlyAtTheLeftEdgeOfTheHomePage) {
 
 TEST_F(RightMenuPageTest, TheLeftMenuRequestGoesBackOnePageAndLogsTheStack) {
   auto page = pushTopLevelPage();
-  std::ostringstream log;
-  auto* old = std::clog.rdbuf(log.rdbuf());
+  ConsoleRecorder console;
   SideMenuRules::presentLeftMenu(*page);
-  std::clog.rdbuf(old);
+  const std::string log = console.text(platform::Console::Channel::Log);
   advance(1);
   EXPECT_NE(topPage(), page);
   EXPECT_EQ(content()->viewControllers().size(), 1u);
-  EXPECT_NE(log.str().find("self.navigationController=="), std::string::npos);
+  EXPECT_NE(log.find("self.navigationController=="), std::string::npos);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "ConsoleRecorder.h"
 #include "DataFolder.h"
 #include "KeyValueStore.h"
 #include "TestEnvironment.h"
@@ -327,7 +328,7 @@ TEST_P(DamagedStoreFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
   const std::string path = folder.file(KeyValueStore::kFileName);
   const std::string damagedBytes = makeDamaged(GetParam(), path);
 
-  ::testing::internal::CaptureStderr();
+  ConsoleRecorder recorder;
   std::string aside;
   {
     KeyValueStore store(path);
@@ -336,7 +337,7 @@ TEST_P(DamagedStoreFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(store.contains("key0"));
     store.set("fresh", Json("written after the repair"));
   }
-  const std::string console = ::testing::internal::GetCapturedStderr();
+  const std::string console = recorder.text(platform::Console::Channel::Error);
   EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
   EXPECT_NE(console.find(path), std::string::npos) << console;
 

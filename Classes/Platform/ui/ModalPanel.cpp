@@ -1,9 +1,8 @@
 #include "ui/ModalPanel.h"
 
+#include "Console.h"
 #include "RunLoop.h"
 #include "ui/Window.h"
-
-#include <iostream>
 
 namespace ui {
 
@@ -50,7 +49,7 @@ void ModalPanel::rebuildButtons() {
 
 void ModalPanel::presentOn(const std::shared_ptr<Window>& window) {
   if (!window) {
-    std::cerr << "ModalPanel: no window to show \"" << title_ << "\" on\n";
+    platform::Console::error("ModalPanel: no window to show \"" + title_ + "\" on");
     return;
   }
   window_ = window;

@@ -1,9 +1,9 @@
 #include "ui/TableView.h"
 
+#include "Console.h"
 #include "ui/Label.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace ui {
 
@@ -134,7 +134,7 @@ void TableView::insertRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
   for (const IndexPath& path : sorted) {
     if (path.section < 0 || path.section >= numberOfSections() || path.row < 0 ||
         path.row > numberOfRows(path.section)) {
-      std::cerr << "TableView: insert at a row that does not exist; reloading\n";
+      platform::Console::error("TableView: insert at a row that does not exist; reloading");
       reloadData();
       return;
     }
@@ -145,7 +145,7 @@ void TableView::insertRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
     sections_[index].rowHeights.resize(sections_[index].cells.size(), rowHeight_);
   }
   if (!countsMatch()) {
-    std::cerr << "TableView: row counts after an insert do not add up; reloading\n";
+    platform::Console::error("TableView: row counts after an insert do not add up; reloading");
     for (auto& section : sections_) std::erase(section.cells, nullptr);
     reloadData();
     return;
@@ -162,7 +162,7 @@ void TableView::deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
   selected_.reset();
   for (auto path = sorted.rbegin(); path != sorted.rend(); ++path) {
     if (!isValid(*path)) {
-      std::cerr << "TableView: delete of a row that does not exist; reloading\n";
+      platform::Console::error("TableView: delete of a row that does not exist; reloading");
       reloadData();
       return;
     }
@@ -172,7 +172,7 @@ void TableView::deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
     section.rowHeights.erase(section.rowHeights.begin() + path->row);
   }
   if (!countsMatch()) {
-    std::cerr << "TableView: row counts after a delete do not add up; reloading\n";
+    platform::Console::error("TableView: row counts after a delete do not add up; reloading");
     reloadData();
     return;
   }

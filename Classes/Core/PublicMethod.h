@@ -24,6 +24,9 @@ class ViewController;
 // date texts, and a few rarely used requests. Every builder reads the
 // configuration on each call and returns a new text, root first; the values
 // it inserts go in unescaped (a caller that needs escaping escapes first).
+// The view operations (toasts, screen, ticker, sharing, popup menu) are
+// defined in the shell's PublicMethodViews.cpp: only code that links the
+// shell (busrider_foundation) may call them.
 class PublicMethod {
  public:
   using Date = DateFormat::Date;

@@ -1,20 +1,14 @@
 #include "PublicMethod.h"
 
 #include "Config.h"
+#include "Console.h"
 #include "CoordinateText.h"
 #include "HttpRequest.h"
-#include "InfoToast.h"
 #include "KeyValueStore.h"
-#include "NewsTicker.h"
-#include "PopupMenuBuilder.h"
 #include "Reachability.h"
-#include "Sharing.h"
-#include "ScreenResolution.h"
 #include "TipsCatalogue.h"
 #include "UrlEscaping.h"
 #include "XmlItems.h"
-
-#include <iostream>
 
 namespace {
 
@@ -257,21 +251,21 @@ bool PublicMethod::checkConnection() {
   const auto status = net::Reachability::probe(kReachabilityHost, 80, 1.5);
   switch (status) {
     case net::Reachability::Status::ViaWiFi:
-      std::cout << "WiFi网络" << std::endl;
+      platform::Console::output("WiFi网络");
       return true;
     case net::Reachability::Status::ViaWWAN:
-      std::cout << "3G网络" << std::endl;
+      platform::Console::output("3G网络");
       return true;
     case net::Reachability::Status::NotReachable:
       break;
   }
-  std::cout << "没有网络" << std::endl;
+  platform::Console::output("没有网络");
   return false;
 }
 
 Value PublicMethod::getzuobiaozhuanhuanInfo(const std::string& latlon) {
   const std::string url = textValueOf(Config::sharedConfig().ZuVoPOIServerURL()) + "decode/get84to02.jsp?latlon=" + latlon;
-  std::cout << url << std::endl;
+  platform::Console::output(url);
   auto request = net::HttpRequest::requestWithURL(url);
   request->setTimeOutSeconds(5);
   request->setDidFinish([](net::HttpRequest& answered) {
@@ -281,29 +275,4 @@ Value PublicMethod::getzuobiaozhuanhuanInfo(const std::string& latlon) {
   });
   request->startSynchronous();
   return getObjectForKey("zuobiao");
-}
-
-void PublicMethod::setAlertInfo(const std::string& info, const ui::View& superview) {
-  InfoToast::showInfo(info, ui::Color::darkGrayColor(), superview, InfoToast::kStandardFraction);
-}
-
-int PublicMethod::currentResolution() { return ScreenResolution::currentResolution(); }
-
-void PublicMethod::addNewsBar(ui::ViewController& page) { NewsTicker::addNewsBar(page); }
-void PublicMethod::refreshNewsBarInfo(ui::View& view) { NewsTicker::refreshNewsBarInfo(view); }
-void PublicMethod::clickNewsBar(ui::NavigationController* navigation) { NewsTicker::clickNewsBar(navigation); }
-void PublicMethod::closeNewBar(ui::View& view) { NewsTicker::closeNewBar(view); }
-void PublicMethod::setHideNewsBar(bool hidden) { NewsTicker::setHideNewsBar(hidden); }
-bool PublicMethod::getHideNewsBar() { return NewsTicker::getHideNewsBar(); }
-
-void PublicMethod::share(const std::optional<std::string>& text, bool isText) { Sharing::share(text, isText); }
-std::string PublicMethod::captureScreen() { return Sharing::captureScreen(); }
-
-std::shared_ptr<ui::RadialMenu> PublicMethod::initPopupMenu(ui::ViewController& page,
-                                                            const std::vector<std::string>& aryText,
-                                                            const std::vector<std::string>& aryImage, bool isNav) {
-  return PopupMenuBuilder::initPopupMenu(page, aryText, aryImage, isNav);
-}
-void PublicMethod::setAwesomeMenuItemImage(ui::RadialMenu& menu, int index, bool isFavourite) {
-  PopupMenuBuilder::setAwesomeMenuItemImage(menu, index, isFavourite);
 }

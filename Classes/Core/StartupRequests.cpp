@@ -3,12 +3,11 @@
 #include "BundleInfo.h"
 #include "BusServiceUrls.h"
 #include "Config.h"
+#include "Console.h"
 #include "HttpRequest.h"
 #include "PublicMethod.h"
 #include "ReplyReader.h"
 #include "VersionInfo.h"
-
-#include <iostream>
 
 namespace {
 
@@ -25,7 +24,7 @@ StartupRequests::~StartupRequests() {
 
 void StartupRequests::requestAllRoutes() {
   const std::string url = BusServiceUrls::Require_AllRouteData();
-  std::clog << url << std::endl;
+  platform::Console::log(url);
   formRequest_ = net::HttpRequest::requestWithURL(url);
   formRequest_->setTimeOutSeconds(kAllRoutesTimeout);
   formRequest_->setDidFinish([](net::HttpRequest& request) { applyAllRoutesReply(request.responseString()); });
@@ -39,7 +38,7 @@ void StartupRequests::applyAllRoutesReply(const std::string& replyText) {
 void StartupRequests::checkVersion() {
   const std::string installed = BundleInfo::CFBundleShortVersionString();
   const std::string url = BusServiceUrls::UpdateIOS(installed, textValueOf(Config::sharedConfig().CityCode()));
-  std::clog << url << std::endl;
+  platform::Console::log(url);
   auto request = net::HttpRequest::requestWithURL(url);
   request->setTimeOutSeconds(kVersionTimeout);
   request->setDidFinish(
@@ -68,7 +67,7 @@ void StartupRequests::fetchNews(NewsHandler handler) {
     if (handler) handler(newsOf(finished.responseString()));
   });
   request->setDidFail([](net::HttpRequest& failed) {
-    std::clog << "getNewsListFailed==" << failed.url() << std::endl;
+    platform::Console::log("getNewsListFailed==" + failed.url());
   });
   request->startAsynchronous();
 }
