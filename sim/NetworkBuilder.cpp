@@ -19,7 +19,7 @@ const std::vector<std::string> &stationNotes() {
 } // namespace
 
 NetworkBuilder::NetworkBuilder(DemoCity &city, RandomSource &random, ChineseNames &names)
-    : city_(city), random_(random), names_(names),
+    : city_(city), random_(random),
       grid_(kGridColumns, kGridRows, city.centre, random, names), walker_(grid_, random) {}
 
 void NetworkBuilder::build() {

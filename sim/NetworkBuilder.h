@@ -46,7 +46,6 @@ private:
 
     DemoCity &city_;
     RandomSource &random_;
-    ChineseNames &names_;
     StreetGrid grid_;
     RouteWalker walker_;
     std::map<std::pair<int, int>, int> stationByNodeSide_;

@@ -10,7 +10,7 @@ namespace {
 constexpr std::chrono::sys_days kDayZero{std::chrono::year{2024} / std::chrono::June / 3};
 
 std::string twoDigits(long long value) {
-    char text[8];
+    char text[24];
     std::snprintf(text, sizeof text, "%02lld", value);
     return text;
 }

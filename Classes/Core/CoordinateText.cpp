@@ -35,10 +35,10 @@ std::string CoordinateText::formatLonLat(const std::string& text) {
   std::string whole = withoutLeadingZeros(digits.substr(0, digits.size() - kUnitDigits));
   std::string fraction = digits.substr(digits.size() - kUnitDigits);
   fraction.erase(fraction.find_last_not_of('0') + 1);
-  std::string result = whole;
-  if (!fraction.empty()) result += "." + fraction;
-  if (negative && result != "0") result.insert(0, "-");
-  return result;
+  std::string result = negative ? "-" : "";
+  result += whole;
+  if (!fraction.empty()) result.append(".").append(fraction);
+  return result == "-0" ? "0" : result;
 }
 
 std::string CoordinateText::formatLonLat(const Json& value) {

@@ -18,7 +18,7 @@ class ToneSynth {
     double level = 1.0;
     double attack = 0.005;   // seconds
     double decay = 0.15;     // seconds for the level to fall to 1/e
-    std::vector<Partial> partials{{1.0, 1.0}};
+    std::vector<Partial> partials = std::vector<Partial>(1);  // the fundamental alone
   };
 
   ToneSynth(int sampleRate, double lengthSeconds);
