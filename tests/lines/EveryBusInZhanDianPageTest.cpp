@@ -140,24 +140,95 @@ TEST_F(EveryBusInZhanDianPageTest, AnEmptyOrFailedFirstLoadToastsAndLeavesNoSect
   struct Case {
     bool fails;
     const char* body;
+    int status;
     const char* toast;
   };
-  const Case cases[] = {{false, "[]", "暂无该站点公交信息"},
-                        {false, "{\"a\":1}", "暂无该站点公交信息"},
-                        {false, "garbage", "暂无该站点公交信息"},
-                        {true, "", "网络连接不畅"}};
+  // Only an empty list the service really sent is "no lines"; a reply that
+  // is not the operation's JSON is a failure like a dropped connection.
+  const Case cases[] = {{false, "[]", 200, "暂无该站点公交信息"},
+                        {false, R"([null, 1, "1", {}])", 200, "暂无该站点公交信息"},
+                        {false, "{\"a\":1}", 200, "网络连接不畅"},
+                        {false, "garbage", 200, "网络连接不畅"},
+                        {false, R"([{"RouteID":"12","RouteName":"12路")", 200, "网络连接不畅"},
+                        {false, "[]", 500, "网络连接不畅"},
+                        {true, "", 200, "网络连接不畅"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.body);
+    SCOPED_TRACE(std::string(c.body) + " " + std::to_string(c.status));
     if (c.fails)
       transport().fail(linesUrl());
     else
-      transport().reply(linesUrl(), c.body);
+      transport().reply(linesUrl(), c.body, c.status);
+    const std::size_t toastsBefore = ui::Application::shared().toasts().size();
     auto page = open();
-    EXPECT_TRUE(driver.toastSeen(c.toast));
+    const auto& toasts = ui::Application::shared().toasts();
+    ASSERT_EQ(toasts.size(), toastsBefore + 1);
+    EXPECT_EQ(toasts.back().text, c.toast);
     EXPECT_EQ(page->table()->numberOfSections(), 0);
     EXPECT_FALSE(busyView());
     EXPECT_EQ(page->title(), "鼓楼站");
     navigation->popViewController(false);
+  }
+}
+
+TEST_F(EveryBusInZhanDianPageTest, AFailedRefreshKeepsTheListShown) {
+  auto page = open();
+  for (const int status : {500, 200}) {
+    SCOPED_TRACE(status);
+    transport().reply(linesUrl(), status == 500 ? "[]" : "<html>", status);
+    page->shuaXin("1");
+    loop().runDue();
+    EXPECT_EQ(page->table()->numberOfSections(), 3);
+    EXPECT_FALSE(busyView());
+    EXPECT_FALSE(driver.toastSeen("暂无该站点公交信息"));
+  }
+}
+
+TEST_F(EveryBusInZhanDianPageTest, AFailedFirstLoadIsTriedAgainEveryIntervalAndOnReturnUntilItLoads) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  transport().fail(linesUrl());
+  auto page = open();
+  ASSERT_EQ(page->table()->numberOfSections(), 0);
+  transport().clearRecord();
+  advance(5);
+  EXPECT_EQ(lineRequests(), 1u);
+  EXPECT_FALSE(busyView());
+
+  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+  transport().clearRecord();
+  advance(30);
+  EXPECT_EQ(lineRequests(), 0u);
+  navigation->popViewController(false);
+  loop().runDue();
+  EXPECT_EQ(lineRequests(), 1u);
+
+  answerLines(threeLines());
+  advance(5);
+  EXPECT_EQ(page->table()->numberOfSections(), 3);
+  EXPECT_FALSE(busyView());
+  transport().clearRecord();
+  advance(30);
+  EXPECT_EQ(lineRequests(), 0u);
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHasOpenWhenItArrives) {
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  // The refresh leaves for section 0; the rider then opens section 2, then closes it.
+  for (const bool closeAgain : {false, true}) {
+    SCOPED_TRACE(closeAgain ? "closed" : "opened");
+    transport().replyAfter(linesUrl(), 1, threeLines().dump());
+    page->shuaXin("0");
+    loop().runDue();
+    answerLines(threeLines());
+    ASSERT_TRUE(driver.tapSectionHeader(2));
+    if (closeAgain) {
+      ASSERT_TRUE(driver.tapSectionHeader(2));
+    }
+    advance(1);
+    EXPECT_EQ(openSections(*page), closeAgain ? std::vector<int>{} : std::vector<int>{2});
+    if (!closeAgain) {
+      ASSERT_TRUE(driver.tapSectionHeader(0));
+    }
   }
 }
 
@@ -244,12 +315,26 @@ TEST_F(EveryBusInZhanDianPageTest, TheOpenRowShowsTheEntryOfItsOwnLineWhateverIt
   ASSERT_TRUE(driver.tapSectionHeader(0));
   EXPECT_EQ(page->table()->rectForRow({0, 0}).height(), 140);
   EXPECT_TRUE(driver.isTextShown("当日运营已结束"));
-  ASSERT_TRUE(driver.tapText("刷新"));  // an empty row's buttons do nothing
+  // A reply without the line still leaves the buttons acting on the section's line.
+  ASSERT_TRUE(driver.tapText("查看路线"));
+  ASSERT_TRUE(topOpened());
+  EXPECT_EQ(topOpened()->options["RouteID"], "12");
+  answerLines(threeLines());
+  navigation->popViewController(false);
+  loop().runDue();
   EXPECT_FALSE(busyView());
 
+  // A failed row request is no answer: the row shows the last good entry of its line.
   transport().fail(linesUrl());
   ASSERT_TRUE(driver.tapSectionHeader(1));
-  EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 140);
+  EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 220);
+  auto failedRow = openRow(*page, 1);
+  ASSERT_TRUE(failedRow);
+  EXPECT_EQ(failedRow->eachDictInfo().RouteID, "34");
+  EXPECT_FALSE(driver.isTextShown("当日运营已结束"));
+  ASSERT_TRUE(driver.tapText("到站提醒"));
+  ASSERT_TRUE(SXView::onWindow(*window));
+  EXPECT_EQ(SXView::onWindow(*window)->RouteID(), "34");
   EXPECT_FALSE(PublicMethod::getObjectForKey(EveryBusInZhanDianPage::kRowReplyKey));
 }
 
