@@ -83,7 +83,7 @@ class StationPageWorld {
     auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     window_->setRootViewController(navigation);
     page_ =
-        std::dynamic_pointer_cast<EveryBusInZhanDianPage>(EveryBusInZhanDianPage::make(Json{{"StationID", "10004"}}));
+        std::dynamic_pointer_cast<EveryBusInZhanDianPage>(EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = "10004"}));
     navigation->pushViewController(page_, false);
     loop_->runDue();
     page_->shuaXin("0");
