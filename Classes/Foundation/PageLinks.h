@@ -25,7 +25,9 @@ struct BusPageLink {
   // The bus query home's mode: 0 line query, 1 station query, 2 vehicle query.
   int XianLuOrZhanDian = 0;
 
-  static constexpr auto fields() { return std::tuple{PageLinkField{"XianLuOrZhanDian", &BusPageLink::XianLuOrZhanDian}}; }
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"XianLuOrZhanDian", &BusPageLink::XianLuOrZhanDian}};
+  }
   bool operator==(const BusPageLink&) const = default;
 };
 
@@ -50,7 +52,8 @@ struct ZiXunXinXiLink {
   std::string StationID{};
 
   static constexpr auto fields() {
-    return std::tuple{PageLinkField{"IsJie", &ZiXunXinXiLink::IsJie}, PageLinkField{"RouteID", &ZiXunXinXiLink::RouteID},
+    return std::tuple{PageLinkField{"IsJie", &ZiXunXinXiLink::IsJie},
+                      PageLinkField{"RouteID", &ZiXunXinXiLink::RouteID},
                       PageLinkField{"StationID", &ZiXunXinXiLink::StationID}};
   }
   bool operator==(const ZiXunXinXiLink&) const = default;
