@@ -27,7 +27,7 @@ class Rows : public ui::TableViewDataSource {
   int numberOfRows(ui::TableView&, int) override { return perSection_; }
   std::string titleForHeader(ui::TableView&, int section) override { return "第" + std::to_string(section + 1) + "组"; }
   std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-    auto cell = table.dequeueReusableCell("row");
+    auto cell = table.dequeueReusableCellWithIdentifier("row");
     if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Subtitle, "row");
     cell->textLabel()->setText(std::to_string(path.row + 1) + "路 开往 火车站");
     cell->detailTextLabel()->setText("还有" + std::to_string(path.row % 7 + 1) + "站 约6分钟");

@@ -25,7 +25,7 @@ struct Model : ui::TableViewDataSource, ui::TableViewDelegate {
   int numberOfSections(TableView&) override { return static_cast<int>(sections.size()); }
   int numberOfRows(TableView&, int section) override { return static_cast<int>(sections[section].size()); }
   std::shared_ptr<TableViewCell> cellForRow(TableView& table, IndexPath path) override {
-    auto cell = table.dequeueReusableCell("row");
+    auto cell = table.dequeueReusableCellWithIdentifier("row");
     if (!cell) cell = std::make_shared<TableViewCell>(TableViewCell::Style::Default, "row");
     const std::string& name = sections[path.section][path.row];
     cell->textLabel()->setText(name);
@@ -57,10 +57,15 @@ class TableViewTest : public UiFixture {
     table->reloadData();
   }
 
+  // The text of every row, each scrolled into sight to read it.
   std::vector<std::string> rowNames() const {
     std::vector<std::string> names;
     for (int s = 0; s < table->numberOfSections(); ++s) {
-      for (int r = 0; r < table->numberOfRows(s); ++r) names.push_back(table->cellForRow({s, r})->textLabel()->text());
+      for (int r = 0; r < table->numberOfRows(s); ++r) {
+        table->scrollToRow({s, r}, TableView::ScrollPosition::None, false);
+        auto cell = table->cellForRow({s, r});
+        names.push_back(cell ? cell->textLabel()->text() : "(no cell on screen)");
+      }
     }
     return names;
   }
