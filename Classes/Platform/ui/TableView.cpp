@@ -51,10 +51,12 @@ void TableView::showCell(IndexPath indexPath) {
   std::shared_ptr<TableViewCell> cell = source ? source->cellForRow(*this, indexPath) : nullptr;
   // A data source that gives no cell gets an empty row rather than a crash.
   if (!cell) cell = std::make_shared<TableViewCell>();
-  // A data source that hands out a cell still showing another row moves it.
+  // A data source that keeps its own cells may hand out one still showing
+  // another row, or one waiting in the pool: it must be in one place only.
   if (cell->table_ == this && cellForRow(cell->row_) == cell) {
     sections_[cell->row_.section].cells[cell->row_.row] = nullptr;
   }
+  if (auto pool = reusePool_.find(cell->reuseIdentifier()); pool != reusePool_.end()) std::erase(pool->second, cell);
   cell->table_ = this;
   cell->row_ = indexPath;
   cell->setSelected(selected_ == indexPath);
