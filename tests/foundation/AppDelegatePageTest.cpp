@@ -13,9 +13,12 @@
 #include "StartupRequests.h"
 #include "sound/AudioPlayer.h"
 #include "sound/AudioPlayerOwner.h"
+#include "ScriptParser.h"
+#include "ScriptRunner.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/Driver.h"
+#include "ui/LocalNotificationCenter.h"
 #include "ui/SideMenuController.h"
 #include "ui/Window.h"
 
@@ -293,6 +296,35 @@ TEST_F(ArrivalNotificationTest, ALinePageOnTopOnlyShowsTheAlert) {
 
   EXPECT_TRUE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
   EXPECT_EQ(topPage(), top) << "a line page of another line stays on top";
+}
+
+// The background road: the reminder fires while the application is away,
+// and the rider opens the application from the notification.
+TEST_F(ArrivalNotificationTest, AScriptOpensTheApplicationFromANotificationThatFiredInTheBackground) {
+  ui::LocalNotificationCenter::shared().clear();
+  script::ScriptRunner runner;
+  const auto run = [&runner](const std::string& script) { return runner.run(script::ScriptParser::parse(script)); };
+  const std::string open = "open-notification \"" + arrival().alertBody + "\"\n";
+
+  auto failure = run(open);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason, "no local notification \"" + arrival().alertBody + "\" was posted");
+
+  ui::LocalNotification later = arrival();
+  later.fireDate = loop().now() + 60;
+  ui::LocalNotificationCenter::shared().schedule(later);
+  failure = run("background\n" + open);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->line, 2);
+  EXPECT_NE(failure->reason.find("has not fired while the application was in the background"), std::string::npos);
+  EXPECT_FALSE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle)) << "nothing reached the application";
+
+  const auto depth = content()->viewControllers().size();
+  failure = run("wait 61\n" + open + "expect alert=\"" + AppDelegate::kArrivalAlertTitle + "\"\n");
+  EXPECT_FALSE(failure) << failure->reason;
+  EXPECT_EQ(application().state(), ui::Application::State::Active);
+  EXPECT_EQ(content()->viewControllers().size(), depth + 1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<EachBusListPage>(topPage()));
 }
 
 TEST_F(ArrivalNotificationTest, WithoutALinePageBuiltInOnlyTheAlertShows) {
