@@ -243,7 +243,7 @@ double EveryBusInZhanDianPage::layoutOpenRow(int section) {
 }
 
 std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = table.dequeueReusableCell(kRowCellIdentifier);
+  auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->contentView()->removeAllSubviews();

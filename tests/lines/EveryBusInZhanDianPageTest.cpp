@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ArrivalAlertRecord.h"
@@ -213,6 +214,27 @@ TEST_F(EveryBusInZhanDianPageTest, OpeningSectionTwoClosesSectionZeroAndScrollsI
   EXPECT_EQ(row->eachDictInfo().RouteID, "3");
   EXPECT_EQ(page->table()->rectForRow({2, 0}), (ui::Rect{0, 3 * 35, 320, 220}));
   EXPECT_EQ(page->table()->contentOffset().y, 3 * 35);
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ALineOpenedFarDownKeepsItsHeaderAtTheTopOverItsForecasts) {
+  answerLines(manyLines(20));
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(8));
+  const auto& table = page->table();
+  ASSERT_GT(table->contentOffset().y, table->rectForHeader(8).y());  // its own place is scrolled away
+  auto header = std::dynamic_pointer_cast<DZZPSectionHeaderView>(table->headerView(8));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->routeLabel()->text(), "9路");
+  EXPECT_EQ(header->frameInWindow().y(), table->frameInWindow().y());
+  // Drawn over the open row, whose cell is on screen under it.
+  const auto& views = table->subviews();
+  const auto row = std::find(views.begin(), views.end(), table->cellForRow({8, 0}));
+  ASSERT_NE(row, views.end());
+  EXPECT_GT(std::find(views.begin(), views.end(), table->headerView(8)), row);
+
+  // Scrolled back up, the header goes back to its own place.
+  table->setContentOffset({0, 0});
+  EXPECT_EQ(header->frame(), table->rectForHeader(8));
 }
 
 TEST_F(EveryBusInZhanDianPageTest, TheSectionSpinnerSitsOnTheWindowBesideTheHeaderUntilTheRowIsBuilt) {
