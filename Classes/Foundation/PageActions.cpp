@@ -1,6 +1,5 @@
 #include "PageActions.h"
 
-#include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "PopupMenuBuilder.h"
 #include "PublicMethod.h"
@@ -30,11 +29,8 @@ void PageActions::menuItemChosen(int index) {
   if (chosen) chosen();
 }
 
-PageActions::MenuEntry PageActions::pageEntry(std::string title, std::string image, std::string className,
-                                              std::function<Json()> options) {
-  return {std::move(title), std::move(image), whilePageExists([this, className, options = std::move(options)] {
-            push(className, options ? options() : Json::object());
-          })};
+PageActions::MenuEntry PageActions::pageEntry(std::string title, std::string image, std::function<PageLink()> link) {
+  return {std::move(title), std::move(image), whilePageExists([this, link = std::move(link)] { push(link()); })};
 }
 
 PageActions::MenuEntry PageActions::shareEntry(std::function<std::string()> text) {
@@ -47,8 +43,9 @@ PageActions::MenuEntry PageActions::favouriteEntry(bool isFavourite, std::functi
 }
 
 PageActions::MenuEntry PageActions::feedbackEntry(std::function<std::string()> subject) {
-  return pageEntry("意见反馈", "advice_btn.png", PageCatalogue::kTravellingRouteTableView,
-                   [subject = std::move(subject)] { return Json{{"Text", "#对" + subject() + "的意见#:"}}; });
+  return pageEntry("意见反馈", "advice_btn.png", [subject = std::move(subject)] {
+    return PageLink{TravellingRouteTableViewLink{.Text = "#对" + subject() + "的意见#:"}};
+  });
 }
 
 void PageActions::toggleFavourite(const std::function<bool()>& toggle) {
@@ -70,11 +67,7 @@ void PageActions::chooseShare(std::function<std::string()> text) {
   choice->show();
 }
 
-void PageActions::push(const std::string& className, const Json& options) {
-  auto navigation = page_.navigationController();
-  auto page = PageRegistry::shared().make(className, options);
-  if (navigation && page) navigation->pushViewController(page, true);
-}
+void PageActions::push(const PageLink& link) { PageRegistry::shared().push(link, page_.navigationController().get()); }
 
 void PageActions::toast(const std::string& text) {
   if (auto host = owner_.hostView()) PublicMethod::setAlertInfo(text, *host);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "PageLinks.h"
 #include "PageOwner.h"
-#include "Value.h"
 
 namespace ui {
 class RadialMenu;
@@ -14,7 +14,7 @@ class RadialMenu;
 
 // The actions most content pages offer: the popup menu and its usual
 // entries (another page, the share choice, the favourite mark, feedback),
-// opening a page by class name, and the toast. A page says what its
+// opening a page by its link, and the toast. A page says what its
 // entries are; how each is carried out is the same everywhere. Every
 // callback reaches the page only while it exists.
 class PageActions {
@@ -38,9 +38,8 @@ class PageActions {
   // The page's ui::RadialMenuDelegate hands the chosen index on here.
   void menuItemChosen(int index);
 
-  // Opens a page (its options as the catalogue names them).
-  MenuEntry pageEntry(std::string title, std::string image, std::string className,
-                      std::function<Json()> options);
+  // Opens the page the link names, as it is when chosen.
+  MenuEntry pageEntry(std::string title, std::string image, std::function<PageLink()> link);
   // The share choice, for the page's text as it is when chosen.
   MenuEntry shareEntry(std::function<std::string()> text);
   // The favourite star: red while the page's item is a favourite; choosing
@@ -51,8 +50,8 @@ class PageActions {
 
   // "选择分享方式": a text share of the text, or a screenshot.
   void chooseShare(std::function<std::string()> text);
-  // Pages of other features open by name; one that does not exist yet opens nothing.
-  void push(const std::string& className, const Json& options);
+  // Pages of other features open by link; one that does not exist yet opens nothing.
+  void push(const PageLink& link);
   void toast(const std::string& text);
 
  private:

@@ -8,11 +8,9 @@
 #include "DZTXDetailView.h"
 #include "DZZPSectionHeaderView.h"
 #include "NavigationBars.h"
-#include "PageCatalogue.h"
 #include "RealtimeRefreshInterval.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
-#include "RecordFields.h"
 #include "StationFavourite.h"
 #include "StationOpenSection.h"
 #include "StationSections.h"
@@ -31,11 +29,10 @@ constexpr double kBarsHeight = 64;
 
 }  // namespace
 
-std::shared_ptr<ui::ViewController> EveryBusInZhanDianPage::make(const Json& options) {
+std::shared_ptr<ui::ViewController> EveryBusInZhanDianPage::make(const EveryBusInZhanDianPageLink& link) {
   auto page = std::make_shared<EveryBusInZhanDianPage>();
-  page->setStationID(RecordFields::text(options, "StationID"));
-  const std::string title = RecordFields::text(options, "title");
-  if (!title.empty()) page->setTitle(title);
+  page->setStationID(link.StationID);
+  if (!link.title.empty()) page->setTitle(link.title);
   return page;
 }
 
@@ -224,7 +221,7 @@ std::optional<int> EveryBusInZhanDianPage::openSection() const {
 }
 
 std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = table.dequeueReusableCell(kRowCellIdentifier);
+  auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->contentView()->removeAllSubviews();
@@ -251,16 +248,15 @@ void EveryBusInZhanDianPage::daoZhanTiXing(const std::string& routeId, const std
 
 void EveryBusInZhanDianPage::ChaKanXianLu(const std::string& routeId, const std::string& showTitle,
                                           const std::string& showId, const std::string& title) {
-  actions_.push(PageCatalogue::kEachBusListPage,
-       Json{{"RouteID", routeId}, {"ShowTitle", showTitle}, {"Showid", showId}, {"title", title}});
+  actions_.push(EachBusListPageLink{.ShowTitle = showTitle, .Showid = showId, .title = title, .RouteID = routeId});
 }
 
 // --- Popup menu ---
 
 void EveryBusInZhanDianPage::goSet() {
   actions_.addPopupMenu({
-      actions_.pageEntry("站点公告", "lineannouncement_btn.png", PageCatalogue::kZiXunXinXi,
-                         [this] { return Json{{"RouteID", ""}, {"StationID", stationID_}}; }),
+      actions_.pageEntry("站点公告", "lineannouncement_btn.png",
+                         [this] { return PageLink{ZiXunXinXiLink{.RouteID = "", .StationID = stationID_}}; }),
       actions_.shareEntry([this] { return shareText(); }),
       actions_.favouriteEntry(StationFavourite::isFavourite(stationID_), [this] { return saveFavourite(); }),
       actions_.feedbackEntry([this] { return stationName_ + "站点"; }),

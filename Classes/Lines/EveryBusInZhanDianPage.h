@@ -9,6 +9,7 @@
 #include "DZZPSectionHeaderViewDelegate.h"
 #include "FramedPage.h"
 #include "PageActions.h"
+#include "PageLinks.h"
 #include "PageRequests.h"
 #include "PageTimer.h"
 #include "QQList.h"
@@ -43,7 +44,6 @@ class EveryBusInZhanDianPage : public FramedPage,
                                public DZTXDetailViewDelegate,
                                public SXViewDelegate {
  public:
-  static constexpr const char* kClassName = "EveryBusInZhanDianPage";
   static constexpr const char* kRowReplyKey = "shebidanglangchenzi2";
   static constexpr double kListTimeout = 5;
   static constexpr double kRowTimeout = 5;
@@ -52,9 +52,8 @@ class EveryBusInZhanDianPage : public FramedPage,
   // The popup menu's items, in order.
   enum MenuItem { kNotices = 0, kShare = 1, kFavourite = 2, kFeedback = 3 };
 
-  // The page as the page registry opens it, from the options
-  // {"StationID": the station, "title": the station's name as the opener knows it}.
-  static std::shared_ptr<ui::ViewController> make(const Json& options);
+  // The page as the page registry opens it from its link.
+  static std::shared_ptr<ui::ViewController> make(const EveryBusInZhanDianPageLink& link);
 
   EveryBusInZhanDianPage() = default;
 

@@ -6,7 +6,6 @@
 #include "FirstTwoViewController.h"
 #include "HomeAdvertiseViewController.h"
 #include "MapEngine.h"
-#include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
 #include "SharingKit.h"
@@ -252,7 +251,7 @@ TEST_F(AppDelegateTest, AppNameMissingGivesTheFirstPage) {
 class ArrivalNotificationTest : public AppDelegateTest {
  protected:
   void SetUp() override {
-    opened = registerStandIns({PageCatalogue::kEachBusListPage, PageCatalogue::kBusPage});
+    opened = registerStandIns({EachBusListPageLink::kClassName, BusPageLink::kClassName});
     launch();
     advance(2.5);
   }
@@ -269,7 +268,7 @@ class ArrivalNotificationTest : public AppDelegateTest {
 };
 
 TEST_F(ArrivalNotificationTest, OpensTheLinePageOverAnyOtherPage) {
-  content()->pushViewController(PageRegistry::shared().make(PageCatalogue::kBusPage), false);
+  content()->pushViewController(PageRegistry::shared().make(BusPageLink{}), false);
   const auto depth = content()->viewControllers().size();
 
   application().presentLocalNotificationNow(arrival());
@@ -280,15 +279,18 @@ TEST_F(ArrivalNotificationTest, OpensTheLinePageOverAnyOtherPage) {
   ASSERT_EQ(content()->viewControllers().size(), depth + 1);
   auto line = std::dynamic_pointer_cast<EachBusListPage>(topPage());
   ASSERT_TRUE(line);
-  EXPECT_EQ(line->options, (Json{{"ShowTitle", ""}, {"Showid", "S7"}, {"title", "3路"}, {"RouteID", "30"},
-                                 {"SegmentID", ""}, {"SegmentName", ""}}));
+  EXPECT_EQ(line->link, PageLink(EachBusListPageLink{.ShowTitle = "",
+                                                     .Showid = "S7",
+                                                     .title = "3路",
+                                                     .RouteID = "30",
+                                                     .SegmentID = "",
+                                                     .SegmentName = ""}));
   EXPECT_TRUE(driver.pressAlertButton(AppDelegate::kArrivalAlertButton));
   EXPECT_FALSE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
 }
 
 TEST_F(ArrivalNotificationTest, ALinePageOnTopOnlyShowsTheAlert) {
-  content()->pushViewController(PageRegistry::shared().make(PageCatalogue::kEachBusListPage, {{"RouteID", "99"}}),
-                                false);
+  content()->pushViewController(PageRegistry::shared().make(EachBusListPageLink{.RouteID = "99"}), false);
   const auto top = topPage();
 
   application().openFromNotification(arrival());
