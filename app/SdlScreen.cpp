@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kScale = ui::Renderer::kDefaultScale;
-
 std::runtime_error sdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 // SDL falls back to drivers that draw into memory when no display can be
@@ -39,24 +37,51 @@ bool SdlScreen::canOpenWindow() {
   return opened;
 }
 
-SdlScreen::SdlScreen(const std::string& title) {
+int SdlScreen::scaleThatFits(int usableWidth, int usableHeight) {
+  const double width = ui::Window::kScreenWidth * 2;
+  const double height = ui::Window::kScreenHeight * 2 + kFrameAllowance;
+  return usableWidth >= width && usableHeight >= height ? 2 : 1;
+}
+
+namespace {
+
+// The scale the first display has room for; 1 when SDL cannot say.
+int scaleForTheDisplay() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return SdlScreen::scaleThatFits(usable.w, usable.h);
+}
+
+}  // namespace
+
+SdlScreen::SdlScreen(const std::string& title, std::optional<int> scale) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL cannot start its video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  const int width = static_cast<int>(ui::Window::kScreenWidth);
-  const int height = static_cast<int>(ui::Window::kScreenHeight);
+  scale_ = scale ? *scale : scaleForTheDisplay();
+  const int width = static_cast<int>(ui::Window::kScreenWidth) * scale_;
+  const int height = static_cast<int>(ui::Window::kScreenHeight) * scale_;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw sdlError("SDL cannot open a window");
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) throw sdlError("SDL cannot draw into the window");
-  pixelWidth_ = static_cast<int>(std::lround(width * kScale));
-  pixelHeight_ = static_cast<int>(std::lround(height * kScale));
+  fitCanvas(width, height);
+  // SDL starts with text input on; keys only become text while a field edits.
+  SDL_StopTextInput();
+}
+
+void SdlScreen::fitCanvas(int pixelWidth, int pixelHeight) {
+  pixelWidth = std::max(1, pixelWidth);
+  pixelHeight = std::max(1, pixelHeight);
+  if (texture_ && pixelWidth == pixelWidth_ && pixelHeight == pixelHeight_) return;
+  if (surface_) cairo_surface_destroy(surface_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  pixelWidth_ = pixelWidth;
+  pixelHeight_ = pixelHeight;
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth_, pixelHeight_);
   if (!texture_) throw sdlError("SDL cannot make the screen's texture");
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
-  // SDL starts with text input on; keys only become text while a field edits.
-  SDL_StopTextInput();
 }
 
 SdlScreen::~SdlScreen() {
@@ -82,15 +107,7 @@ ui::Point SdlScreen::pointAt(int x, int y) const {
   return {(x - where.x) / where.scale, (y - where.y) / where.scale};
 }
 
-void SdlScreen::draw(ui::Window& window, double offsetX) {
-  cairo_t* cr = cairo_create(surface_);
-  cairo_scale(cr, kScale, kScale);
-  ui::Renderer::render(cr, window);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface_);
-  // Cairo's ARGB32 is SDL's ARGB8888 in the machine's byte order.
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
-
+void SdlScreen::draw(ui::Window& window, double offsetX, bool layOut) {
   int windowWidth = 0;
   int windowHeight = 0;
   int outputWidth = 0;
@@ -104,6 +121,16 @@ void SdlScreen::draw(ui::Window& window, double offsetX) {
                         static_cast<int>(std::lround(where.y * density)),
                         static_cast<int>(std::lround(ui::Window::kScreenWidth * where.scale * density)),
                         static_cast<int>(std::lround(ui::Window::kScreenHeight * where.scale * density))};
+  fitCanvas(target.w, target.h);
+
+  cairo_t* cr = cairo_create(surface_);
+  cairo_scale(cr, pixelWidth_ / ui::Window::kScreenWidth, pixelHeight_ / ui::Window::kScreenHeight);
+  if (layOut) ui::Renderer::render(cr, window);
+  else ui::Renderer::renderAsLaidOut(cr, window);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  // Cairo's ARGB32 is SDL's ARGB8888 in the machine's byte order.
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
   SDL_SetRenderDrawColor(renderer_, 40, 40, 40, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);

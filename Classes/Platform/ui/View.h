@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Color.h"
+#include "ui/DisplayChanges.h"
 #include "ui/Rect.h"
 
 #include <functional>
@@ -40,15 +41,15 @@ class View : public std::enable_shared_from_this<View> {
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
   bool isHidden() const { return hidden_; }
-  void setHidden(bool hidden) { hidden_ = hidden; }
+  void setHidden(bool hidden) { changeDrawn(hidden_, hidden); }
   double alpha() const { return alpha_; }
   void setAlpha(double alpha);
   Color backgroundColor() const { return backgroundColor_; }
-  void setBackgroundColor(Color color) { backgroundColor_ = color; }
+  void setBackgroundColor(Color color) { changeDrawn(backgroundColor_, color); }
   double cornerRadius() const { return cornerRadius_; }
-  void setCornerRadius(double radius) { cornerRadius_ = radius; }
+  void setCornerRadius(double radius) { changeDrawn(cornerRadius_, radius); }
   bool clipsToBounds() const { return clipsToBounds_; }
-  void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+  void setClipsToBounds(bool clips) { changeDrawn(clipsToBounds_, clips); }
   Color borderColor() const { return borderColor_; }
   double borderWidth() const { return borderWidth_; }
   void setBorder(Color color, double width);
@@ -111,6 +112,9 @@ class View : public std::enable_shared_from_this<View> {
   // Drawing of the view's own content, in its bounds coordinates, after the
   // background and before the subviews.
   virtual void draw(cairo_t* cr) const;
+  // Whether what the view draws moves with the clock now (a spinner, a
+  // marquee); such views register with DisplayChanges.
+  virtual bool drawsFromClock() const { return false; }
 
   // Name and shown text, for the driver and the tree dump.
   virtual std::string className() const { return "View"; }
@@ -118,6 +122,15 @@ class View : public std::enable_shared_from_this<View> {
   virtual bool isTextInput() const { return false; }
 
  protected:
+  // Sets a field that the view draws, marking the display changed when the
+  // value is new.
+  template <class T>
+  static void changeDrawn(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    DisplayChanges::markChanged();
+  }
+
   // Hooks for subclasses when the tree changes around them.
   virtual void didMoveToSuperview() {}
   virtual void boundsDidChange() {}

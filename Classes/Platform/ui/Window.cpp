@@ -47,10 +47,13 @@ void Window::presentOverlay(const std::shared_ptr<View>& overlay) {
   dismissOverlay(*overlay);
   overlay->setFrame(bounds());
   overlays_.push_back(overlay);
+  DisplayChanges::markChanged();
 }
 
 void Window::dismissOverlay(const View& overlay) {
-  std::erase_if(overlays_, [&](const auto& shown) { return shown.get() == &overlay; });
+  if (std::erase_if(overlays_, [&](const auto& shown) { return shown.get() == &overlay; }) > 0) {
+    DisplayChanges::markChanged();
+  }
 }
 
 View* Window::hitTest(Point point) {
