@@ -140,9 +140,11 @@ void DesktopSession::drawIfChanged(bool layOut) {
   const bool frameDue = now - lastDraw_ >= kFrameInterval * 0.75;
   if (!changed && !(frameDue && ui::DisplayChanges::movesOn(*window))) return;
   followFirstResponder();
-  screen_.draw(*window, offset, layOut);
+  if (layOut) screen_.draw(*window, offset);
+  else screen_.drawWhileWaiting(*window, pictureRevision_, offset);
   // Read after drawing: laying the tree out changes it too, and that is drawn.
   drawnRevision_ = ui::DisplayChanges::revision();
+  if (layOut) pictureRevision_ = drawnRevision_;
   shownOffset_ = offset;
   drawnWithoutLayout_ = !layOut;
   dirty_ = false;

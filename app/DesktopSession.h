@@ -47,8 +47,9 @@ class DesktopSession {
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
   void frame();
-  // Draws when something changed or moves; without layout while a
-  // blocking request waits, since laying out could reach the waiting code.
+  // Draws when something changed or moves; while a blocking request waits,
+  // over the last whole frame and without layout, since laying out could
+  // reach the waiting code.
   void drawIfChanged(bool layOut);
   // The hook of platform::BlockingWait.
   void drawWhileWaiting();
@@ -65,6 +66,8 @@ class DesktopSession {
   bool dirty_ = true;
   std::uint64_t drawnRevision_ = 0;
   bool drawnWithoutLayout_ = false;
+  // The revision of the last whole frame, over which a wait's frames draw.
+  std::uint64_t pictureRevision_ = 0;
   double lastDraw_ = 0;
   // Window events that came while a blocking request waited.
   std::vector<SDL_Event> held_;

@@ -1,5 +1,6 @@
 #include "SdlScreen.h"
 
+#include "WaitFrame.h"
 #include "ui/Renderer.h"
 #include "ui/Window.h"
 
@@ -76,15 +77,19 @@ void SdlScreen::fitCanvas(int pixelWidth, int pixelHeight) {
   pixelHeight = std::max(1, pixelHeight);
   if (texture_ && pixelWidth == pixelWidth_ && pixelHeight == pixelHeight_) return;
   if (surface_) cairo_surface_destroy(surface_);
+  if (picture_) cairo_surface_destroy(picture_);
   if (texture_) SDL_DestroyTexture(texture_);
   pixelWidth_ = pixelWidth;
   pixelHeight_ = pixelHeight;
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth_, pixelHeight_);
   if (!texture_) throw sdlError("SDL cannot make the screen's texture");
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
+  picture_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
+  pictureValid_ = false;
 }
 
 SdlScreen::~SdlScreen() {
+  if (picture_) cairo_surface_destroy(picture_);
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -107,7 +112,7 @@ ui::Point SdlScreen::pointAt(int x, int y) const {
   return {(x - where.x) / where.scale, (y - where.y) / where.scale};
 }
 
-void SdlScreen::draw(ui::Window& window, double offsetX, bool layOut) {
+SDL_Rect SdlScreen::target(double offsetX) const {
   int windowWidth = 0;
   int windowHeight = 0;
   int outputWidth = 0;
@@ -117,23 +122,50 @@ void SdlScreen::draw(ui::Window& window, double offsetX, bool layOut) {
   // High-density displays have more pixels than window coordinates.
   const double density = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
   const Fit where = fit();
-  const SDL_Rect target{static_cast<int>(std::lround((where.x + offsetX * where.scale) * density)),
-                        static_cast<int>(std::lround(where.y * density)),
-                        static_cast<int>(std::lround(ui::Window::kScreenWidth * where.scale * density)),
-                        static_cast<int>(std::lround(ui::Window::kScreenHeight * where.scale * density))};
-  fitCanvas(target.w, target.h);
+  return {static_cast<int>(std::lround((where.x + offsetX * where.scale) * density)),
+          static_cast<int>(std::lround(where.y * density)),
+          static_cast<int>(std::lround(ui::Window::kScreenWidth * where.scale * density)),
+          static_cast<int>(std::lround(ui::Window::kScreenHeight * where.scale * density))};
+}
 
+void SdlScreen::draw(ui::Window& window, double offsetX) {
+  const SDL_Rect where = target(offsetX);
+  fitCanvas(where.w, where.h);
+  paint([&](cairo_t* cr) { ui::Renderer::render(cr, window); });
+  // Kept for the frames drawn while a blocking request waits.
+  cairo_t* copy = cairo_create(picture_);
+  cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(copy, surface_, 0, 0);
+  cairo_paint(copy);
+  cairo_destroy(copy);
+  pictureValid_ = true;
+  present(where);
+}
+
+void SdlScreen::drawWhileWaiting(ui::Window& window, std::uint64_t pictureRevision, double offsetX) {
+  const SDL_Rect where = target(offsetX);
+  fitCanvas(where.w, where.h);
+  paint([&](cairo_t* cr) {
+    if (pictureValid_) WaitFrame::paint(cr, picture_, window, pictureRevision);
+    else ui::Renderer::renderAsLaidOut(cr, window);
+  });
+  present(where);
+}
+
+void SdlScreen::paint(const std::function<void(cairo_t*)>& render) {
   cairo_t* cr = cairo_create(surface_);
   cairo_scale(cr, pixelWidth_ / ui::Window::kScreenWidth, pixelHeight_ / ui::Window::kScreenHeight);
-  if (layOut) ui::Renderer::render(cr, window);
-  else ui::Renderer::renderAsLaidOut(cr, window);
+  render(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
+}
+
+void SdlScreen::present(const SDL_Rect& where) {
   // Cairo's ARGB32 is SDL's ARGB8888 in the machine's byte order.
   SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
   SDL_SetRenderDrawColor(renderer_, 40, 40, 40, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &where);
   SDL_RenderPresent(renderer_);
 }
 

@@ -3,13 +3,17 @@
 #include "ui/Point.h"
 #include "ui/Rect.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace ui {
 class Window;
@@ -43,8 +47,11 @@ class SdlScreen {
 
   // Draws the window's views; the screen is moved sideways by the offset
   // (in points) inside the SDL window, which is how a vibration shows.
-  // Without layout the tree is drawn as it was last laid out.
-  void draw(ui::Window& window, double offsetX = 0, bool layOut = true);
+  void draw(ui::Window& window, double offsetX = 0);
+  // A frame while a blocking request waits (see WaitFrame): the picture of
+  // the last draw, drawn at the display revision given, with what moves
+  // over it; nothing is laid out.
+  void drawWhileWaiting(ui::Window& window, std::uint64_t pictureRevision, double offsetX = 0);
   // A point of the SDL window (in its coordinates) as a point of the screen.
   ui::Point pointAt(int x, int y) const;
   // Keyboard text goes to the field in this rectangle (screen points), or
@@ -63,11 +70,19 @@ class SdlScreen {
   // Makes the image the renderer draws into match the pixels the screen
   // takes on the display.
   void fitCanvas(int pixelWidth, int pixelHeight);
+  // Where the screen goes in the renderer's output, in pixels.
+  SDL_Rect target(double offsetX) const;
+  // Runs the drawing on the canvas, in points.
+  void paint(const std::function<void(cairo_t*)>& render);
+  void present(const SDL_Rect& where);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   cairo_surface_t* surface_ = nullptr;
+  // The last whole frame.
+  cairo_surface_t* picture_ = nullptr;
+  bool pictureValid_ = false;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   int scale_ = 1;

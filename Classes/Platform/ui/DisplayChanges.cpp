@@ -12,9 +12,11 @@ namespace {
 
 std::uint64_t currentRevision = 0;
 
+// Never destroyed: views that outlive the statics (the application's, at
+// exit) still take themselves out.
 std::vector<const View*>& clockDrawnViews() {
-  static std::vector<const View*> views;
-  return views;
+  static auto* views = new std::vector<const View*>();
+  return *views;
 }
 
 const View* rootOf(const View& view) {
@@ -45,6 +47,14 @@ bool DisplayChanges::movesOn(Window& window) {
   const auto& views = clockDrawnViews();
   return std::any_of(views.begin(), views.end(),
                      [&window](const View* view) { return view->drawsFromClock() && isShownOn(*view, window); });
+}
+
+std::vector<View*> DisplayChanges::movingOn(Window& window) {
+  std::vector<View*> moving;
+  for (const View* view : clockDrawnViews()) {
+    if (view->drawsFromClock() && isShownOn(*view, window)) moving.push_back(const_cast<View*>(view));
+  }
+  return moving;
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace ui {
 
@@ -24,6 +25,8 @@ class DisplayChanges {
   // Whether a registered view moves now and is shown on the window (in its
   // tree or one of its overlays).
   static bool movesOn(Window& window);
+  // Those views.
+  static std::vector<View*> movingOn(Window& window);
 };
 
 }  // namespace ui

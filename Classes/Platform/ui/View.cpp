@@ -60,6 +60,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), keep);
   view->superview_ = this;
   DisplayChanges::markChanged();
+  stampAdded(*view);
   view->didMoveToSuperview();
 }
 

@@ -66,6 +66,9 @@ class View : public std::enable_shared_from_this<View> {
   void bringSubviewToFront(const std::shared_ptr<View>& view);
   void sendSubviewToBack(const std::shared_ptr<View>& view);
   bool isDescendantOf(const View& ancestor) const;
+  // The display revision at which the view was last added to a superview
+  // (or shown as a window's overlay): newer than a picture, it is not in it.
+  std::uint64_t addedRevision() const { return addedRevision_; }
   // This view when its tag matches, else the first match among the
   // subviews, each searched depth-first in order.
   std::shared_ptr<View> viewWithTag(int tag);
@@ -131,6 +134,8 @@ class View : public std::enable_shared_from_this<View> {
     DisplayChanges::markChanged();
   }
 
+  static void stampAdded(View& view) { view.addedRevision_ = DisplayChanges::revision(); }
+
   // Hooks for subclasses when the tree changes around them.
   virtual void didMoveToSuperview() {}
   virtual void boundsDidChange() {}
@@ -154,6 +159,7 @@ class View : public std::enable_shared_from_this<View> {
   View* superview_ = nullptr;
   std::vector<std::shared_ptr<View>> subviews_;
   std::function<void()> tapAction_;
+  std::uint64_t addedRevision_ = 0;
 };
 
 }  // namespace ui

@@ -48,6 +48,7 @@ void Window::presentOverlay(const std::shared_ptr<View>& overlay) {
   overlay->setFrame(bounds());
   overlays_.push_back(overlay);
   DisplayChanges::markChanged();
+  stampAdded(*overlay);
 }
 
 void Window::dismissOverlay(const View& overlay) {
