@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "PublicMethod.h"
+#include "UrlEscaping.h"
 #include "Value.h"
 
 std::string AdServiceUrls::getHomePage() { return PublicMethod::getHomePageAdvertise(); }
@@ -9,11 +10,12 @@ std::string AdServiceUrls::getHomePage() { return PublicMethod::getHomePageAdver
 std::string AdServiceUrls::getCityData(int page, int rows) { return PublicMethod::getCityAdvertise(page, rows); }
 
 std::string AdServiceUrls::getStationData(const std::string& stationId, int page, int rows) {
-  return PublicMethod::getStationAdvertise(stationId, page, rows);
+  return PublicMethod::getStationAdvertise(UrlEscaping::URLEncodedString(stationId), page, rows);
 }
 
 std::string AdServiceUrls::updateClickNum(const std::string& adId, const std::string& location) {
-  return PublicMethod::getUpdateAdvertiseClickUrl(adId, location);
+  return PublicMethod::getUpdateAdvertiseClickUrl(UrlEscaping::URLEncodedString(adId),
+                                                  UrlEscaping::URLEncodedString(location));
 }
 
 std::string AdServiceUrls::getLBData() {

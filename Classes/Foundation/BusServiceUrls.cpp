@@ -5,13 +5,14 @@
 
 namespace {
 
-// One parameter value that may hold any text.
+// One parameter value, whatever its source (typed, scanned, from a reply or
+// the store): it can never add a parameter or end the query.
 std::string value(const std::string& text) { return UrlEscaping::URLEncodedString(text); }
 
 std::string inPlace(const char* operationAndQuery) { return PublicMethod::busServiceRoot() + operationAndQuery; }
 
 std::string nearby(std::string prefix, const std::string& longitude, const std::string& latitude, long range) {
-  return prefix + "Longitude=" + longitude + "&Latitude=" + latitude + "&Range=" + std::to_string(range);
+  return prefix + "Longitude=" + value(longitude) + "&Latitude=" + value(latitude) + "&Range=" + std::to_string(range);
 }
 
 }  // namespace
@@ -19,31 +20,31 @@ std::string nearby(std::string prefix, const std::string& longitude, const std::
 std::string BusServiceUrls::Require_AllRouteData() { return inPlace("Require_AllRouteData/?TimeStamp=123"); }
 
 std::string BusServiceUrls::Require_RouteStatData(const std::string& routeId) {
-  return PublicMethod::getGongJiaoListInfo() + "RouteID=" + routeId;
+  return PublicMethod::getGongJiaoListInfo() + "RouteID=" + value(routeId);
 }
 
 std::string BusServiceUrls::Query_ByRouteID(const std::string& routeId, const std::string& segmentId) {
-  return PublicMethod::getRealTimequery() + "RouteID=" + routeId + "&Segmentid=" + segmentId;
+  return PublicMethod::getRealTimequery() + "RouteID=" + value(routeId) + "&Segmentid=" + value(segmentId);
 }
 
 std::string BusServiceUrls::QueryDetail_ByRouteID(const std::string& routeId, const std::string& segmentId) {
-  return PublicMethod::getZuVoRealTimequery() + "RouteID=" + routeId + "&Segmentid=" + segmentId;
+  return PublicMethod::getZuVoRealTimequery() + "RouteID=" + value(routeId) + "&Segmentid=" + value(segmentId);
 }
 
 std::string BusServiceUrls::Require_BusPosition(const std::string& routeId, const std::string& stationId,
                                                 const std::string& stopsAhead, const std::string& vehicleNumber) {
-  return PublicMethod::getDaoZhanTiXing() + "RouteID=" + routeId + "&StationID=" + stationId +
-         "&PreStaNum=" + stopsAhead + "&Busselfid=" + value(vehicleNumber);
+  return PublicMethod::getDaoZhanTiXing() + "RouteID=" + value(routeId) + "&StationID=" + value(stationId) +
+         "&PreStaNum=" + value(stopsAhead) + "&Busselfid=" + value(vehicleNumber);
 }
 
 std::string BusServiceUrls::Query_LinemomentNP(const std::string& routeId) {
-  return PublicMethod::getRouteSchedule() + "RouteID=" + routeId;
+  return PublicMethod::getRouteSchedule() + "RouteID=" + value(routeId);
 }
 
 std::string BusServiceUrls::Query_GetPic(const std::string& routeId, const std::string& segmentId,
                                          const std::string& stationId, const std::string& busId) {
-  return UrlEscaping::wholeUrlEscape(inPlace("Query_GetPic/?RouteID=") + routeId + "&Segmentid=" + segmentId +
-                                     "&StaionId=" + stationId + "&Busid=" + busId);
+  return inPlace("Query_GetPic/?RouteID=") + value(routeId) + "&Segmentid=" + value(segmentId) + "&StaionId=" +
+         value(stationId) + "&Busid=" + value(busId);
 }
 
 std::string BusServiceUrls::Require_BusState(const std::string& busName) {
@@ -61,11 +62,11 @@ std::string BusServiceUrls::Query_StaByStationNameOri(const std::string& station
 }
 
 std::string BusServiceUrls::Query_ByStationID(const std::string& stationId) {
-  return PublicMethod::getGongJiaoListInfoByZhanDianId() + "StationID=" + stationId;
+  return PublicMethod::getGongJiaoListInfoByZhanDianId() + "StationID=" + value(stationId);
 }
 
 std::string BusServiceUrls::Query_ByStationID(const std::string& routeId, const std::string& stationId) {
-  return PublicMethod::getEachZhanDianInfo() + "RouteID=" + routeId + "&StationID=" + stationId;
+  return PublicMethod::getEachZhanDianInfo() + "RouteID=" + value(routeId) + "&StationID=" + value(stationId);
 }
 
 std::string BusServiceUrls::Query_ByStationIDEx(const std::string& mapLineId, const std::string& stationName) {
@@ -74,7 +75,7 @@ std::string BusServiceUrls::Query_ByStationIDEx(const std::string& mapLineId, co
 }
 
 std::string BusServiceUrls::Query_StaByStationCode(const std::string& stationCode) {
-  return PublicMethod::getStationInfo(stationCode);
+  return PublicMethod::getStationInfo(value(stationCode));
 }
 
 std::string BusServiceUrls::Query_NearbyStatInfo(const std::string& longitude, const std::string& latitude,
@@ -94,7 +95,7 @@ std::string BusServiceUrls::Query_NearbyHireCycleInfo(const std::string& longitu
 
 std::string BusServiceUrls::Query_NearInfo(const std::string& categoryName, const std::string& longitude,
                                            const std::string& latitude) {
-  return PublicMethod::getQueryNearInfoUrl(value(categoryName), longitude, latitude, 1000);
+  return PublicMethod::getQueryNearInfoUrl(value(categoryName), value(longitude), value(latitude), 1000);
 }
 
 std::string BusServiceUrls::Query_ByNewInfoPartNP(int page) { return PublicMethod::getNewsPageUrl(page); }
@@ -104,7 +105,7 @@ std::string BusServiceUrls::Query_ByNewInfoPartNPFestival(int page) {
 }
 
 std::string BusServiceUrls::Query_NewInfoNP(const std::string& routeId, const std::string& stationId) {
-  return PublicMethod::getNewInfoNP() + "RouteID=" + routeId + "&StationID=" + stationId;
+  return PublicMethod::getNewInfoNP() + "RouteID=" + value(routeId) + "&StationID=" + value(stationId);
 }
 
 std::string BusServiceUrls::Query_LostGoods(int page) {
@@ -114,7 +115,7 @@ std::string BusServiceUrls::Query_LostGoods(int page) {
 std::string BusServiceUrls::FeedBackInfo(const std::string& message, const std::string& typeName,
                                          const std::string& deviceId) {
   return inPlace("FeedBackInfo/?ContactInfo=&Caption=&Content=") + value(message) + "&pName=&pType=" +
-         value(typeName) + "&MailInfo=&UniqueCode=" + deviceId + "&ParentID=";
+         value(typeName) + "&MailInfo=&UniqueCode=" + value(deviceId) + "&ParentID=";
 }
 
 std::string BusServiceUrls::FeedBackInfoOlder(const std::string& message) {
@@ -122,7 +123,7 @@ std::string BusServiceUrls::FeedBackInfoOlder(const std::string& message) {
 }
 
 std::string BusServiceUrls::Query_FeedBackInfoNP(int page, const std::string& deviceId) {
-  return inPlace("Query_FeedBackInfoNP/?Index=") + std::to_string(page) + "&UniqueCode=" + deviceId;
+  return inPlace("Query_FeedBackInfoNP/?Index=") + std::to_string(page) + "&UniqueCode=" + value(deviceId);
 }
 
 std::string BusServiceUrls::Query_FeedBackInfo() { return inPlace("Query_FeedBackInfo/?Index=1"); }
@@ -141,11 +142,11 @@ std::string BusServiceUrls::Submit_BusContracts(const BusContract& form) {
 }
 
 std::string BusServiceUrls::Query_GetBusContractDoc(const std::string& docName) {
-  return UrlEscaping::wholeUrlEscape(inPlace("Query_GetBusContractDoc/?Docname=") + docName);
+  return inPlace("Query_GetBusContractDoc/?Docname=") + value(docName);
 }
 
 std::string BusServiceUrls::UpdateIOS(const std::string& installedVersion, const std::string& cityCode) {
-  return PublicMethod::getbanbengengxin() + "Edition=" + installedVersion + "&CityCode=" + cityCode;
+  return PublicMethod::getbanbengengxin() + "Edition=" + value(installedVersion) + "&CityCode=" + value(cityCode);
 }
 
 std::string BusServiceUrls::ClientRegister(const std::string& deviceId, const std::string& hardwareModel,

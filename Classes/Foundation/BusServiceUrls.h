@@ -4,9 +4,9 @@
 
 // The finished URL of every request sent to the bus-information service,
 // one function per operation (and form), named as the operation. Callers
-// pass the values as they have them (typed text included): each function
-// applies the escaping its operation needs, so a value can never change
-// the shape of the URL. Every parameter is always sent, an empty value as
+// pass the values as they have them (typed text, ids from replies or the
+// store): every value goes through the single-value escape, so a value can
+// never change the shape of the URL. Every parameter is always sent, an empty value as
 // its name and "=".
 class BusServiceUrls {
  public:

@@ -4,9 +4,8 @@
 #include "BusServiceUrls.h"
 #include "Config.h"
 #include "HomeEntryRouter.h"
-#include "HttpRequest.h"
 #include "NavigationBars.h"
-#include "ProgressHud.h"
+#include "RecordFields.h"
 #include "ui/ActionSheet.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -147,16 +146,11 @@ void FirstPageViewController::didDismissWithButtonIndex(ui::ActionSheet& sheet, 
 void FirstPageViewController::getJieDate() {
   const std::string url = BusServiceUrls::Query_GetButtonName();
   std::clog << url << std::endl;
-  formRequest_ = net::HttpRequest::requestWithURL(url);
-  formRequest_->setTimeOutSeconds(kFestivalTimeout);
-  auto weak = weakSelf(this);
-  formRequest_->setDidFinish([weak](net::HttpRequest& request) {
-    if (auto page = weak.lock()) page->RequestFinished_JieDate(request.responseString());
-  });
-  formRequest_->setDidFail([weak](net::HttpRequest&) {
-    if (auto page = weak.lock()) page->requestFailed();
-  });
-  formRequest_->startAsynchronous();
+  requests_.send(PageRequests::Request(url)
+                     .timeout(kFestivalTimeout)
+                     .expects(PageRequests::Expects::Text)
+                     .removesOverlay(),
+                 [this](const Json& reply) { RequestFinished_JieDate(RecordFields::textOf(reply)); });
 }
 
 void FirstPageViewController::RequestFinished_JieDate(const std::string& replyText) {
@@ -166,9 +160,6 @@ void FirstPageViewController::RequestFinished_JieDate(const std::string& replyTe
   layoutEntries();
 }
 
-void FirstPageViewController::requestFailed() { ProgressHud::remove(*view()); }
-
 void FirstPageViewController::viewControllerWillBeReleased() {
-  if (formRequest_ && !formRequest_->isFinished()) formRequest_->clearDelegatesAndCancel();
   if (carousel_) carousel_->startAnimation(false);
 }

@@ -2,6 +2,7 @@
 
 #include "FramedPage.h"
 #include "HomeLayout.h"
+#include "PageRequests.h"
 #include "ui/ActionSheetDelegate.h"
 
 #include <memory>
@@ -9,9 +10,6 @@
 #include <vector>
 
 class ADView;
-namespace net {
-class HttpRequest;
-}
 namespace ui {
 class Button;
 class ImageView;
@@ -48,7 +46,6 @@ class FirstPageViewController : public FramedPage, public ui::ActionSheetDelegat
   void showQRCodeOptions();
   void getJieDate();
   void RequestFinished_JieDate(const std::string& replyText);
-  void requestFailed();
 
   // ui::ActionSheetDelegate: the QR choice.
   void didDismissWithButtonIndex(ui::ActionSheet& sheet, int buttonIndex) override;
@@ -59,7 +56,6 @@ class FirstPageViewController : public FramedPage, public ui::ActionSheetDelegat
   const std::shared_ptr<ADView>& carousel() const { return carousel_; }
   const std::shared_ptr<ui::Button>& btnQRCode() const { return btnQRCode_; }
   const std::shared_ptr<ui::Button>& btnJie() const { return btnJie_; }
-  const std::shared_ptr<net::HttpRequest>& formRequest() const { return formRequest_; }
 
  protected:
   void viewDidLoad() override;
@@ -84,7 +80,7 @@ class FirstPageViewController : public FramedPage, public ui::ActionSheetDelegat
   std::shared_ptr<ui::ImageView> bottomView_;
   std::vector<std::string> adArr_;
   std::shared_ptr<ADView> carousel_;
-  std::shared_ptr<net::HttpRequest> formRequest_;
+  PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   std::vector<Entry> entries_;
   std::shared_ptr<ui::Button> btnQRCode_;
   std::shared_ptr<ui::ImageView> ivQRCode_;

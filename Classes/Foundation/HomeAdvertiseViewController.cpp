@@ -2,10 +2,8 @@
 
 #include "AdListRecord.h"
 #include "AppDelegate.h"
-#include "HttpRequest.h"
 #include "NavigationBars.h"
 #include "PublicMethod.h"
-#include "ReplyReader.h"
 #include "RunLoop.h"
 #include "ui/Button.h"
 #include "ui/ImageLoader.h"
@@ -66,27 +64,21 @@ void HomeAdvertiseViewController::btBack_OnTouchUpInside() {
 }
 
 void HomeAdvertiseViewController::refresh() {
-  if (formRequest_ && !formRequest_->isFinished()) formRequest_->clearDelegatesAndCancel();
+  requests_.cancelAll();
   getInfoList();
 }
 
 void HomeAdvertiseViewController::getInfoList() {
-  formRequest_ = net::HttpRequest::requestWithURL(PublicMethod::getHomePageAdvertise());
-  formRequest_->setTimeOutSeconds(kAdTimeout);
-  auto weak = weakSelf(this);
-  formRequest_->setDidFinish([weak](net::HttpRequest& request) {
-    if (auto page = weak.lock()) page->requestFinished(request.responseString());
-  });
-  formRequest_->setDidFail([weak](net::HttpRequest&) {
-    if (auto page = weak.lock()) page->requestFailed();
-  });
-  formRequest_->startAsynchronous();
+  requests_.send(PageRequests::Request(PublicMethod::getHomePageAdvertise())
+                     .timeout(kAdTimeout)
+                     .expects(PageRequests::Expects::Object),
+                 [this](const Json& reply) { requestFinished(reply); }, [this] { requestFailed(); });
 }
 
-void HomeAdvertiseViewController::requestFinished(const std::string& replyText) {
-  const AdListRecord reply = AdListRecord::fromReply(net::ReplyReader::json(replyText));
-  if (reply.success) {
-    aryData_ = reply.data;
+void HomeAdvertiseViewController::requestFinished(const Json& reply) {
+  const AdListRecord ads = AdListRecord::fromReply(reply);
+  if (ads.success) {
+    aryData_ = ads.data;
     if (!aryData_.empty()) showAdPicture(aryData_.front().imgurl);
   }
   if (isStartAD_) scheduleHandOver(kAfterAdReplyDelay);
@@ -105,8 +97,4 @@ void HomeAdvertiseViewController::showAdPicture(const std::string& imageUrl) {
 
 void HomeAdvertiseViewController::requestFailed() {
   if (isStartAD_) scheduleHandOver(kAfterAdFailureDelay);
-}
-
-void HomeAdvertiseViewController::viewControllerWillBeReleased() {
-  if (formRequest_ && !formRequest_->isFinished()) formRequest_->clearDelegatesAndCancel();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "FramedPage.h"
 #include "AdRecord.h"
+#include "FramedPage.h"
+#include "PageRequests.h"
 
 #include <memory>
 #include <vector>
 
-namespace net {
-class HttpRequest;
-}
 namespace ui {
 class Button;
 class ImageView;
@@ -41,7 +39,8 @@ class HomeAdvertiseViewController : public FramedPage {
   // The start-up picture ad.
   void refresh();
   void getInfoList();
-  void requestFinished(const std::string& replyText);
+  // The ad list's reply, a record {success, data}.
+  void requestFinished(const Json& reply);
   void requestFailed();
 
   const std::shared_ptr<ui::ImageView>& ivAdvertise() const { return ivAdvertise_; }
@@ -52,7 +51,6 @@ class HomeAdvertiseViewController : public FramedPage {
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void viewControllerWillBeReleased() override;
 
  private:
   void buildViews();
@@ -60,7 +58,7 @@ class HomeAdvertiseViewController : public FramedPage {
   void showAdPicture(const std::string& imageUrl);
 
   bool isStartAD_ = false;
-  std::shared_ptr<net::HttpRequest> formRequest_;
+  PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   std::vector<AdRecord> aryData_;
   std::shared_ptr<ui::ImageView> ivAdvertise_;
   std::shared_ptr<ui::ImageView> ivLogo_;

@@ -9,6 +9,9 @@
 // A station of one direction of a line. The entry as it came is kept for
 // the pages that hand the station on (with any further fields it has).
 struct LineStationRecord {
+  // Entries of a list without it are skipped.
+  static constexpr const char* kKey = "StationID";
+
   std::string StationID;
   std::string StationName;
   PositionRecord StationPostion;

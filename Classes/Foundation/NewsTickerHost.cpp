@@ -13,6 +13,24 @@ void NewsTickerHost::clickNewsBar() { NewsTicker::clickNewsBar(page_.navigationC
 
 void NewsTickerHost::goCloseNews() { NewsTicker::closeNewBar(*page_.view()); }
 
+void NewsTickerHost::followPage() {
+  createNewsTimer();
+  // The listener lives in the page, as this part of it does.
+  page_.addPageEventListener([this](ui::ViewController::PageEvent event) {
+    switch (event) {
+      case ui::ViewController::PageEvent::WillAppear:
+        showNewsBar();
+        break;
+      case ui::ViewController::PageEvent::WillDisappear:
+        pauseNewsTimer();
+        break;
+      case ui::ViewController::PageEvent::WillBeReleased:
+        stopNewsTimer();
+        break;
+    }
+  });
+}
+
 void NewsTickerHost::createNewsTimer() {
   if (timer_) return;
   // Shares the page's ownership, so the timer sees the page go.

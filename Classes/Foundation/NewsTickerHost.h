@@ -12,8 +12,10 @@ class ViewController;
 // The part of a page that shows the news ticker: its repeating 10 s timer
 // and the three operations the timer and the strip's buttons send. A page
 // derives from it beside its page class, hands itself to the constructor,
-// and calls createNewsTimer() when its view has loaded, showNewsBar() each
-// time it is about to appear and pauseNewsTimer() when it goes.
+// and calls followPage() when its view has loaded: the strip is then shown
+// each time the page is about to appear, the timer paused when it goes and
+// stopped when it is let go. (A page may place the three calls itself:
+// createNewsTimer(), showNewsBar() and pauseNewsTimer().)
 //
 // The timer holds the page only weakly and is stopped when the page goes,
 // so a page that has left the stack is freed and never called again.
@@ -34,6 +36,8 @@ class NewsTickerHost {
   const std::shared_ptr<platform::Timer>& newsTimer() const { return timer_; }
 
  protected:
+  // Creates the timer and lets the page's appearances drive the ticker.
+  void followPage();
   // Creates the timer, paused.
   void createNewsTimer();
   // Builds the strip and resumes the timer, which then fires at once and

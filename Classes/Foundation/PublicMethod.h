@@ -23,7 +23,8 @@ class ViewController;
 // escapes, the store with its settings, read marks and tips, coordinate and
 // date texts, and a few rarely used requests. Every builder reads the
 // configuration on each call and returns a new text, root first; the values
-// it inserts go in unescaped (a caller that needs escaping escapes first).
+// it inserts go in as given, so callers hand them over escaped: pages build
+// their URLs through BusServiceUrls and AdServiceUrls, which escape every value.
 class PublicMethod {
  public:
   using Date = DateFormat::Date;

@@ -36,7 +36,9 @@ class RecordFields {
   // The field when it is a keyed record; an empty record otherwise.
   static Json object(const Json& entry, std::string_view key);
   // The entries of a list read into records; a value that is not a list
-  // gives none, and entries that are not objects are skipped.
+  // gives none, and entries that are not objects are skipped. A record
+  // that names its key (static constexpr const char* kKey) skips the
+  // entries that lack it too: an entry with no id stands for nothing.
   template <class Record>
   static std::vector<Record> records(const Json& list);
   template <class Record>
@@ -55,7 +57,11 @@ std::vector<Record> RecordFields::records(const Json& list) {
   if (!list.is_array()) return read;
   read.reserve(list.size());
   for (const Json& entry : list) {
-    if (entry.is_object()) read.push_back(Record::from(entry));
+    if (!entry.is_object()) continue;
+    if constexpr (requires { Record::kKey; }) {
+      if (!find(entry, Record::kKey)) continue;
+    }
+    read.push_back(Record::from(entry));
   }
   return read;
 }

@@ -7,6 +7,9 @@
 
 // A line of the all-lines list.
 struct RouteRecord {
+  // Entries of a list without it are skipped.
+  static constexpr const char* kKey = "RouteID";
+
   std::string RouteName;
   std::string RouteID;
 

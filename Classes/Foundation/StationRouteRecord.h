@@ -10,6 +10,9 @@
 
 // A line serving a station, with its next vehicles there (none, one or two).
 struct StationRouteRecord {
+  // Entries of a list without it are skipped.
+  static constexpr const char* kKey = "RouteID";
+
   std::string RouteID;
   std::string RouteName;
   std::string StationID;

@@ -125,10 +125,10 @@ void DZTXDetailView::takeBusyIndicatorOffWindow() {
 
 void DZTXDetailView::btnPressed(ui::Button& button) {
   auto delegate = delegate_.lock();
-  // A row without an entry has no line or station to act on.
-  if (!delegate || !hasEntry_) return;
+  // A row without an entry acts on its section's line, when it knows it.
+  if (!delegate || (!hasEntry_ && !line_)) return;
   const std::string title = button.title();
-  const auto& entry = eachDictInfo_;
+  const auto& entry = hasEntry_ ? eachDictInfo_ : *line_;
   if (title == kRemind) {
     delegate->daoZhanTiXing(entry.RouteID, entry.RouteName, entry.StationID);
   } else if (title == kShowLine) {

@@ -14,7 +14,8 @@ class Button;
 // The open row of the station page: the line's first and last departures,
 // its next one or two vehicles with the service's forecast texts, and the
 // buttons 到站提醒, 查看路线 and 刷新, which the page carries out. A row
-// built from an empty entry shows "当日运营已结束" and its buttons do nothing.
+// built from an empty entry shows "当日运营已结束"; its buttons then act on
+// the line set with setLine, and do nothing when there is none.
 class DZTXDetailView : public ui::View {
  public:
   static constexpr double kShortHeight = 140;
@@ -27,6 +28,8 @@ class DZTXDetailView : public ui::View {
   explicit DZTXDetailView(ui::Rect frame) : ui::View(frame) {}
 
   void setDelegate(std::weak_ptr<DZTXDetailViewDelegate> delegate) { delegate_ = std::move(delegate); }
+  // The section's line, which the buttons act on when the row has no entry.
+  void setLine(StationRouteRecord line) { line_ = std::move(line); }
   // Builds the content for the entry (null for none) and the section index.
   void setview(const std::optional<StationRouteRecord>& entry, int sectionNum);
 
@@ -46,6 +49,7 @@ class DZTXDetailView : public ui::View {
 
   StationRouteRecord eachDictInfo_;
   bool hasEntry_ = false;
+  std::optional<StationRouteRecord> line_;
   std::string sectionStr_;
   std::weak_ptr<DZTXDetailViewDelegate> delegate_;
 };

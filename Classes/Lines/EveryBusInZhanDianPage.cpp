@@ -7,19 +7,15 @@
 #include "BusServiceUrls.h"
 #include "DZTXDetailView.h"
 #include "DZZPSectionHeaderView.h"
-#include "HttpRequest.h"
 #include "NavigationBars.h"
-#include "PageRegistry.h"
+#include "RealtimeRefreshInterval.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
-#include "ReplyReader.h"
 #include "StationFavourite.h"
 #include "StationOpenSection.h"
 #include "StationSections.h"
 #include "ui/ActivityIndicator.h"
-#include "ui/AlertView.h"
 #include "ui/Application.h"
-#include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
@@ -28,8 +24,6 @@
 namespace {
 
 constexpr const char* kNoLinesToast = "暂无该站点公交信息";
-constexpr const char* kNetworkToast = "网络连接不畅";
-constexpr const char* kStationOperation = "Query_StaByStationCode";
 constexpr const char* kRowCellIdentifier = "DZTXDetailCell";
 constexpr double kBarsHeight = 64;
 
@@ -41,8 +35,6 @@ std::shared_ptr<ui::ViewController> EveryBusInZhanDianPage::make(const EveryBusI
   if (!link.title.empty()) page->setTitle(link.title);
   return page;
 }
-
-EveryBusInZhanDianPage::~EveryBusInZhanDianPage() { cancelRequests(); }
 
 // --- Building and life cycle ---
 
@@ -61,66 +53,37 @@ void EveryBusInZhanDianPage::viewDidLoad() {
   goSet();
   StationOpenSection::clear();
   getStationInfo();
-  ProgressHud::show(view(), ProgressHud::kWaitLabel);
-  formRequest_ = startAsynchronous(BusServiceUrls::Query_ByStationID(stationID_), kListTimeout, "");
-}
-
-void EveryBusInZhanDianPage::viewWillAppear(bool) { refresh_.resume(); }
-
-void EveryBusInZhanDianPage::viewWillDisappear(bool) { refresh_.pause(); }
-
-void EveryBusInZhanDianPage::viewControllerWillBeReleased() {
-  refresh_.stop();
-  cancelRequests();
+  requestStationLines(std::nullopt);
 }
 
 // --- Requests ---
 
-std::shared_ptr<net::HttpRequest> EveryBusInZhanDianPage::startAsynchronous(const std::string& url, double timeout,
-                                                                            const std::string& tag) {
-  auto request = net::HttpRequest::requestWithURL(url);
-  request->setTimeOutSeconds(timeout);
-  request->setTag(tag);
-  // Replies go to the page only while it exists.
-  auto page = weakSelf(this);
-  request->setDidFinish([page](net::HttpRequest& done) {
-    if (auto self = page.lock()) self->requestFinished(done);
-  });
-  request->setDidFail([page](net::HttpRequest& failed) {
-    if (auto self = page.lock()) self->requestFailed(failed);
-  });
-  running_.push_back(request);
-  request->startAsynchronous();
-  return request;
-}
-
 void EveryBusInZhanDianPage::getStationInfo() {
-  startAsynchronous(BusServiceUrls::Query_StaByStationCode(stationID_), kStationTimeout, "");
+  using Request = PageRequests::Request;
+  requests_.send(Request(BusServiceUrls::Query_StaByStationCode(stationID_))
+                     .timeout(kStationTimeout)
+                     .expects(PageRequests::Expects::Object),
+                 [this](const Json& reply) { stationRecordArrived(reply); });
 }
 
 void EveryBusInZhanDianPage::shuaXin(const std::string& section) {
-  ProgressHud::show(view(), ProgressHud::kWaitLabel);
   // The request it replaces is not cancelled: every request delivers.
-  formRequest_ = startAsynchronous(BusServiceUrls::Query_ByStationID(stationID_), kListTimeout, section);
+  requestStationLines(StationSections::sectionOfTag(section));
 }
 
-void EveryBusInZhanDianPage::requestFinished(net::HttpRequest& request) {
-  forget(request);
-  const Value reply = net::ReplyReader::json(request.responseString());
-  if (request.url().find(kStationOperation) != std::string::npos) {
-    stationRecordArrived(reply);
-  } else {
-    stationLinesArrived(reply, request.tag());
-  }
+void EveryBusInZhanDianPage::requestStationLines(std::optional<int> section) {
+  // A reply opens the section it was asked for, unless the rider has
+  // opened or closed one since.
+  const int choice = choices_;
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kListTimeout).showsOverlay(),
+      [this, section, choice](const Json& reply) {
+        stationLinesArrived(reply, choice == choices_ ? section : openSection());
+      },
+      [this] { stationLinesFailed(); });
 }
 
-void EveryBusInZhanDianPage::requestFailed(net::HttpRequest& request) {
-  forget(request);
-  toast(kNetworkToast);
-  ProgressHud::remove(*view());
-}
-
-void EveryBusInZhanDianPage::stationRecordArrived(const Value& reply) {
+void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
   auto record = StationRecord::fromCodeReply(reply);
   // A record that does not name the station would blank the name the list
   // reply gave.
@@ -130,29 +93,25 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Value& reply) {
   dictStation_ = std::move(record);
 }
 
-void EveryBusInZhanDianPage::stationLinesArrived(const Value& reply, const std::string& tag) {
-  const bool listed = reply && reply->is_array() && !reply->empty();
-  const auto entries = listed ? StationRouteRecord::listFrom(reply) : std::vector<StationRouteRecord>{};
+void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, std::optional<int> section) {
+  const auto entries = StationRouteRecord::listFrom(reply);
+  retry_.stop();
   if (entries.empty()) {
-    toast(kNoLinesToast);
-  } else {
-    stationName_ = entries.front().StationName;
-    setTitle(stationName_);
-    infoArray_ = StationSections::build(entries, StationSections::sectionOfTag(tag));
-    table_->reloadData();
+    actions_.toast(kNoLinesToast);
+    return;
   }
-  ProgressHud::remove(*view());
+  stationName_ = entries.front().StationName;
+  setTitle(stationName_);
+  infoArray_ = StationSections::build(entries, section);
+  table_->reloadData();
 }
 
-void EveryBusInZhanDianPage::forget(const net::HttpRequest& request) {
-  std::erase_if(running_, [&](const auto& running) { return running.get() == &request; });
-}
-
-void EveryBusInZhanDianPage::cancelRequests() {
-  for (const auto& request : running_) request->cancel();
-  running_.clear();
-  if (formRequest_) formRequest_->cancel();
-  formRequest_.reset();
+void EveryBusInZhanDianPage::stationLinesFailed() {
+  if (!infoArray_.empty() || retry_.isRunning()) return;
+  auto page = weakSelf(this);
+  retry_.start(RealtimeRefreshInterval::seconds(), [page] {
+    if (auto self = page.lock()) self->requestStationLines(std::nullopt);
+  });
 }
 
 // --- Sections ---
@@ -171,6 +130,7 @@ std::shared_ptr<ui::View> EveryBusInZhanDianPage::viewForHeader(ui::TableView& t
 
 void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderView& header, int section) {
   if (!isSection(section)) return;
+  ++choices_;
   addhud(header);
   closeOpenSections();
   infoArray_[static_cast<std::size_t>(section)].opened = true;
@@ -182,6 +142,7 @@ void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderVie
 
 void EveryBusInZhanDianPage::sectionHeaderViewSectionClosed(DZZPSectionHeaderView&, int section) {
   StationOpenSection::clear();
+  ++choices_;
   if (!isSection(section)) return;
   QQList& model = infoArray_[static_cast<std::size_t>(section)];
   const bool showedRow = model.opened;
@@ -225,31 +186,50 @@ std::optional<double> EveryBusInZhanDianPage::heightForRow(ui::TableView&, ui::I
 // Asks for the station's lines again, blocking, and keeps the entry of the
 // open section's line for the row.
 double EveryBusInZhanDianPage::layoutOpenRow(int section) {
-  auto request = net::HttpRequest::requestWithURL(BusServiceUrls::Query_ByStationID(stationID_));
-  request->setTimeOutSeconds(kRowTimeout);
-  formRequest_ = request;
-  request->startSynchronous();
-  std::vector<StationRouteRecord> entries;
-  if (request->didFail()) {
-    PublicMethod::removeObjectForKey(kRowReplyKey);
-  } else {
-    PublicMethod::setObject(Json(request->responseString()), kRowReplyKey);
-    entries = StationRouteRecord::listFrom(net::ReplyReader::json(request->responseString()));
-  }
-  openRowEntry_.reset();
-  if (isSection(section))
-    openRowEntry_ = StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)], entries);
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kRowTimeout).blocking().silent(),
+      [this, section](const Json& reply) { rowLinesArrived(reply, section); },
+      [this, section] { rowLinesFailed(section); });
   return openRowEntry_ ? DZTXDetailView::heightFor(*openRowEntry_) : DZTXDetailView::kShortHeight;
 }
 
+void EveryBusInZhanDianPage::rowLinesArrived(const Json& reply, int section) {
+  PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
+  openRowEntry_.reset();
+  if (isSection(section))
+    openRowEntry_ = StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)],
+                                              StationRouteRecord::listFrom(reply));
+}
+
+// A failure is no answer: the row keeps the last good entry of its line,
+// the one it shows already or else the one the list came with.
+void EveryBusInZhanDianPage::rowLinesFailed(int section) {
+  PublicMethod::removeObjectForKey(kRowReplyKey);
+  if (!isSection(section)) return;
+  const QQList& model = infoArray_[static_cast<std::size_t>(section)];
+  const StationRouteRecord listed = StationRouteRecord::from(model.busInfoArray);
+  if (openRowEntry_ && openRowEntry_->RouteID == listed.RouteID && openRowEntry_->EndStaInfo == listed.EndStaInfo)
+    return;
+  openRowEntry_ = listed;
+}
+
+std::optional<int> EveryBusInZhanDianPage::openSection() const {
+  for (const QQList& model : infoArray_) {
+    if (model.opened) return model.m_nID;
+  }
+  return std::nullopt;
+}
+
 std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = table.dequeueReusableCell(kRowCellIdentifier);
+  auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->contentView()->removeAllSubviews();
   const double height = openRowEntry_ ? DZTXDetailView::heightFor(*openRowEntry_) : DZTXDetailView::kShortHeight;
   auto detail = std::make_shared<DZTXDetailView>(ui::Rect{0, 0, ui::Window::kScreenWidth, height});
   detail->setDelegate(weakSelf(static_cast<DZTXDetailViewDelegate*>(this)));
+  if (isSection(indexPath.section))
+    detail->setLine(StationRouteRecord::from(infoArray_[static_cast<std::size_t>(indexPath.section)].busInfoArray));
   detail->setview(openRowEntry_, indexPath.section);
   cell->contentView()->addSubview(detail);
   return cell;
@@ -268,60 +248,26 @@ void EveryBusInZhanDianPage::daoZhanTiXing(const std::string& routeId, const std
 
 void EveryBusInZhanDianPage::ChaKanXianLu(const std::string& routeId, const std::string& showTitle,
                                           const std::string& showId, const std::string& title) {
-  push(EachBusListPageLink{.ShowTitle = showTitle, .Showid = showId, .title = title, .RouteID = routeId});
+  actions_.push(EachBusListPageLink{.ShowTitle = showTitle, .Showid = showId, .title = title, .RouteID = routeId});
 }
 
 // --- Popup menu ---
 
 void EveryBusInZhanDianPage::goSet() {
-  const bool favourite = StationFavourite::isFavourite(stationID_);
-  menu_ = PublicMethod::initPopupMenu(*this, {"站点公告", "分享", "收藏", "意见反馈"},
-                                      {"lineannouncement_btn.png", "share_btn.png",
-                                       favourite ? "favorites_btn_red.png" : "favorites_btn.png", "advice_btn.png"});
-}
-
-void EveryBusInZhanDianPage::radialMenuDidSelectIndex(ui::RadialMenu& menu, int index) {
-  switch (index) {
-    case kNotices:
-      goZiXun();
-      break;
-    case kShare:
-      goShare();
-      break;
-    case kFavourite:
-      saveFavourite(menu, index);
-      break;
-    case kFeedback:
-      goAdvice();
-      break;
-    default:
-      break;
-  }
-}
-
-void EveryBusInZhanDianPage::goZiXun() {
-  push(ZiXunXinXiLink{.RouteID = "", .StationID = stationID_});
-}
-
-void EveryBusInZhanDianPage::goShare() {
-  auto choice = ui::AlertView::make("选择分享方式", "", {}, "取消", {"文字分享", "截图分享"});
-  auto page = weakSelf(this);
-  choice->setHandler([page, text = choice->firstOtherButtonIndex()](int index) {
-    auto self = page.lock();
-    if (!self) return;
-    if (index == text) PublicMethod::share(self->shareText(), true);
-    if (index == text + 1) PublicMethod::share(std::string(), false);
+  actions_.addPopupMenu({
+      actions_.pageEntry("站点公告", "lineannouncement_btn.png",
+                         [this] { return PageLink{ZiXunXinXiLink{.RouteID = "", .StationID = stationID_}}; }),
+      actions_.shareEntry([this] { return shareText(); }),
+      actions_.favouriteEntry(StationFavourite::isFavourite(stationID_), [this] { return saveFavourite(); }),
+      actions_.feedbackEntry([this] { return stationName_ + "站点"; }),
   });
-  choice->show();
 }
 
 std::string EveryBusInZhanDianPage::shareText() const { return StationSections::shareText(stationName_, infoArray_); }
 
-void EveryBusInZhanDianPage::saveFavourite(ui::RadialMenu& menu, int index) {
+bool EveryBusInZhanDianPage::saveFavourite() {
   const std::string name = StationFavourite::favouriteName(stationName_, stationMemo_);
-  const bool favourite = StationFavourite::toggle(stationID_, name, favouriteStation());
-  toast(favourite ? "收藏成功" : "取消收藏成功");
-  PublicMethod::setAwesomeMenuItemImage(menu, index, favourite);
+  return StationFavourite::toggle(stationID_, name, favouriteStation());
 }
 
 // Kept under this page's StationID whatever the record says: the mark is
@@ -331,14 +277,3 @@ Json EveryBusInZhanDianPage::favouriteStation() const {
   if (name.empty()) name = title();
   return Json{{"StationID", stationID_}, {"StationName", name}};
 }
-
-void EveryBusInZhanDianPage::goAdvice() {
-  push(TravellingRouteTableViewLink{.Text = "#对" + stationName_ + "站点的意见#:"});
-}
-
-// Pages of other features open by link; one that does not exist yet opens nothing.
-void EveryBusInZhanDianPage::push(const PageLink& link) {
-  PageRegistry::shared().push(link, navigationController().get());
-}
-
-void EveryBusInZhanDianPage::toast(const std::string& text) { PublicMethod::setAlertInfo(text, *view()); }

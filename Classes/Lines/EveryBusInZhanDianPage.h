@@ -8,7 +8,10 @@
 #include "DZTXDetailViewDelegate.h"
 #include "DZZPSectionHeaderViewDelegate.h"
 #include "FramedPage.h"
+#include "PageActions.h"
 #include "PageLinks.h"
+#include "PageRequests.h"
+#include "PageTimer.h"
 #include "QQList.h"
 #include "SXViewDelegate.h"
 #include "StationRecord.h"
@@ -18,9 +21,6 @@
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
-namespace net {
-class HttpRequest;
-}
 namespace ui {
 class RadialMenu;
 class TableView;
@@ -31,8 +31,11 @@ class TableView;
 // the service's forecasts (fetched again, blocking, whenever the open row
 // is laid out) and its reminder, line and refresh buttons; while a section
 // is open the page re-requests the station's lines every refresh interval
-// and rebuilds the list with that section open. A popup menu offers the
-// station's notices, sharing, the favourite mark and feedback.
+// and rebuilds the list with the section the rider has open when the reply
+// comes. A failed reply never replaces what the page shows; while a failed
+// first load leaves the page empty it is tried again every refresh interval
+// and each time the page appears. A popup menu offers the station's
+// notices, sharing, the favourite mark and feedback.
 class EveryBusInZhanDianPage : public FramedPage,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate,
@@ -53,7 +56,6 @@ class EveryBusInZhanDianPage : public FramedPage,
   static std::shared_ptr<ui::ViewController> make(const EveryBusInZhanDianPageLink& link);
 
   EveryBusInZhanDianPage() = default;
-  ~EveryBusInZhanDianPage() override;
 
   void setStationID(const std::string& stationId) { stationID_ = stationId; }
   const std::string& stationID() const { return stationID_; }
@@ -61,7 +63,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   const std::string& stationMemo() const { return stationMemo_; }
   const std::vector<QQList>& infoArray() const { return infoArray_; }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
-  const std::shared_ptr<ui::RadialMenu>& menu() const { return menu_; }
+  const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
   const StationRefreshWorker& refreshWorker() const { return refresh_; }
 
   // The refresh of the open section (also the open row's 刷新 button):
@@ -80,7 +82,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   // SXViewDelegate: this page has no reminder button to redraw.
   void arriveAlertChanged() override {}
   // ui::RadialMenuDelegate
-  void radialMenuDidSelectIndex(ui::RadialMenu& menu, int index) override;
+  void radialMenuDidSelectIndex(ui::RadialMenu&, int index) override { actions_.menuItemChosen(index); }
 
   // ui::TableViewDataSource
   int numberOfSections(ui::TableView&) override { return static_cast<int>(infoArray_.size()); }
@@ -94,37 +96,30 @@ class EveryBusInZhanDianPage : public FramedPage,
 
  protected:
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
-  void viewWillDisappear(bool animated) override;
-  void viewControllerWillBeReleased() override;
 
  private:
   // Requests.
   void getStationInfo();
-  void requestStationLines(const std::string& tag);
-  std::shared_ptr<net::HttpRequest> startAsynchronous(const std::string& url, double timeout, const std::string& tag);
-  void requestFinished(net::HttpRequest& request);
-  void requestFailed(net::HttpRequest& request);
-  void stationRecordArrived(const Value& reply);
-  void stationLinesArrived(const Value& reply, const std::string& tag);
-  void forget(const net::HttpRequest& request);
-  void cancelRequests();
+  void requestStationLines(std::optional<int> section);
+  void stationRecordArrived(const Json& reply);
+  void stationLinesArrived(const Json& reply, std::optional<int> section);
+  void stationLinesFailed();
 
   // Sections and the open row.
   void addhud(const DZZPSectionHeaderView& header);
   void closeOpenSections();
   void refreshSectionThread();
   double layoutOpenRow(int section);
+  void rowLinesArrived(const Json& reply, int section);
+  void rowLinesFailed(int section);
+  // The section the rider has open now, if any.
+  std::optional<int> openSection() const;
   bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }
 
   // Popup menu.
   void goSet();
-  void goZiXun();
-  void goShare();
-  void saveFavourite(ui::RadialMenu& menu, int index);
-  void goAdvice();
-  void push(const PageLink& link);
-  void toast(const std::string& text);
+  // The favourite mark toggled; whether the station is a favourite now.
+  bool saveFavourite();
   // The station record the favourite keeps: this page's StationID, with the
   // name of the station record reply, or of the list reply while that has
   // not come.
@@ -135,12 +130,16 @@ class EveryBusInZhanDianPage : public FramedPage,
   std::string stationMemo_;
   std::optional<StationRecord> dictStation_;
   std::vector<QQList> infoArray_;
-  // The page's latest list or row request, and every one still running.
-  std::shared_ptr<net::HttpRequest> formRequest_;
-  std::vector<std::shared_ptr<net::HttpRequest>> running_;
-  // The entry the open row shows, from the latest row request.
+  // The entry the open row shows: from the latest row reply, or the last
+  // good one of its line when that reply failed.
   std::optional<StationRouteRecord> openRowEntry_;
-  StationRefreshWorker refresh_;
+  // Counts the rider's openings and closings, so that a refresh reply
+  // knows whether the choice it was sent for still stands.
+  int choices_ = 0;
+  PageRequests requests_{*this, PageRequests::OnFailure::Toast};
+  PageActions actions_{*this};
+  StationRefreshWorker refresh_{*this};
+  // The first load again, while it has failed and the page shows nothing.
+  PageTimer retry_{*this};
   std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<ui::RadialMenu> menu_;
 };

@@ -7,11 +7,8 @@
 #include "ArrivalReminderChoices.h"
 #include "ArrivalReminderSettings.h"
 #include "BusServiceUrls.h"
-#include "HttpRequest.h"
 #include "PublicMethod.h"
-#include "ReplyReader.h"
 #include "RunLoop.h"
-#include "Timer.h"
 #include "sound/AudioPlayer.h"
 #include "ui/ActionSheet.h"
 #include "ui/Button.h"
@@ -33,11 +30,7 @@ std::shared_ptr<SXView> SXView::initWithFrame(ui::Rect frame) {
 
 SXView::SXView(ui::Rect frame) : ui::View(frame) {}
 
-SXView::~SXView() {
-  // No reply or tick reaches a panel that is gone.
-  if (formRequest_) formRequest_->cancel();
-  platform::Timer::invalidate(timer_);
-}
+SXView::~SXView() = default;
 
 std::shared_ptr<SXView> SXView::self() { return std::static_pointer_cast<SXView>(shared_from_this()); }
 
@@ -96,13 +89,11 @@ void SXView::build() {
   cancelButton->addTarget(weak, &SXView::cancel);
 }
 
-bool SXView::isPolling() const { return timer_ && timer_->isValid(); }
+bool SXView::isPolling() const { return pollTimer_.isRunning(); }
 
 void SXView::stopPolling() {
-  platform::Timer::invalidate(timer_);
-  timer_.reset();
-  if (formRequest_) formRequest_->cancel();
-  formRequest_.reset();
+  pollTimer_.stop();
+  polls_.cancelAll();
 }
 
 void SXView::dismiss() {
@@ -167,7 +158,7 @@ void SXView::openReminder() {
 void SXView::closeReminder() {
   setHidden(true);
   openButton_->setTitle(kOpenTitle);
-  platform::Timer::pause(timer_);
+  pollTimer_.pause();
   PublicMethod::setAlertInfo("到站提醒取消", *this);
   ArrivalAlertRecord::clear();
   if (auto delegate = delegate_.lock()) delegate->arriveAlertChanged();
@@ -190,48 +181,38 @@ void SXView::leaveWindow() {
 
 void SXView::qingqiushuju() {
   stopPolling();
-  std::weak_ptr<SXView> weak = self();
-  timer_ = platform::Timer::scheduled(platform::RunLoop::main(), kPollInterval, true, [weak](platform::Timer&) {
-    if (auto panel = weak.lock()) panel->newtheed();
-  });
+  pollTimer_.start(kPollInterval, [this] { newtheed(); });
 }
 
 void SXView::newtheed() {
   // At most one poll in flight: a slower reply than the period is dropped.
-  if (formRequest_) formRequest_->cancel();
-  formRequest_ = net::HttpRequest::requestWithURL(
-      BusServiceUrls::Require_BusPosition(routeId_, stationId_, preStaNum_, vehicleNumber_));
-  formRequest_->setTimeOutSeconds(kPollTimeout);
-  std::weak_ptr<SXView> weak = self();
-  formRequest_->setDidFinish([weak](net::HttpRequest& request) {
-    if (auto panel = weak.lock()) panel->requestFinished(request);
-  });
-  formRequest_->setDidFail([weak](net::HttpRequest& request) {
-    if (auto panel = weak.lock()) panel->requestFailed(request);
-  });
-  formRequest_->startAsynchronous();
+  polls_.cancelAll();
+  polls_.send(PageRequests::Request(BusServiceUrls::Require_BusPosition(routeId_, stationId_, preStaNum_, vehicleNumber_))
+                  .timeout(kPollTimeout)
+                  .expects(PageRequests::Expects::Object),
+              [this](const Json& reply) { pollAnswered(reply); }, [this] { stopWhenReminderEnded(); });
 }
 
-void SXView::requestFinished(net::HttpRequest& request) {
-  // Only this panel's own, still active reminder may alert, and only once;
-  // a reply for an ended or replaced reminder ends this panel's polling.
-  if (alerted_ || !ArrivalAlertRecord::isActiveFor(routeId_, stationId_)) {
-    stopPolling();
-    return;
-  }
-  const ArrivalPollRecord reply = ArrivalPollRecord::fromReply(net::ReplyReader::json(request.responseString()));
-  if (!reply.vehicleQualifies()) return;
-  busName_ = reply.BusName;
-  expInfo_ = reply.ExpInfo;
+// Only this panel's own, still active reminder may alert, and only once;
+// a reply for an ended or replaced reminder ends this panel's polling.
+bool SXView::stopWhenReminderEnded() {
+  if (!alerted_ && ArrivalAlertRecord::isActiveFor(routeId_, stationId_)) return false;
+  stopPolling();
+  return true;
+}
+
+void SXView::pollAnswered(const Json& reply) {
+  if (stopWhenReminderEnded()) return;
+  const ArrivalPollRecord poll = ArrivalPollRecord::fromReply(reply);
+  if (!poll.vehicleQualifies()) return;
+  busName_ = poll.BusName;
+  expInfo_ = poll.ExpInfo;
   alerted_ = true;
   std::weak_ptr<SXView> weak = self();
   platform::RunLoop::main().post([weak] {
     if (auto panel = weak.lock()) panel->newthread();
   });
 }
-
-// A failed poll tells the rider nothing; the next tick polls again.
-void SXView::requestFailed(net::HttpRequest&) {}
 
 // --- The alert and the end of the reminder ---
 

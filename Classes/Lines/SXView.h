@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageRequests.h"
+#include "PageTimer.h"
 #include "SXViewDelegate.h"
 #include "sound/AudioPlayerOwner.h"
 #include "ui/ActionSheetDelegate.h"
@@ -9,12 +11,6 @@
 #include <memory>
 #include <string>
 
-namespace net {
-class HttpRequest;
-}
-namespace platform {
-class Timer;
-}
 namespace sound {
 class AudioPlayer;
 }
@@ -62,7 +58,7 @@ class SXView : public ui::View,
   const std::string& BusName() const { return busName_; }
   void setDelegate(std::weak_ptr<SXViewDelegate> delegate) { delegate_ = std::move(delegate); }
 
-  const std::shared_ptr<platform::Timer>& timer() const { return timer_; }
+  const std::shared_ptr<platform::Timer>& timer() const { return pollTimer_.timer(); }
   // sound::AudioPlayerOwner: the tone's player once the panel has alerted.
   const std::shared_ptr<sound::AudioPlayer>& audioPlayer() const override { return audioPlayer_; }
   bool isPolling() const;
@@ -96,8 +92,9 @@ class SXView : public ui::View,
 
   void qingqiushuju();
   void newtheed();
-  void requestFinished(net::HttpRequest& request);
-  void requestFailed(net::HttpRequest& request);
+  void pollAnswered(const Json& reply);
+  // Polling ends with the reminder it was for; true when it has.
+  bool stopWhenReminderEnded();
   void newthread();
   void gomainthread();
 
@@ -117,8 +114,9 @@ class SXView : public ui::View,
   std::shared_ptr<ui::TextField> vehicleField_;
   std::shared_ptr<ui::Button> openButton_;
   std::weak_ptr<ui::ActionSheet> modeSheet_;
-  std::shared_ptr<platform::Timer> timer_;
-  std::shared_ptr<net::HttpRequest> formRequest_;
+  PageTimer pollTimer_{*this};
+  // A failed poll tells the rider nothing; the next tick polls again.
+  PageRequests polls_{*this, PageRequests::OnFailure::Silence};
   std::shared_ptr<sound::AudioPlayer> audioPlayer_;
   std::weak_ptr<SXViewDelegate> delegate_;
 };

@@ -133,6 +133,35 @@ TEST_F(BusServiceUrlsTest, TypedTextReachesTheServerAsOneValueWhateverItHolds) {
   }
 }
 
+TEST_F(BusServiceUrlsTest, IdsFromRepliesAndTheStoreReachTheServerAsOneValue) {
+  for (const std::string id : {"10004&StationID=10005", "10004#x", "a b/?%"}) {
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sent = {
+        {Urls::Require_RouteStatData(id), {{"RouteID", id}}},
+        {Urls::Query_ByRouteID(id, id), {{"RouteID", id}, {"Segmentid", id}}},
+        {Urls::QueryDetail_ByRouteID(id, id), {{"RouteID", id}, {"Segmentid", id}}},
+        {Urls::Require_BusPosition(id, id, id, ""),
+         {{"RouteID", id}, {"StationID", id}, {"PreStaNum", id}, {"Busselfid", ""}}},
+        {Urls::Query_LinemomentNP(id), {{"RouteID", id}}},
+        {Urls::Query_GetPic(id, id, id, id), {{"RouteID", id}, {"Segmentid", id}, {"StaionId", id}, {"Busid", id}}},
+        {Urls::Query_ByStationID(id), {{"StationID", id}}},
+        {Urls::Query_ByStationID(id, id), {{"RouteID", id}, {"StationID", id}}},
+        {Urls::Query_StaByStationCode(id), {{"StationCode", id}}},
+        {Urls::Query_NearbyStatInfo(id, id, 5), {{"Longitude", id}, {"Latitude", id}, {"Range", "5"}}},
+        {Urls::Query_NewInfoNP(id, id), {{"RouteID", id}, {"StationID", id}}},
+        {Urls::Query_FeedBackInfoNP(1, id), {{"Index", "1"}, {"UniqueCode", id}}},
+        {Urls::Query_GetBusContractDoc(id), {{"Docname", id}}},
+        {Urls::UpdateIOS(id, id), {{"Edition", id}, {"CityCode", id}}},
+        {AdServiceUrls::getStationData(id, 1), {{"page", "1"}, {"rows", "5"}, {"position", id}}},
+        {AdServiceUrls::updateClickNum(id, id), {{"id", id}, {"location", id}}},
+    };
+    for (const auto& [url, expected] : sent) {
+      EXPECT_TRUE(net::HttpRequest::isWellFormedUrl(url)) << url;
+      EXPECT_EQ(url.find('#'), std::string::npos) << url;
+      EXPECT_EQ(queryOf(url), expected) << url;
+    }
+  }
+}
+
 TEST_F(BusServiceUrlsTest, CarouselUsesTheHostOfTheAdRoot) {
   useConfig(Json{{"SERVERURL", kServer}, {"ADServiceURL", "http://127.0.0.1:8080/ads/v2/"}});
   EXPECT_EQ(AdServiceUrls::getLBData(), "http://127.0.0.1:8080/o2o/adService/getLBData.xhtml?page=1&rows=5");

@@ -12,7 +12,8 @@
 
 namespace {
 
-// A page that shows the ticker the way every host does.
+// A page that shows the ticker the way every host does: one call, and its
+// appearances drive the rest.
 class TickerHostPage : public FramedPage, public NewsTickerHost {
  public:
   TickerHostPage() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
@@ -23,9 +24,7 @@ class TickerHostPage : public FramedPage, public NewsTickerHost {
   }
 
  protected:
-  void viewDidLoad() override { createNewsTimer(); }
-  void viewWillAppear(bool) override { showNewsBar(); }
-  void viewDidDisappear(bool) override { pauseNewsTimer(); }
+  void viewDidLoad() override { followPage(); }
 };
 
 class PlainPage : public FramedPage {};

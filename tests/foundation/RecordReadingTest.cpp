@@ -6,6 +6,7 @@
 #include "BusTypeRecord.h"
 #include "FeedbackRecord.h"
 #include "LegacyFeedbackRecord.h"
+#include "LineStationRecord.h"
 #include "LostGoodsRecord.h"
 #include "NearbyBikePointRecord.h"
 #include "NearbyICPointRecord.h"
@@ -56,6 +57,14 @@ TEST(RecordReadingTest, ListsThatAreAbsentNullOrNotListsAreEmptyAndOddEntriesAre
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].StationID, "A");
   EXPECT_EQ(entries[1].StationID, "");
+}
+
+TEST(RecordReadingTest, ListEntriesThatAreNotRecordsOrLackTheRecordsKeyAreSkipped) {
+  const auto lines = StationRouteRecord::listFrom(parse(R"([null, 1, "1", {}, {"RouteName":"5路"}, {"RouteID":5}])"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].RouteID, "5");
+  EXPECT_EQ(RouteRecord::listFrom(parse(R"([{}, {"RouteName":"1路"}, {"RouteID":"1"}])")).size(), 1u);
+  EXPECT_EQ(LineStationRecord::listFrom(parse(R"([[], {"StationName":"A"}, {"StationID":"S"}])")).size(), 1u);
 }
 
 TEST(RecordReadingTest, LineWithTwoDirectionsKeepsFareShiftAndStationsPerDirection) {

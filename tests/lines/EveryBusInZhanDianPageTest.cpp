@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ArrivalAlertRecord.h"
@@ -141,24 +142,95 @@ TEST_F(EveryBusInZhanDianPageTest, AnEmptyOrFailedFirstLoadToastsAndLeavesNoSect
   struct Case {
     bool fails;
     const char* body;
+    int status;
     const char* toast;
   };
-  const Case cases[] = {{false, "[]", "暂无该站点公交信息"},
-                        {false, "{\"a\":1}", "暂无该站点公交信息"},
-                        {false, "garbage", "暂无该站点公交信息"},
-                        {true, "", "网络连接不畅"}};
+  // Only an empty list the service really sent is "no lines"; a reply that
+  // is not the operation's JSON is a failure like a dropped connection.
+  const Case cases[] = {{false, "[]", 200, "暂无该站点公交信息"},
+                        {false, R"([null, 1, "1", {}])", 200, "暂无该站点公交信息"},
+                        {false, "{\"a\":1}", 200, "网络连接不畅"},
+                        {false, "garbage", 200, "网络连接不畅"},
+                        {false, R"([{"RouteID":"12","RouteName":"12路")", 200, "网络连接不畅"},
+                        {false, "[]", 500, "网络连接不畅"},
+                        {true, "", 200, "网络连接不畅"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.body);
+    SCOPED_TRACE(std::string(c.body) + " " + std::to_string(c.status));
     if (c.fails)
       transport().fail(linesUrl());
     else
-      transport().reply(linesUrl(), c.body);
+      transport().reply(linesUrl(), c.body, c.status);
+    const std::size_t toastsBefore = ui::Application::shared().toasts().size();
     auto page = open();
-    EXPECT_TRUE(driver.toastSeen(c.toast));
+    const auto& toasts = ui::Application::shared().toasts();
+    ASSERT_EQ(toasts.size(), toastsBefore + 1);
+    EXPECT_EQ(toasts.back().text, c.toast);
     EXPECT_EQ(page->table()->numberOfSections(), 0);
     EXPECT_FALSE(busyView());
     EXPECT_EQ(page->title(), "鼓楼站");
     navigation->popViewController(false);
+  }
+}
+
+TEST_F(EveryBusInZhanDianPageTest, AFailedRefreshKeepsTheListShown) {
+  auto page = open();
+  for (const int status : {500, 200}) {
+    SCOPED_TRACE(status);
+    transport().reply(linesUrl(), status == 500 ? "[]" : "<html>", status);
+    page->shuaXin("1");
+    loop().runDue();
+    EXPECT_EQ(page->table()->numberOfSections(), 3);
+    EXPECT_FALSE(busyView());
+    EXPECT_FALSE(driver.toastSeen("暂无该站点公交信息"));
+  }
+}
+
+TEST_F(EveryBusInZhanDianPageTest, AFailedFirstLoadIsTriedAgainEveryIntervalAndOnReturnUntilItLoads) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  transport().fail(linesUrl());
+  auto page = open();
+  ASSERT_EQ(page->table()->numberOfSections(), 0);
+  transport().clearRecord();
+  advance(5);
+  EXPECT_EQ(lineRequests(), 1u);
+  EXPECT_FALSE(busyView());
+
+  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+  transport().clearRecord();
+  advance(30);
+  EXPECT_EQ(lineRequests(), 0u);
+  navigation->popViewController(false);
+  loop().runDue();
+  EXPECT_EQ(lineRequests(), 1u);
+
+  answerLines(threeLines());
+  advance(5);
+  EXPECT_EQ(page->table()->numberOfSections(), 3);
+  EXPECT_FALSE(busyView());
+  transport().clearRecord();
+  advance(30);
+  EXPECT_EQ(lineRequests(), 0u);
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHasOpenWhenItArrives) {
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  // The refresh leaves for section 0; the rider then opens section 2, then closes it.
+  for (const bool closeAgain : {false, true}) {
+    SCOPED_TRACE(closeAgain ? "closed" : "opened");
+    transport().replyAfter(linesUrl(), 1, threeLines().dump());
+    page->shuaXin("0");
+    loop().runDue();
+    answerLines(threeLines());
+    ASSERT_TRUE(driver.tapSectionHeader(2));
+    if (closeAgain) {
+      ASSERT_TRUE(driver.tapSectionHeader(2));
+    }
+    advance(1);
+    EXPECT_EQ(openSections(*page), closeAgain ? std::vector<int>{} : std::vector<int>{2});
+    if (!closeAgain) {
+      ASSERT_TRUE(driver.tapSectionHeader(0));
+    }
   }
 }
 
@@ -215,6 +287,27 @@ TEST_F(EveryBusInZhanDianPageTest, OpeningSectionTwoClosesSectionZeroAndScrollsI
   EXPECT_EQ(page->table()->contentOffset().y, 3 * 35);
 }
 
+TEST_F(EveryBusInZhanDianPageTest, ALineOpenedFarDownKeepsItsHeaderAtTheTopOverItsForecasts) {
+  answerLines(manyLines(20));
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(8));
+  const auto& table = page->table();
+  ASSERT_GT(table->contentOffset().y, table->rectForHeader(8).y());  // its own place is scrolled away
+  auto header = std::dynamic_pointer_cast<DZZPSectionHeaderView>(table->headerView(8));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->routeLabel()->text(), "9路");
+  EXPECT_EQ(header->frameInWindow().y(), table->frameInWindow().y());
+  // Drawn over the open row, whose cell is on screen under it.
+  const auto& views = table->subviews();
+  const auto row = std::find(views.begin(), views.end(), table->cellForRow({8, 0}));
+  ASSERT_NE(row, views.end());
+  EXPECT_GT(std::find(views.begin(), views.end(), table->headerView(8)), row);
+
+  // Scrolled back up, the header goes back to its own place.
+  table->setContentOffset({0, 0});
+  EXPECT_EQ(header->frame(), table->rectForHeader(8));
+}
+
 TEST_F(EveryBusInZhanDianPageTest, TheSectionSpinnerSitsOnTheWindowBesideTheHeaderUntilTheRowIsBuilt) {
   auto page = open();
   std::vector<ui::Rect> spinners;
@@ -245,12 +338,26 @@ TEST_F(EveryBusInZhanDianPageTest, TheOpenRowShowsTheEntryOfItsOwnLineWhateverIt
   ASSERT_TRUE(driver.tapSectionHeader(0));
   EXPECT_EQ(page->table()->rectForRow({0, 0}).height(), 140);
   EXPECT_TRUE(driver.isTextShown("当日运营已结束"));
-  ASSERT_TRUE(driver.tapText("刷新"));  // an empty row's buttons do nothing
+  // A reply without the line still leaves the buttons acting on the section's line.
+  ASSERT_TRUE(driver.tapText("查看路线"));
+  ASSERT_TRUE(topOpened());
+  EXPECT_EQ(std::get<EachBusListPageLink>(topOpened()->link).RouteID, "12");
+  answerLines(threeLines());
+  navigation->popViewController(false);
+  loop().runDue();
   EXPECT_FALSE(busyView());
 
+  // A failed row request is no answer: the row shows the last good entry of its line.
   transport().fail(linesUrl());
   ASSERT_TRUE(driver.tapSectionHeader(1));
-  EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 140);
+  EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 220);
+  auto failedRow = openRow(*page, 1);
+  ASSERT_TRUE(failedRow);
+  EXPECT_EQ(failedRow->eachDictInfo().RouteID, "34");
+  EXPECT_FALSE(driver.isTextShown("当日运营已结束"));
+  ASSERT_TRUE(driver.tapText("到站提醒"));
+  ASSERT_TRUE(SXView::onWindow(*window));
+  EXPECT_EQ(SXView::onWindow(*window)->RouteID(), "34");
   EXPECT_FALSE(PublicMethod::getObjectForKey(EveryBusInZhanDianPage::kRowReplyKey));
 }
 

@@ -35,7 +35,7 @@ class ListPage : public ui::ViewController, public ui::TableViewDataSource {
 
   int numberOfRows(ui::TableView&, int) override { return 30; }
   std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& view, ui::IndexPath path) override {
-    auto cell = view.dequeueReusableCell("row");
+    auto cell = view.dequeueReusableCellWithIdentifier("row");
     if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, "row");
     cell->textLabel()->setText("row " + std::to_string(path.row));
     return cell;

@@ -287,6 +287,8 @@ bool Driver::selectRow(int section, int row, std::optional<int> tableTag) {
     return fail("the table has no row " + std::to_string(row) + " in section " + std::to_string(section));
   }
   if (!table->isEffectivelyInteractive()) return fail("the table takes no touches");
+  // A rider scrolls a row into sight before touching it.
+  table->scrollToRow({section, row}, TableView::ScrollPosition::None, false);
   if (!table->userSelectRow({section, row})) return fail("the table does not allow selection");
   return settle(true);
 }

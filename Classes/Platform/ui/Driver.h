@@ -77,6 +77,8 @@ class Driver {
   bool typeText(int tag, const std::string& text);
   // The return key of the field being edited.
   bool pressReturn();
+  // Touches the row of the first visible table (or the one with the tag),
+  // scrolling it into sight first as a rider would.
   bool selectRow(int section, int row, std::optional<int> tableTag = std::nullopt);
   bool tapSectionHeader(int section, std::optional<int> tableTag = std::nullopt);
   // Presses the button with the title on the newest alert or sheet that has one.

@@ -49,8 +49,10 @@ void ViewController::beginAppearance(bool appearing, bool animated) {
   if (appearing) {
     view();
     viewWillAppear(animated);
+    tellListeners(PageEvent::WillAppear);
   } else {
     viewWillDisappear(animated);
+    tellListeners(PageEvent::WillDisappear);
   }
   for (auto& child : visibleChildren()) child->beginAppearance(appearing, animated);
 }
@@ -69,7 +71,16 @@ void ViewController::release() {
   released_ = true;
   auto keep = shared_from_this();
   viewControllerWillBeReleased();
+  tellListeners(PageEvent::WillBeReleased);
   for (auto& child : allChildren()) child->release();
+}
+
+void ViewController::tellListeners(PageEvent event) {
+  // A listener may add another (a part started on appearance).
+  for (std::size_t index = 0; index < listeners_.size(); ++index) {
+    auto listener = listeners_[index];
+    listener(event);
+  }
 }
 
 void ViewController::adopt(const std::shared_ptr<ViewController>& child) {

@@ -3,6 +3,7 @@
 #include "ui/NavigationItem.h"
 #include "ui/View.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ class SideMenuController;
 // cancels its requests.
 class ViewController : public std::enable_shared_from_this<ViewController> {
  public:
+  // What the parts a page owns (its timers, its requests) follow.
+  enum class PageEvent { WillAppear, WillDisappear, WillBeReleased };
+  using PageEventListener = std::function<void(PageEvent)>;
+
   ViewController();
   virtual ~ViewController();
   ViewController(const ViewController&) = delete;
@@ -55,6 +60,10 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   // Sent once by the container that lets this page go.
   void release();
 
+  // Heard after the page's own hook for the event. A listener belongs to
+  // something the page owns, so it lives exactly as long as the page.
+  void addPageEventListener(PageEventListener listener) { listeners_.push_back(std::move(listener)); }
+
   // A weak pointer to this page as its own class, for targets and delegates:
   // button->addTarget(weakSelf(this), &Page::goBack).
   template <class T>
@@ -79,7 +88,10 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   static void disown(const std::shared_ptr<ViewController>& child);
 
  private:
+  void tellListeners(PageEvent event);
+
   std::shared_ptr<View> view_;
+  std::vector<PageEventListener> listeners_;
   std::string title_;
   NavigationItem navigationItem_;
   std::weak_ptr<ViewController> parent_;

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "HeadlessAppRun.h"
+#include "ProgressHud.h"
+#include "ReplyReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main road of the station page against a simulator that drops or cuts
+// short a third of its replies: the station opened, a line opened and
+// refreshed for 40 s, a reminder set. It runs for about 80 s, so it is left
+// out of the suite's runs; run it by hand with
+//   tests_lines_integration --gtest_also_run_disabled_tests --gtest_filter='*BadNetwork*'
+class StationBadNetworkIntegrationTest : public ::testing::TestWithParam<const char*> {};
+
+constexpr int kDumps = 5;
+
+std::string mainRoad() {
+  std::string script =
+      "wait 3\n"
+      "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
+      "# a failed first load is tried again every 10 s\n"
+      "wait 22\n"
+      "header section=0\n"
+      "expect text=\"到站提醒\"\n";
+  for (int index = 0; index < kDumps; ++index)
+    script += "wait 8\ndump road" + std::to_string(index) + ".json\n";
+  script +=
+      "tap text=\"到站提醒\"\n"
+      "tap text=\"打开\"\n"
+      "expect toast=\"到站提醒设置成功\"\n"
+      "wait 6\n"
+      "dump end.json\n";
+  return script;
+}
+
+void collect(const Json& node, std::vector<std::string>& texts, std::vector<int>& tags) {
+  if (node.contains("text") && !node["hidden"].get<bool>()) texts.push_back(node["text"].get<std::string>());
+  if (!node["hidden"].get<bool>()) tags.push_back(node["tag"].get<int>());
+  for (const char* key : {"children", "overlays"}) {
+    if (node.contains(key))
+      for (const Json& child : node[key]) collect(child, texts, tags);
+  }
+}
+
+Json readDump(const fs::path& file) {
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return net::ReplyReader::json(text).value_or(Json());
+}
+
+TEST_P(StationBadNetworkIntegrationTest, DISABLED_NeverShowsAFalseRowSetsTheReminderAndLeavesNoOverlay) {
+  HeadlessAppRun app({GetParam(), "0.3"});
+  const HeadlessAppRun::Result run = app.run(mainRoad());
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  for (int index = 0; index <= kDumps; ++index) {
+    const std::string name = index < kDumps ? "road" + std::to_string(index) + ".json" : "end.json";
+    SCOPED_TRACE(name);
+    std::vector<std::string> texts;
+    std::vector<int> tags;
+    collect(readDump(app.shots() / name), texts, tags);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+      EXPECT_NE(text, "暂无该站点公交信息");
+      EXPECT_NE(text, "当日运营已结束");
+    }
+    const bool rowShown = std::find(texts.begin(), texts.end(), "到站提醒") != texts.end();
+    const bool overlayShown = std::find(tags.begin(), tags.end(), ProgressHud::kTag) != tags.end();
+    EXPECT_TRUE(index == kDumps || rowShown);
+    EXPECT_TRUE(index < kDumps || !overlayShown);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedAndTruncatedReplies, StationBadNetworkIntegrationTest,
+                         ::testing::Values("--fail-rate", "--truncate-rate"));
+
+}  // namespace
