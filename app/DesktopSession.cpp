@@ -74,7 +74,9 @@ void DesktopSession::handle(const SDL_Event& event) {
       int y = 0;
       SDL_GetMouseState(&x, &y);
       const double direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-      touches_.wheel(screen_.pointAt(x, y), event.wheel.preciseX * direction, event.wheel.preciseY * direction);
+      // With ctrl the wheel zooms, as a pinch does on a phone.
+      if (SDL_GetModState() & KMOD_CTRL) touches_.zoom(screen_.pointAt(x, y), event.wheel.preciseY * direction);
+      else touches_.wheel(screen_.pointAt(x, y), event.wheel.preciseX * direction, event.wheel.preciseY * direction);
       break;
     }
     case SDL_TEXTINPUT:

@@ -1,32 +1,25 @@
 #include "RegistryPageOpener.h"
 
+#include "PageLinkCodec.h"
 #include "PageRegistry.h"
 #include "ui/Driver.h"
 #include "ui/NavigationController.h"
 
-#include <exception>
-
 bool RegistryPageOpener::open(const std::string& className, const Inputs& inputs, std::string& reason) {
+  const auto& registry = PageRegistry::shared();
+  if (!registry.contains(className)) {
+    reason = "unknown page " + className;
+    return false;
+  }
+  const auto link = PageLinkCodec::decode(className, inputs, reason);
+  if (!link) return false;
   auto top = ui::Driver().topPage();
   auto navigation = top ? top->navigationController() : nullptr;
   if (!navigation) {
     reason = "there is no page stack to open " + className + " on";
     return false;
   }
-  Json options = Json::object();
-  for (const auto& [key, value] : inputs) options[key] = value;
-  std::shared_ptr<ui::ViewController> page;
-  try {
-    page = PageRegistry::shared().make(className, options);
-  } catch (const std::exception& error) {
-    // A maker reading an input of another type than it takes.
-    reason = "the page " + className + " refused its inputs: " + error.what();
-    return false;
-  }
-  if (!page) {
-    reason = "unknown page " + className;
-    return false;
-  }
-  navigation->pushViewController(page, false);
-  return true;
+  if (registry.push(*link, navigation.get(), false)) return true;
+  reason = "the page " + className + " did not open";
+  return false;
 }

@@ -82,8 +82,8 @@ class StationPageWorld {
     window_->makeKeyAndVisible();
     auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     window_->setRootViewController(navigation);
-    page_ =
-        std::dynamic_pointer_cast<EveryBusInZhanDianPage>(EveryBusInZhanDianPage::make(Json{{"StationID", "10004"}}));
+    page_ = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
+        EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = "10004"}));
     navigation->pushViewController(page_, false);
     loop_->runDue();
     page_->shuaXin("0");

@@ -7,7 +7,6 @@
 #include "FirstTwoViewController.h"
 #include "HomeAdvertiseViewController.h"
 #include "MapEngine.h"
-#include "PageCatalogue.h"
 #include "PageClassName.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
@@ -99,7 +98,7 @@ void AppDelegate::buildWindow() {
   splash->setIsStartAD(true);
   auto content = std::make_shared<ui::NavigationController>(splash);
   // The right menu is a page of its own; until it is registered there is none.
-  auto rightMenu = PageRegistry::shared().make(PageCatalogue::kRightMenuViewController);
+  auto rightMenu = PageRegistry::shared().make(RightMenuViewControllerLink{});
   sideMenu_ = std::make_shared<ui::SideMenuController>(content, nullptr, rightMenu);
   sideMenu_->setBackgroundImage(ui::Image::named("iconleftmenubg"));
   sideMenu_->setMenuPreferredStatusBarStyle(1);
@@ -192,15 +191,12 @@ void AppDelegate::openLineDetail(const Json& userInfo) {
   auto navigation = contentNavigation();
   if (!navigation) return;
   auto top = navigation->topViewController();
-  if (top && PageClassName::of(*top) == PageCatalogue::kEachBusListPage) return;
-  const Json options{{"ShowTitle", ""},
-                     {"Showid", RecordFields::text(userInfo, "StationID")},
-                     {"title", RecordFields::text(userInfo, "RouteName")},
-                     {"RouteID", RecordFields::text(userInfo, "RouteID")},
-                     {"SegmentID", ""},
-                     {"SegmentName", ""}};
-  auto page = PageRegistry::shared().make(PageCatalogue::kEachBusListPage, options);
-  if (page) navigation->pushViewController(page, true);
+  if (top && PageClassName::of(*top) == EachBusListPageLink::kClassName) return;
+  PageRegistry::shared().push(EachBusListPageLink{.ShowTitle = "",
+                                                  .Showid = RecordFields::text(userInfo, "StationID"),
+                                                  .title = RecordFields::text(userInfo, "RouteName"),
+                                                  .RouteID = RecordFields::text(userInfo, "RouteID")},
+                              navigation.get());
 }
 
 // Any button closes the reminder panel, silencing it first.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageRegistry.h"
+#include "PageLinks.h"
 
 #include <optional>
 
@@ -9,8 +9,8 @@ class NavigationController;
 }
 
 // What each entry of the home page's grid opens, and the pushing of a page
-// by name. Pages come from the page registry: a page that is not built into
-// this application opens nothing.
+// by its link. Pages come from the page registry: a page that is not built
+// into this application opens nothing.
 class HomeEntryRouter {
  public:
   static constexpr int kFirstEntry = 100;
@@ -19,9 +19,9 @@ class HomeEntryRouter {
   static constexpr int kQRCodeEntry = 111;
 
   // The page an entry opens; nothing for the QR entry and unknown tags.
-  static std::optional<PageRegistry::Request> pageForEntry(int tag);
+  static std::optional<PageLink> pageForEntry(int tag);
   // The QR picture page for the sheet's button (0 download, 1 public account).
-  static std::optional<PageRegistry::Request> pageForQRChoice(int buttonIndex);
+  static std::optional<PageLink> pageForQRChoice(int buttonIndex);
   // Makes the page and pushes it, animated; tells whether a page was pushed.
-  static bool open(const PageRegistry::Request& request, ui::NavigationController& navigation);
+  static bool open(const PageLink& link, ui::NavigationController& navigation);
 };

@@ -102,9 +102,8 @@ void NewsTicker::clickNewsBar(ui::NavigationController* navigation) {
   const int index = delegate->currentNewsIndex();
   if (index < 0 || index >= static_cast<int>(news.size())) return;
   const Json item = news[static_cast<std::size_t>(index)].toJson();
-  const Json options{{"ContentDict", item}, {"InfoArray", Json::array({item})}, {"CurrentIndex", 0}};
-  if (auto detail = PageRegistry::shared().make(kDetailPageClass, options))
-    navigation->pushViewController(detail, true);
+  PageRegistry::shared().push(AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item}, .CurrentIndex = 0},
+                              navigation);
 }
 
 void NewsTicker::closeNewBar(ui::View& view) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PageCatalogue.h"
 #include "ui/Rect.h"
 
 #include <memory>
@@ -33,8 +32,6 @@ class NewsTicker {
   static constexpr const char* kCloseImage = "news_bar_close.png";
   // The setting that hides the ticker from the next launch on.
   static constexpr const char* kHideSettingKey = "IsHideNewsBar";
-  // The page that shows a tapped item.
-  static constexpr const char* kDetailPageClass = PageCatalogue::kAdvertisingDetail;
 
   // Builds the strip anew on the page's view and shows the next title.
   // Nothing happens while the ticker is hidden for this run.

@@ -1,6 +1,7 @@
 #include "PageRegistry.h"
 
-#include "ui/ViewController.h"
+#include "PageLinkCodec.h"
+#include "ui/NavigationController.h"
 
 namespace {
 
@@ -17,8 +18,16 @@ void PageRegistry::resetShared() { sharedSlot() = std::make_unique<PageRegistry>
 
 void PageRegistry::add(const std::string& className, Maker maker) { makers_[className] = std::move(maker); }
 
-std::shared_ptr<ui::ViewController> PageRegistry::make(const std::string& className, const Json& options) const {
-  const auto found = makers_.find(className);
+PageRegistry::Page PageRegistry::make(const PageLink& link) const {
+  const auto found = makers_.find(PageLinkCodec::className(link));
   if (found == makers_.end() || !found->second) return nullptr;
-  return found->second(options.is_object() ? options : Json::object());
+  return found->second(link);
+}
+
+bool PageRegistry::push(const PageLink& link, ui::NavigationController* navigation, bool animated) const {
+  if (!navigation) return false;
+  auto page = make(link);
+  if (!page) return false;
+  navigation->pushViewController(page, animated);
+  return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Value.h"
+#include "PageLinks.h"
 
 #include <functional>
 #include <map>
@@ -8,38 +8,40 @@
 #include <string>
 
 namespace ui {
+class NavigationController;
 class ViewController;
-}
+}  // namespace ui
 
-// The pages the shell can open by class name (the home entries, the menus,
-// the arrival notification). Each feature registers a maker for its page
-// (see PageCatalogue); a name without a maker opens nothing, so the shell
-// runs before every page exists.
+// The pages the shell can open, by link (the home entries, the menus, the
+// arrival notification, a page's own pushes) or by class name (a script's
+// `open`). The composition root (PageCatalogue) registers a maker for each
+// page that is built in; a link to a page without a maker opens nothing, so
+// the shell runs before every page exists.
 //
-// A maker creates the page and applies the options it is given before the
-// page's view loads. Options are a record of the page's setters by name,
-// e.g. {"XianLuOrZhanDian": 1} for the bus query home or {"ShowType": 0} for
-// the QR picture page; a maker documents the keys it reads.
+// A maker creates the page and applies the link's options before the
+// page's view loads.
 class PageRegistry {
  public:
-  using Maker = std::function<std::shared_ptr<ui::ViewController>(const Json& options)>;
-  // A page to open: its class name and options.
-  struct Request {
-    std::string className;
-    Json options = Json::object();
-  };
+  using Page = std::shared_ptr<ui::ViewController>;
+  using Maker = std::function<Page(const PageLink& link)>;
 
   static PageRegistry& shared();
   // An empty registry in place of the shared one (for tests).
   static void resetShared();
 
+  // The maker of the link's page, given the link's own type.
+  template <class Link>
+  void add(std::function<Page(const Link&)> maker) {
+    add(Link::kClassName, [maker = std::move(maker)](const PageLink& link) { return maker(std::get<Link>(link)); });
+  }
+  // The maker of the page of this class, given any link to it.
   void add(const std::string& className, Maker maker);
   bool contains(const std::string& className) const { return makers_.count(className) != 0; }
-  // A new page of the class, or null when no maker is registered.
-  std::shared_ptr<ui::ViewController> make(const std::string& className, const Json& options = Json::object()) const;
-  std::shared_ptr<ui::ViewController> make(const Request& request) const {
-    return make(request.className, request.options);
-  }
+
+  // A new page for the link, or null when its page is not built in.
+  Page make(const PageLink& link) const;
+  // Makes the link's page and pushes it; tells whether a page was pushed.
+  bool push(const PageLink& link, ui::NavigationController* navigation, bool animated = true) const;
 
  private:
   std::map<std::string, Maker> makers_;

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "PageCatalogue.h"
 #include "PageClassName.h"
+#include "PageLinks.h"
 #include "ui/Image.h"
 #include "ui/RadialMenu.h"
 #include "ui/RadialMenuDelegate.h"
@@ -14,7 +14,7 @@ namespace {
 
 bool listsNewsOrLostGoods(const ui::ViewController& page) {
   const std::string name = PageClassName::of(page);
-  return name == PageCatalogue::kZiXunXinXi || name == PageCatalogue::kShiWuZhaoLingListPage;
+  return name == ZiXunXinXiLink::kClassName || name == ShiWuZhaoLingListPageLink::kClassName;
 }
 
 }  // namespace

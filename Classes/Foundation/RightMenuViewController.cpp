@@ -1,6 +1,5 @@
 #include "RightMenuViewController.h"
 
-#include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
 #include "SideMenuRules.h"
@@ -55,16 +54,16 @@ void RightMenuViewController::didMoveToParentViewController(ui::ViewController& 
 
 void RightMenuViewController::menuDidClose() {
   const std::string choice = storedChoice();
-  if (choice == kSettingsChoice) pushPage(PageCatalogue::kSettings);
-  if (choice == kAboutChoice) pushPage(kAboutPageClass);
+  if (choice == kSettingsChoice) pushPage(SettingsLink{});
+  if (choice == kAboutChoice) pushPage(AbuoutUsLink{});
   PublicMethod::setObject(Json(kNoChoice), kLastSelectedKey);
 }
 
-void RightMenuViewController::pushPage(const std::string& className) {
+void RightMenuViewController::pushPage(const PageLink& link) {
   auto container = sideMenuViewController();
   if (!container) return;
   auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(container->contentViewController());
   if (!navigation) return;
   // Pages not built into this application open nothing.
-  if (auto page = PageRegistry::shared().make(className)) navigation->pushViewController(page, true);
+  PageRegistry::shared().push(link, navigation.get());
 }

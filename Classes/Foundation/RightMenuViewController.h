@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PageCatalogue.h"
+#include "PageLinks.h"
 #include "ui/ViewController.h"
 
 namespace ui {
@@ -28,8 +28,6 @@ class RightMenuViewController : public ui::ViewController {
   static constexpr const char* kSettingsImage = "iconsettings";
   static constexpr const char* kAboutImage = "iconaboutus";
   static constexpr const char* kSeparatorImage = "rightmenu_separator";
-  // The page class the "关于" entry opens.
-  static constexpr const char* kAboutPageClass = PageCatalogue::kAbuoutUs;
 
   // The drop-down menu, built when the view loads.
   const std::shared_ptr<ui::DropDownMenu>& menu() const { return menu_; }
@@ -43,7 +41,7 @@ class RightMenuViewController : public ui::ViewController {
   static std::vector<ui::DropDownMenuItem> entries();
   // Runs after every close, with or without a choice.
   void menuDidClose();
-  void pushPage(const std::string& className);
+  void pushPage(const PageLink& link);
 
   std::shared_ptr<ui::DropDownMenu> menu_;
 };

@@ -9,11 +9,9 @@
 #include "DZZPSectionHeaderView.h"
 #include "HttpRequest.h"
 #include "NavigationBars.h"
-#include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
-#include "RecordFields.h"
 #include "ReplyReader.h"
 #include "StationFavourite.h"
 #include "StationOpenSection.h"
@@ -37,11 +35,10 @@ constexpr double kBarsHeight = 64;
 
 }  // namespace
 
-std::shared_ptr<ui::ViewController> EveryBusInZhanDianPage::make(const Json& options) {
+std::shared_ptr<ui::ViewController> EveryBusInZhanDianPage::make(const EveryBusInZhanDianPageLink& link) {
   auto page = std::make_shared<EveryBusInZhanDianPage>();
-  page->setStationID(RecordFields::text(options, "StationID"));
-  const std::string title = RecordFields::text(options, "title");
-  if (!title.empty()) page->setTitle(title);
+  page->setStationID(link.StationID);
+  if (!link.title.empty()) page->setTitle(link.title);
   return page;
 }
 
@@ -246,7 +243,7 @@ double EveryBusInZhanDianPage::layoutOpenRow(int section) {
 }
 
 std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = table.dequeueReusableCell(kRowCellIdentifier);
+  auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->contentView()->removeAllSubviews();
@@ -271,8 +268,7 @@ void EveryBusInZhanDianPage::daoZhanTiXing(const std::string& routeId, const std
 
 void EveryBusInZhanDianPage::ChaKanXianLu(const std::string& routeId, const std::string& showTitle,
                                           const std::string& showId, const std::string& title) {
-  push(PageCatalogue::kEachBusListPage,
-       Json{{"RouteID", routeId}, {"ShowTitle", showTitle}, {"Showid", showId}, {"title", title}});
+  push(EachBusListPageLink{.ShowTitle = showTitle, .Showid = showId, .title = title, .RouteID = routeId});
 }
 
 // --- Popup menu ---
@@ -304,7 +300,7 @@ void EveryBusInZhanDianPage::radialMenuDidSelectIndex(ui::RadialMenu& menu, int 
 }
 
 void EveryBusInZhanDianPage::goZiXun() {
-  push(PageCatalogue::kZiXunXinXi, Json{{"RouteID", ""}, {"StationID", stationID_}});
+  push(ZiXunXinXiLink{.RouteID = "", .StationID = stationID_});
 }
 
 void EveryBusInZhanDianPage::goShare() {
@@ -337,14 +333,12 @@ Json EveryBusInZhanDianPage::favouriteStation() const {
 }
 
 void EveryBusInZhanDianPage::goAdvice() {
-  push(PageCatalogue::kTravellingRouteTableView, Json{{"Text", "#对" + stationName_ + "站点的意见#:"}});
+  push(TravellingRouteTableViewLink{.Text = "#对" + stationName_ + "站点的意见#:"});
 }
 
-// Pages of other features open by name; one that does not exist yet opens nothing.
-void EveryBusInZhanDianPage::push(const std::string& className, const Json& options) {
-  auto navigation = navigationController();
-  auto page = PageRegistry::shared().make(className, options);
-  if (navigation && page) navigation->pushViewController(page, true);
+// Pages of other features open by link; one that does not exist yet opens nothing.
+void EveryBusInZhanDianPage::push(const PageLink& link) {
+  PageRegistry::shared().push(link, navigationController().get());
 }
 
 void EveryBusInZhanDianPage::toast(const std::string& text) { PublicMethod::setAlertInfo(text, *view()); }

@@ -8,6 +8,7 @@
 #include "DZTXDetailViewDelegate.h"
 #include "DZZPSectionHeaderViewDelegate.h"
 #include "FramedPage.h"
+#include "PageLinks.h"
 #include "QQList.h"
 #include "SXViewDelegate.h"
 #include "StationRecord.h"
@@ -40,7 +41,6 @@ class EveryBusInZhanDianPage : public FramedPage,
                                public DZTXDetailViewDelegate,
                                public SXViewDelegate {
  public:
-  static constexpr const char* kClassName = "EveryBusInZhanDianPage";
   static constexpr const char* kRowReplyKey = "shebidanglangchenzi2";
   static constexpr double kListTimeout = 5;
   static constexpr double kRowTimeout = 5;
@@ -49,9 +49,8 @@ class EveryBusInZhanDianPage : public FramedPage,
   // The popup menu's items, in order.
   enum MenuItem { kNotices = 0, kShare = 1, kFavourite = 2, kFeedback = 3 };
 
-  // The page as the page registry opens it, from the options
-  // {"StationID": the station, "title": the station's name as the opener knows it}.
-  static std::shared_ptr<ui::ViewController> make(const Json& options);
+  // The page as the page registry opens it from its link.
+  static std::shared_ptr<ui::ViewController> make(const EveryBusInZhanDianPageLink& link);
 
   EveryBusInZhanDianPage() = default;
   ~EveryBusInZhanDianPage() override;
@@ -124,7 +123,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   void goShare();
   void saveFavourite(ui::RadialMenu& menu, int index);
   void goAdvice();
-  void push(const std::string& className, const Json& options);
+  void push(const PageLink& link);
   void toast(const std::string& text);
   // The station record the favourite keeps: this page's StationID, with the
   // name of the station record reply, or of the list reply while that has

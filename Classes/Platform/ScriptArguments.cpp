@@ -69,6 +69,43 @@ std::optional<int> ScriptArguments::optionalInteger(const std::string& key) {
   return toInteger(key, token->value);
 }
 
+std::optional<double> ScriptArguments::toNumber(std::string_view value) {
+  double number = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, number);
+  if (value.empty() || error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+std::optional<double> ScriptArguments::optionalNumber(const std::string& key) {
+  auto token = take(key);
+  if (!token) return std::nullopt;
+  auto number = token->quoted ? std::nullopt : toNumber(token->value);
+  if (!number) fail(key + "= needs a number, not \"" + token->value + "\"");
+  return number;
+}
+
+std::optional<ui::Point> ScriptArguments::optionalPoint(const std::string& key) {
+  auto token = take(key);
+  if (!token) return std::nullopt;
+  const std::string_view value = token->value;
+  const auto comma = value.find(',');
+  std::optional<double> x;
+  std::optional<double> y;
+  if (!token->quoted && comma != std::string_view::npos) {
+    x = toNumber(value.substr(0, comma));
+    y = toNumber(value.substr(comma + 1));
+  }
+  if (!x || !y) fail(key + "= needs two numbers X,Y, not \"" + token->value + "\"");
+  return ui::Point{*x, *y};
+}
+
+ui::Point ScriptArguments::point(const std::string& key) {
+  auto point = optionalPoint(key);
+  if (!point) fail(key + "=X,Y is missing");
+  return *point;
+}
+
 std::string ScriptArguments::text(const std::string& key) {
   auto token = take(key);
   if (!token) fail(key + "=\"...\" is missing");
@@ -93,14 +130,9 @@ std::string ScriptArguments::positionalWord(const std::string& what) {
 double ScriptArguments::positionalSeconds(const std::string& what) {
   auto token = takePositional();
   if (!token) fail(what + " is missing");
-  double seconds = 0;
-  const std::string& value = token->value;
-  const char* end = value.data() + value.size();
-  const auto [stop, error] = std::from_chars(value.data(), end, seconds);
-  if (token->quoted || value.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0) {
-    fail(what + " must be a number of seconds (0 or more), not \"" + value + "\"");
-  }
-  return seconds;
+  const auto seconds = token->quoted ? std::nullopt : toNumber(token->value);
+  if (!seconds || *seconds < 0) fail(what + " must be a number of seconds (0 or more), not \"" + token->value + "\"");
+  return *seconds;
 }
 
 std::vector<std::pair<std::string, Json>> ScriptArguments::remainingValues() {

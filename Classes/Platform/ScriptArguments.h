@@ -2,6 +2,7 @@
 
 #include "ScriptToken.h"
 #include "Value.h"
+#include "ui/Point.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ class ScriptArguments {
   // key=N
   int integer(const std::string& key);
   std::optional<int> optionalInteger(const std::string& key);
+  // key=N.N
+  std::optional<double> optionalNumber(const std::string& key);
+  // key=X,Y
+  std::optional<ui::Point> optionalPoint(const std::string& key);
+  ui::Point point(const std::string& key);
   // key="text"
   std::string text(const std::string& key);
   // The next word without a key: a quoted text; a bare word or a quoted one;
@@ -39,6 +45,7 @@ class ScriptArguments {
   std::optional<ScriptToken> take(const std::string& key);
   std::optional<ScriptToken> takePositional();
   int toInteger(const std::string& key, const std::string& value) const;
+  static std::optional<double> toNumber(std::string_view value);
 
   std::string command_;
   int line_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Value.h"
+#include "ui/Point.h"
 
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@ struct ScriptCommand {
   enum class Kind {
     TapTag,
     TapText,
+    TapPoint,
     Type,
     Return,
     Row,
@@ -35,6 +37,10 @@ struct ScriptCommand {
     Shot,
     PullDown,
     PullUp,
+    Drag,
+    Pinch,
+    LongPress,
+    OpenNotification,
   };
 
   Kind kind = Kind::Back;
@@ -44,9 +50,18 @@ struct ScriptCommand {
   std::optional<int> tag;
   int section = 0;
   int row = 0;
-  // The text to find, type or expect; the button title; the file; the page class.
+  // Where a tap or gesture is made, in window points, when not on a tagged view.
+  std::optional<ui::Point> point;
+  // How far a drag moves.
+  ui::Point by;
+  // What a pinch scales by.
+  double scale = 1;
+  // The text to find, type or expect; the button title; the file; the page
+  // class; the notification's text.
   std::string text;
+  // How long to wait, or how long a gesture takes (nothing: its usual time).
   double seconds = 0;
+  std::optional<double> duration;
   // The inputs of a page to open, by setter key.
   std::map<std::string, Json> inputs;
 };

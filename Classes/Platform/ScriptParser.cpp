@@ -66,6 +66,44 @@ ScriptCommand readPull(Kind kind, ScriptArguments& arguments) {
   return command;
 }
 
+// Where a gesture is made: on a tagged view (its centre) or at a point of the window.
+void readPlace(ScriptCommand& command, ScriptArguments& arguments) {
+  if (arguments.has("tag") == arguments.has("point")) arguments.fail("give either tag=N or point=X,Y");
+  command.tag = arguments.optionalInteger("tag");
+  command.point = arguments.optionalPoint("point");
+}
+
+void readDuration(ScriptCommand& command, ScriptArguments& arguments) {
+  command.duration = arguments.optionalNumber("duration");
+  if (command.duration && *command.duration < 0) arguments.fail("duration= takes seconds, 0 or more");
+}
+
+ScriptCommand readDrag(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Drag);
+  readPlace(command, arguments);
+  command.by = arguments.point("by");
+  readDuration(command, arguments);
+  return command;
+}
+
+ScriptCommand readPinch(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Pinch);
+  readPlace(command, arguments);
+  auto scale = arguments.optionalNumber("scale");
+  if (!scale) arguments.fail("scale=N is missing");
+  if (*scale <= 0) arguments.fail("scale= takes a number above 0");
+  command.scale = *scale;
+  readDuration(command, arguments);
+  return command;
+}
+
+ScriptCommand readLongPress(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::LongPress);
+  readPlace(command, arguments);
+  readDuration(command, arguments);
+  return command;
+}
+
 ScriptCommand readWait(ScriptArguments& arguments) {
   ScriptCommand command = make(Kind::Wait);
   command.seconds = arguments.positionalSeconds("the time to wait");
@@ -87,6 +125,11 @@ const std::map<std::string, Reader>& readers() {
       {"wait", readWait},
       {"pull-down", [](ScriptArguments& a) { return readPull(Kind::PullDown, a); }},
       {"pull-up", [](ScriptArguments& a) { return readPull(Kind::PullUp, a); }},
+      {"drag", readDrag},
+      {"pinch", readPinch},
+      {"long-press", readLongPress},
+      {"open-notification",
+       [](ScriptArguments& a) { return withText(Kind::OpenNotification, a.positionalText("the notification's text")); }},
       {"dump", [](ScriptArguments& a) { return withText(Kind::Dump, a.positionalWord("the file")); }},
       {"shot", [](ScriptArguments& a) { return withText(Kind::Shot, a.positionalWord("the file")); }},
   };
@@ -147,6 +190,12 @@ ScriptCommand ScriptParser::read(const std::string& name, ScriptArguments& argum
 }
 
 ScriptCommand ScriptParser::readTap(ScriptArguments& arguments) {
+  if (arguments.has("point")) {
+    if (arguments.has("tag") || arguments.has("text")) arguments.fail("point=X,Y takes neither tag= nor text=");
+    ScriptCommand command = make(Kind::TapPoint);
+    command.point = arguments.point("point");
+    return command;
+  }
   if (arguments.has("tag") == arguments.has("text")) arguments.fail("give either tag=N or text=\"...\"");
   if (arguments.has("tag")) {
     ScriptCommand command = make(Kind::TapTag);

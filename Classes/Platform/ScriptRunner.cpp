@@ -4,7 +4,6 @@
 #include "RunLoop.h"
 #include "sound/SoundLog.h"
 #include "ui/Application.h"
-#include "ui/DragDriver.h"
 #include "ui/LocalNotificationCenter.h"
 #include "ui/TextField.h"
 
@@ -75,10 +74,46 @@ void ScriptRunner::settle() {
 }
 
 std::optional<std::string> ScriptRunner::pull(const ScriptCommand& command) {
-  ui::DragDriver drags;
-  const bool done = command.kind == Kind::PullDown ? drags.pullDown(command.tag) : drags.pullUp(command.tag);
-  if (done) return std::nullopt;
-  return drags.lastError();
+  return driverResult(command.kind == Kind::PullDown ? driver_.pullDown(command.tag) : driver_.pullUp(command.tag));
+}
+
+std::optional<std::string> ScriptRunner::gesture(const ScriptCommand& command) {
+  using Driver = ui::Driver;
+  const bool onTag = command.tag.has_value();
+  switch (command.kind) {
+    case Kind::Drag: {
+      const double seconds = command.duration.value_or(Driver::kGestureSeconds);
+      return driverResult(onTag ? driver_.dragTag(*command.tag, command.by, seconds)
+                                : driver_.drag(*command.point, command.by, seconds));
+    }
+    case Kind::Pinch: {
+      const double seconds = command.duration.value_or(Driver::kGestureSeconds);
+      return driverResult(onTag ? driver_.pinchTag(*command.tag, command.scale, seconds)
+                                : driver_.pinch(*command.point, command.scale, seconds));
+    }
+    case Kind::LongPress: {
+      const double seconds = command.duration.value_or(Driver::kLongPressSeconds);
+      return driverResult(onTag ? driver_.longPressTag(*command.tag, seconds) : driver_.longPress(*command.point, seconds));
+    }
+    default: return "not a gesture";
+  }
+}
+
+// The rider taps a notification that fired while the application was away:
+// the application comes to the front and its delegate is handed the notification.
+std::optional<std::string> ScriptRunner::openNotification(const std::string& text) {
+  auto& application = ui::Application::shared();
+  const auto& delivered = application.deliveredNotifications();
+  for (auto notification = delivered.rbegin(); notification != delivered.rend(); ++notification) {
+    if (notification->alertBody != text) continue;
+    const ui::LocalNotification opened = *notification;
+    application.openFromNotification(opened);
+    return std::nullopt;
+  }
+  if (!ui::LocalNotificationCenter::shared().wasPosted(text)) return "no local notification " + quoted(text) + " was posted";
+  return "the local notification " + quoted(text) +
+         " has not fired while the application was in the background (one that fires while it is active goes "
+         "straight to it)";
 }
 
 std::optional<std::string> ScriptRunner::driverResult(bool done) const {
@@ -90,6 +125,7 @@ std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
   switch (command.kind) {
     case Kind::TapTag: return driverResult(driver_.tapTag(*command.tag));
     case Kind::TapText: return driverResult(driver_.tapText(command.text));
+    case Kind::TapPoint: return driverResult(driver_.tapAt(*command.point));
     case Kind::Type: return driverResult(driver_.typeText(*command.tag, command.text));
     case Kind::Return: return pressReturn(*command.tag);
     case Kind::Row: return driverResult(driver_.selectRow(command.section, command.row, command.tag));
@@ -102,6 +138,10 @@ std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
     case Kind::Foreground: return changeState(false);
     case Kind::PullDown:
     case Kind::PullUp: return pull(command);
+    case Kind::Drag:
+    case Kind::Pinch:
+    case Kind::LongPress: return gesture(command);
+    case Kind::OpenNotification: return openNotification(command.text);
     default: return "not an action";
   }
 }

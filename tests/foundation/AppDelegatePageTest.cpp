@@ -6,16 +6,18 @@
 #include "FirstTwoViewController.h"
 #include "HomeAdvertiseViewController.h"
 #include "MapEngine.h"
-#include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
 #include "SharingKit.h"
 #include "StartupRequests.h"
 #include "sound/AudioPlayer.h"
 #include "sound/AudioPlayerOwner.h"
+#include "ScriptParser.h"
+#include "ScriptRunner.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/Driver.h"
+#include "ui/LocalNotificationCenter.h"
 #include "ui/SideMenuController.h"
 #include "ui/Window.h"
 
@@ -249,7 +251,7 @@ TEST_F(AppDelegateTest, AppNameMissingGivesTheFirstPage) {
 class ArrivalNotificationTest : public AppDelegateTest {
  protected:
   void SetUp() override {
-    opened = registerStandIns({PageCatalogue::kEachBusListPage, PageCatalogue::kBusPage});
+    opened = registerStandIns({EachBusListPageLink::kClassName, BusPageLink::kClassName});
     launch();
     advance(2.5);
   }
@@ -266,7 +268,7 @@ class ArrivalNotificationTest : public AppDelegateTest {
 };
 
 TEST_F(ArrivalNotificationTest, OpensTheLinePageOverAnyOtherPage) {
-  content()->pushViewController(PageRegistry::shared().make(PageCatalogue::kBusPage), false);
+  content()->pushViewController(PageRegistry::shared().make(BusPageLink{}), false);
   const auto depth = content()->viewControllers().size();
 
   application().presentLocalNotificationNow(arrival());
@@ -277,15 +279,18 @@ TEST_F(ArrivalNotificationTest, OpensTheLinePageOverAnyOtherPage) {
   ASSERT_EQ(content()->viewControllers().size(), depth + 1);
   auto line = std::dynamic_pointer_cast<EachBusListPage>(topPage());
   ASSERT_TRUE(line);
-  EXPECT_EQ(line->options, (Json{{"ShowTitle", ""}, {"Showid", "S7"}, {"title", "3路"}, {"RouteID", "30"},
-                                 {"SegmentID", ""}, {"SegmentName", ""}}));
+  EXPECT_EQ(line->link, PageLink(EachBusListPageLink{.ShowTitle = "",
+                                                     .Showid = "S7",
+                                                     .title = "3路",
+                                                     .RouteID = "30",
+                                                     .SegmentID = "",
+                                                     .SegmentName = ""}));
   EXPECT_TRUE(driver.pressAlertButton(AppDelegate::kArrivalAlertButton));
   EXPECT_FALSE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
 }
 
 TEST_F(ArrivalNotificationTest, ALinePageOnTopOnlyShowsTheAlert) {
-  content()->pushViewController(PageRegistry::shared().make(PageCatalogue::kEachBusListPage, {{"RouteID", "99"}}),
-                                false);
+  content()->pushViewController(PageRegistry::shared().make(EachBusListPageLink{.RouteID = "99"}), false);
   const auto top = topPage();
 
   application().openFromNotification(arrival());
@@ -293,6 +298,35 @@ TEST_F(ArrivalNotificationTest, ALinePageOnTopOnlyShowsTheAlert) {
 
   EXPECT_TRUE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
   EXPECT_EQ(topPage(), top) << "a line page of another line stays on top";
+}
+
+// The background road: the reminder fires while the application is away,
+// and the rider opens the application from the notification.
+TEST_F(ArrivalNotificationTest, AScriptOpensTheApplicationFromANotificationThatFiredInTheBackground) {
+  ui::LocalNotificationCenter::shared().clear();
+  script::ScriptRunner runner;
+  const auto run = [&runner](const std::string& script) { return runner.run(script::ScriptParser::parse(script)); };
+  const std::string open = "open-notification \"" + arrival().alertBody + "\"\n";
+
+  auto failure = run(open);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason, "no local notification \"" + arrival().alertBody + "\" was posted");
+
+  ui::LocalNotification later = arrival();
+  later.fireDate = loop().now() + 60;
+  ui::LocalNotificationCenter::shared().schedule(later);
+  failure = run("background\n" + open);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->line, 2);
+  EXPECT_NE(failure->reason.find("has not fired while the application was in the background"), std::string::npos);
+  EXPECT_FALSE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle)) << "nothing reached the application";
+
+  const auto depth = content()->viewControllers().size();
+  failure = run("wait 61\n" + open + "expect alert=\"" + AppDelegate::kArrivalAlertTitle + "\"\n");
+  EXPECT_FALSE(failure) << failure->reason;
+  EXPECT_EQ(application().state(), ui::Application::State::Active);
+  EXPECT_EQ(content()->viewControllers().size(), depth + 1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<EachBusListPage>(topPage()));
 }
 
 TEST_F(ArrivalNotificationTest, WithoutALinePageBuiltInOnlyTheAlertShows) {

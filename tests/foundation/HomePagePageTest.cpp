@@ -3,7 +3,6 @@
 #include "ADView.h"
 #include "BusServiceUrls.h"
 #include "FirstPageViewController.h"
-#include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "ProgressHud.h"
 #include "ui/ActionSheet.h"
@@ -18,16 +17,16 @@
 
 namespace {
 
-const char* const kEveryPage[] = {PageCatalogue::kBusPage,
-                                  PageCatalogue::kRoadWayPage,
-                                  PageCatalogue::kNearByBuildingPage,
-                                  PageCatalogue::kZiXunXinXi,
-                                  PageCatalogue::kMyShouCangList,
-                                  PageCatalogue::kShiWuZhaoLingListPage,
-                                  PageCatalogue::kTravellingRouteTableView,
-                                  PageCatalogue::kBancheViewController,
-                                  PageCatalogue::kSettings,
-                                  PageCatalogue::kQRCodeViewController};
+const char* const kEveryPage[] = {BusPageLink::kClassName,
+                                  RoadWayPageLink::kClassName,
+                                  NearByBuildingPageLink::kClassName,
+                                  ZiXunXinXiLink::kClassName,
+                                  MyShouCangListLink::kClassName,
+                                  ShiWuZhaoLingListPageLink::kClassName,
+                                  TravellingRouteTableViewLink::kClassName,
+                                  BancheViewControllerLink::kClassName,
+                                  SettingsLink::kClassName,
+                                  QRCodeViewControllerLink::kClassName};
 
 class HomePageTest : public ShellFixture {
  protected:
@@ -94,21 +93,21 @@ TEST_F(HomePageTest, EveryEntryOpensItsPage) {
   struct Case {
     int tag;
     const char* page;
-    Json options;
+    PageLink link;
   };
   const std::vector<Case> cases = {
-      {100, PageCatalogue::kBusPage, {{"XianLuOrZhanDian", 0}}},
-      {101, PageCatalogue::kBusPage, {{"XianLuOrZhanDian", 1}}},
-      {102, PageCatalogue::kBusPage, {{"XianLuOrZhanDian", 2}}},
-      {103, PageCatalogue::kRoadWayPage, Json::object()},
-      {104, PageCatalogue::kNearByBuildingPage, Json::object()},
-      {105, PageCatalogue::kZiXunXinXi, Json::object()},
-      {106, PageCatalogue::kMyShouCangList, Json::object()},
-      {107, PageCatalogue::kShiWuZhaoLingListPage, Json::object()},
-      {108, PageCatalogue::kTravellingRouteTableView, Json::object()},
-      {109, PageCatalogue::kBancheViewController, Json::object()},
-      {110, PageCatalogue::kSettings, Json::object()},
-      {112, PageCatalogue::kZiXunXinXi, {{"IsJie", true}}},
+      {100, "BusPage", BusPageLink{.XianLuOrZhanDian = 0}},
+      {101, "BusPage", BusPageLink{.XianLuOrZhanDian = 1}},
+      {102, "BusPage", BusPageLink{.XianLuOrZhanDian = 2}},
+      {103, "RoadWayPage", RoadWayPageLink{}},
+      {104, "NearByBuildingPage", NearByBuildingPageLink{}},
+      {105, "ZiXunXinXi", ZiXunXinXiLink{}},
+      {106, "MyShouCangList", MyShouCangListLink{}},
+      {107, "ShiWuZhaoLingListPage", ShiWuZhaoLingListPageLink{}},
+      {108, "TravellingRouteTableView", TravellingRouteTableViewLink{}},
+      {109, "BancheViewController", BancheViewControllerLink{}},
+      {110, "settings", SettingsLink{}},
+      {112, "ZiXunXinXi", ZiXunXinXiLink{.IsJie = true}},
   };
   auto home = openHome(Json::object(), "\"Reravezuziz\"");
   ASSERT_TRUE(home);
@@ -118,7 +117,7 @@ TEST_F(HomePageTest, EveryEntryOpensItsPage) {
     auto page = std::dynamic_pointer_cast<StandInPage>(topPage());
     ASSERT_TRUE(page) << entry.tag;
     EXPECT_EQ(page->title(), entry.page) << entry.tag;
-    EXPECT_EQ(page->options, entry.options) << entry.tag;
+    EXPECT_EQ(page->link, entry.link) << entry.tag;
     content()->popToRootViewController(false);
   }
   EXPECT_EQ(opened->size(), cases.size());
@@ -169,8 +168,8 @@ TEST_F(HomePageTest, QREntryOffersTheTwoPicturesAndOpensTheChosenOne) {
   advance(1);
   auto page = std::dynamic_pointer_cast<StandInPage>(topPage());
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->title(), PageCatalogue::kQRCodeViewController);
-  EXPECT_EQ(page->options, (Json{{"ShowType", 1}}));
+  EXPECT_EQ(page->title(), "QRCodeViewController");
+  EXPECT_EQ(page->link, PageLink(QRCodeViewControllerLink{.ShowType = 1}));
 
   content()->popToRootViewController(false);
   ASSERT_TRUE(driver.tapTag(111));
@@ -178,7 +177,7 @@ TEST_F(HomePageTest, QREntryOffersTheTwoPicturesAndOpensTheChosenOne) {
   advance(1);
   page = std::dynamic_pointer_cast<StandInPage>(topPage());
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->options, (Json{{"ShowType", 0}}));
+  EXPECT_EQ(page->link, PageLink(QRCodeViewControllerLink{.ShowType = 0}));
 }
 
 TEST_F(HomePageTest, SheetsOfAnotherTagAreIgnored) {

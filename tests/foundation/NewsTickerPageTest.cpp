@@ -3,7 +3,6 @@
 #include "FramedPage.h"
 #include "NewsTicker.h"
 #include "NewsTickerHost.h"
-#include "PageCatalogue.h"
 #include "PublicMethod.h"
 #include "ShellFixture.h"
 #include "Timer.h"
@@ -44,7 +43,7 @@ class NewsTickerPageTest : public ShellFixture {
   // Starts the application with that many latest news items.
   void start(int newsCount) {
     transport().reply(newsUrl(), newsReply(newsCount).dump());
-    details = registerStandIns({PageCatalogue::kAdvertisingDetail});
+    details = registerStandIns({AdvertisingDetailLink::kClassName});
     launch();
     advance(3);  // the splash page hands over to the home page
   }
@@ -135,11 +134,12 @@ TEST_F(NewsTickerPageTest, ATapOpensExactlyTheShownItemAsAOnePagePager) {
   stripButton(*host, 0)->sendActions(ui::ControlEvent::TouchUpInside);
   advance(1);
   ASSERT_EQ(details->size(), 1u);
-  const Json& options = details->front()->options;
-  EXPECT_EQ(options["ContentDict"]["Title"], title);
-  EXPECT_EQ(options["ContentDict"]["ID"], "103");
-  EXPECT_EQ(options["InfoArray"], Json::array({options["ContentDict"]}));
-  EXPECT_EQ(options["CurrentIndex"], 0);
+  const auto* detail = std::get_if<AdvertisingDetailLink>(&details->front()->link);
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->ContentDict["Title"], title);
+  EXPECT_EQ(detail->ContentDict["ID"], "103");
+  EXPECT_EQ(detail->InfoArray, std::vector<Json>{detail->ContentDict});
+  EXPECT_EQ(detail->CurrentIndex, 0);
 }
 
 TEST_F(NewsTickerPageTest, ClosingHidesTheTickerForTheRunButLeavesAnOlderStripFrozen) {

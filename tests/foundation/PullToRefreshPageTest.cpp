@@ -8,7 +8,7 @@
 #include "TestEnvironment.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/Application.h"
-#include "ui/DragDriver.h"
+#include "ui/Driver.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/ScrollDrag.h"
@@ -172,7 +172,7 @@ TEST_F(PullToRefreshPageTest, AShortListLoadsOnAnyScrollButNotWhilePulledDown) {
 }
 
 // The runner's pull-down and pull-up commands reach the same hooks.
-TEST_F(PullToRefreshPageTest, TheDragDriverPullsDownToRefreshAndUpToLoadMore) {
+TEST_F(PullToRefreshPageTest, TheDriverPullsDownToRefreshAndUpToLoadMore) {
   ui::Application::resetShared();
   auto window = std::make_shared<ui::Window>();
   window->makeKeyAndVisible();
@@ -181,7 +181,7 @@ TEST_F(PullToRefreshPageTest, TheDragDriverPullsDownToRefreshAndUpToLoadMore) {
   page->view()->addSubview(table);
   list->setCanLoadMore(true);
 
-  ui::DragDriver drags;
+  ui::Driver drags;
   ASSERT_TRUE(drags.pullDown()) << drags.lastError();
   EXPECT_EQ(refreshes, 1);
   list->refreshCompleted();

@@ -24,7 +24,7 @@ class RightMenuPageTest : public ShellFixture {
   RightMenuPageTest() {
     ui::Image::setSearchPath(BUSRIDER_SOURCE_DIR "/Resources/images");
     PageCatalogue::registerAll(PageRegistry::shared());
-    opened = registerStandIns({PageCatalogue::kSettings, PageCatalogue::kAbuoutUs});
+    opened = registerStandIns({SettingsLink::kClassName, AbuoutUsLink::kClassName});
     launch();
     advance(3);  // the splash page hands over to the home page
   }
@@ -98,7 +98,7 @@ TEST_F(RightMenuPageTest, AboutPushesTheAboutPage) {
   ASSERT_TRUE(driver.tapText("关于")) << driver.lastError();
   advance(0.5);
   ASSERT_EQ(opened->size(), 1u);
-  EXPECT_EQ(opened->front()->title(), PageCatalogue::kAbuoutUs);
+  EXPECT_EQ(opened->front()->title(), "AbuoutUs");
   EXPECT_EQ(lastSelected(), "none");
 }
 

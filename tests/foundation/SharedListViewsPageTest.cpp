@@ -20,7 +20,7 @@ class FavouritesList : public ui::TableViewDataSource, public BusShouCangCellDel
 
   int numberOfRows(ui::TableView&, int) override { return static_cast<int>(entries.size()); }
   std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override {
-    auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCell("row"));
+    auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier("row"));
     if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, "row");
     cell->setTitle(entries[static_cast<std::size_t>(indexPath.row)]);
     cell->setDelegate(self, indexPath.row);

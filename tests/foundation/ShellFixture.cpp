@@ -5,7 +5,6 @@
 #include "Config.h"
 #include "DataFolder.h"
 #include "MapEngine.h"
-#include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "SharingKit.h"
 #include "share/ShareOutbox.h"
@@ -85,10 +84,10 @@ std::vector<std::filesystem::path> ShellFixture::outbox() {
 std::shared_ptr<std::vector<std::shared_ptr<StandInPage>>> registerStandIns(const std::vector<std::string>& classNames) {
   auto opened = std::make_shared<std::vector<std::shared_ptr<StandInPage>>>();
   for (const auto& name : classNames) {
-    PageRegistry::shared().add(name, [opened, name](const Json& options) -> std::shared_ptr<ui::ViewController> {
-      std::shared_ptr<StandInPage> page = name == PageCatalogue::kEachBusListPage
-                                              ? std::make_shared<EachBusListPage>(options)
-                                              : std::make_shared<StandInPage>(options);
+    PageRegistry::shared().add(name, [opened, name](const PageLink& link) -> std::shared_ptr<ui::ViewController> {
+      std::shared_ptr<StandInPage> page = name == EachBusListPageLink::kClassName
+                                              ? std::make_shared<EachBusListPage>(link)
+                                              : std::make_shared<StandInPage>(link);
       page->setTitle(name);
       opened->push_back(page);
       return page;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "PageLinkPrinter.h"
+#include "PageLinks.h"
 #include "TestEnvironment.h"
 #include "ui/NavigationController.h"
 #include "ui/ViewController.h"
@@ -41,11 +43,11 @@ class ShellFixture : public HeadlessTest {
   TemporaryFolder data_;
 };
 
-// Stands in for a page of another layer: it keeps the options it was opened with.
+// Stands in for a page of another layer: it keeps the link it was opened with.
 class StandInPage : public ui::ViewController {
  public:
-  explicit StandInPage(Json options) : options(std::move(options)) {}
-  Json options;
+  explicit StandInPage(PageLink link) : link(std::move(link)) {}
+  PageLink link;
 };
 
 // The line detail page as the shell knows it: only its class name matters.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ArrivalAlertRecord.h"
@@ -7,6 +8,7 @@
 #include "DZZPSectionHeaderView.h"
 #include "EveryBusInZhanDianPage.h"
 #include "LinesFixture.h"
+#include "PageLinkPrinter.h"
 #include "PageRegistry.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
@@ -54,12 +56,12 @@ Json threeLines(int vehiclesOfSecond = 2) {
   return Json::array({line("12", "火车站"), line("34", "新街口", vehiclesOfSecond), line("56", "夫子庙", 0)});
 }
 
-// A page opened by name: it remembers what it was opened with.
+// A page opened by link: it remembers what it was opened with.
 class OpenedPage : public ui::ViewController {
  public:
-  OpenedPage(std::string name, Json options) : name(std::move(name)), options(std::move(options)) {}
+  OpenedPage(std::string name, PageLink link) : name(std::move(name)), link(std::move(link)) {}
   std::string name;
-  Json options;
+  PageLink link;
 };
 
 class EveryBusInZhanDianPageTest : public LinesFixture {
@@ -69,7 +71,7 @@ class EveryBusInZhanDianPageTest : public LinesFixture {
     PageRegistry::resetShared();
     for (const char* name : {"EachBusListPage", "ZiXunXinXi", "TravellingRouteTableView"}) {
       PageRegistry::shared().add(name,
-                                 [name](const Json& options) { return std::make_shared<OpenedPage>(name, options); });
+                                 [name](const PageLink& link) { return std::make_shared<OpenedPage>(name, link); });
     }
     navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     window->setRootViewController(navigation);
@@ -85,7 +87,7 @@ class EveryBusInZhanDianPageTest : public LinesFixture {
 
   std::shared_ptr<EveryBusInZhanDianPage> open(const std::string& title = "鼓楼站") {
     auto page = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
-        EveryBusInZhanDianPage::make(Json{{"StationID", kStation}, {"title", title}}));
+        EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = kStation, .title = title}));
     navigation->pushViewController(page, false);
     loop().runDue();
     return page;
@@ -212,6 +214,27 @@ TEST_F(EveryBusInZhanDianPageTest, OpeningSectionTwoClosesSectionZeroAndScrollsI
   EXPECT_EQ(row->eachDictInfo().RouteID, "3");
   EXPECT_EQ(page->table()->rectForRow({2, 0}), (ui::Rect{0, 3 * 35, 320, 220}));
   EXPECT_EQ(page->table()->contentOffset().y, 3 * 35);
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ALineOpenedFarDownKeepsItsHeaderAtTheTopOverItsForecasts) {
+  answerLines(manyLines(20));
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(8));
+  const auto& table = page->table();
+  ASSERT_GT(table->contentOffset().y, table->rectForHeader(8).y());  // its own place is scrolled away
+  auto header = std::dynamic_pointer_cast<DZZPSectionHeaderView>(table->headerView(8));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->routeLabel()->text(), "9路");
+  EXPECT_EQ(header->frameInWindow().y(), table->frameInWindow().y());
+  // Drawn over the open row, whose cell is on screen under it.
+  const auto& views = table->subviews();
+  const auto row = std::find(views.begin(), views.end(), table->cellForRow({8, 0}));
+  ASSERT_NE(row, views.end());
+  EXPECT_GT(std::find(views.begin(), views.end(), table->headerView(8)), row);
+
+  // Scrolled back up, the header goes back to its own place.
+  table->setContentOffset({0, 0});
+  EXPECT_EQ(header->frame(), table->rectForHeader(8));
 }
 
 TEST_F(EveryBusInZhanDianPageTest, TheSectionSpinnerSitsOnTheWindowBesideTheHeaderUntilTheRowIsBuilt) {
@@ -349,7 +372,8 @@ TEST_F(EveryBusInZhanDianPageTest, ShowLineOpensTheLinePageForTheRowsLineAndStat
   auto opened = topOpened();
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->name, "EachBusListPage");
-  EXPECT_EQ(opened->options, (Json{{"RouteID", "34"}, {"ShowTitle", "鼓楼"}, {"Showid", kStation}, {"title", "34路"}}));
+  EXPECT_EQ(opened->link,
+            PageLink(EachBusListPageLink{.ShowTitle = "鼓楼", .Showid = kStation, .title = "34路", .RouteID = "34"}));
 }
 
 TEST_F(EveryBusInZhanDianPageTest, TheFavouriteIsNamedByTheStationAndItsMemo) {
@@ -440,12 +464,12 @@ TEST_F(EveryBusInZhanDianPageTest, TheNoticesAndFeedbackItemsOpenTheirPagesForTh
   page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kNotices);
   ASSERT_TRUE(topOpened());
   EXPECT_EQ(topOpened()->name, "ZiXunXinXi");
-  EXPECT_EQ(topOpened()->options, (Json{{"RouteID", ""}, {"StationID", kStation}}));
+  EXPECT_EQ(topOpened()->link, PageLink(ZiXunXinXiLink{.RouteID = "", .StationID = kStation}));
   navigation->popViewController(false);
 
   page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFeedback);
   ASSERT_TRUE(topOpened());
-  EXPECT_EQ(topOpened()->options, (Json{{"Text", "#对鼓楼站点的意见#:"}}));
+  EXPECT_EQ(topOpened()->link, PageLink(TravellingRouteTableViewLink{.Text = "#对鼓楼站点的意见#:"}));
   navigation->popViewController(false);
 
   PageRegistry::resetShared();  // pages that do not exist yet open nothing

@@ -76,8 +76,8 @@ TEST_F(StationReminderIntegrationTest, AReminderFiveStationsAheadIsPostedWithThe
   ASSERT_FALSE(stationId.empty());
   PublicMethod::setSetData("RefreshInterval", Json(5));
 
-  auto page =
-      std::dynamic_pointer_cast<EveryBusInZhanDianPage>(EveryBusInZhanDianPage::make(Json{{"StationID", stationId}}));
+  auto page = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
+      EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = stationId}));
   navigation_->pushViewController(page, false);
   ASSERT_TRUE(runUntil([&] { return !page->infoArray().empty(); }, 10));
   ASSERT_TRUE(driver_.tapSectionHeader(0));

@@ -92,6 +92,62 @@ TEST(ScriptParserTest, ReadsRowsHeadersWaitsAndPageInputs) {
   EXPECT_TRUE(open.inputs.at("memo").is_null());
 }
 
+TEST(ScriptParserTest, ReadsPointsAndGestures) {
+  const ScriptCommand tap = parsed("tap point=30,110.5");
+  EXPECT_EQ(tap.kind, Kind::TapPoint);
+  EXPECT_EQ(tap.point, (ui::Point{30, 110.5}));
+
+  const ScriptCommand drag = parsed("drag point=160,300 by=0,-250.5 duration=0.5");
+  EXPECT_EQ(drag.kind, Kind::Drag);
+  EXPECT_EQ(drag.point, (ui::Point{160, 300}));
+  EXPECT_EQ(drag.by, (ui::Point{0, -250.5}));
+  EXPECT_EQ(drag.duration, 0.5);
+  const ScriptCommand dragTag = parsed("drag tag=7 by=-100,0");
+  EXPECT_EQ(dragTag.tag, 7);
+  EXPECT_FALSE(dragTag.point);
+  EXPECT_FALSE(dragTag.duration) << "the driver's own time";
+
+  const ScriptCommand pinch = parsed("pinch tag=8 scale=2.5");
+  EXPECT_EQ(pinch.kind, Kind::Pinch);
+  EXPECT_EQ(pinch.tag, 8);
+  EXPECT_DOUBLE_EQ(pinch.scale, 2.5);
+
+  const ScriptCommand press = parsed("long-press point=10,20 duration=1");
+  EXPECT_EQ(press.kind, Kind::LongPress);
+  EXPECT_EQ(press.point, (ui::Point{10, 20}));
+  EXPECT_EQ(press.duration, 1.0);
+
+  const ScriptCommand open = parsed("open-notification \"12路即将到站\"");
+  EXPECT_EQ(open.kind, Kind::OpenNotification);
+  EXPECT_EQ(open.text, "12路即将到站");
+}
+
+TEST(ScriptParserTest, RefusesBadPointsAndGestures) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tap point=30", "line 1: tap: point= needs two numbers X,Y, not \"30\""},
+      {"tap point=a,b", "line 1: tap: point= needs two numbers X,Y, not \"a,b\""},
+      {"tap point=\"1,2\"", "line 1: tap: point= needs two numbers X,Y, not \"1,2\""},
+      {"tap point=1,2 tag=3", "line 1: tap: point=X,Y takes neither tag= nor text="},
+      {"drag by=0,10", "line 1: drag: give either tag=N or point=X,Y"},
+      {"drag tag=1 point=1,2 by=0,10", "line 1: drag: give either tag=N or point=X,Y"},
+      {"drag tag=1", "line 1: drag: by=X,Y is missing"},
+      {"drag tag=1 by=0,10 duration=-1", "line 1: drag: duration= takes seconds, 0 or more"},
+      {"drag tag=1 by=0,10 duration=soon", "line 1: drag: duration= needs a number, not \"soon\""},
+      {"pinch tag=1", "line 1: pinch: scale=N is missing"},
+      {"pinch tag=1 scale=0", "line 1: pinch: scale= takes a number above 0"},
+      {"long-press", "line 1: long-press: give either tag=N or point=X,Y"},
+      {"long-press tag=1 by=0,1", "line 1: long-press: unexpected by="},
+      {"open-notification", "line 1: open-notification: the notification's text in double quotes is missing"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(errorOf(c.script), std::optional<std::string>(c.error)) << c.script;
+  }
+}
+
 TEST(ScriptParserTest, SkipsCommentsAndBlankLinesAndNumbersLinesFromOne) {
   const auto commands = ScriptParser::parse(
       "# the home page\n"

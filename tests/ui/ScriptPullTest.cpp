@@ -5,7 +5,7 @@
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "UiFixture.h"
-#include "ui/DragDriver.h"
+#include "ui/Driver.h"
 #include "ui/NavigationController.h"
 #include "ui/ScrollView.h"
 
@@ -61,8 +61,8 @@ TEST_F(ScriptPullTest, ParsesAnOptionalListTag) {
 TEST_F(ScriptPullTest, PullsTheListPastItsTopAndPastItsEnd) {
   ASSERT_FALSE(run("pull-down\npull-up tag=5\n"));
   ASSERT_EQ(log->drags.size(), 2u);
-  EXPECT_LE(log->drags[0].lowest, -ui::DragDriver::kPullDistance + 1e-9);
-  EXPECT_GE(log->drags[1].highest, 600 + ui::DragDriver::kPullDistance - 1e-9);
+  EXPECT_LE(log->drags[0].lowest, -ui::Driver::kPullDistance + 1e-9);
+  EXPECT_GE(log->drags[1].highest, 600 + ui::Driver::kPullDistance - 1e-9);
   EXPECT_EQ(list->contentOffset().y, 600) << "the list springs back within its content";
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -25,7 +26,7 @@ struct Model : ui::TableViewDataSource, ui::TableViewDelegate {
   int numberOfSections(TableView&) override { return static_cast<int>(sections.size()); }
   int numberOfRows(TableView&, int section) override { return static_cast<int>(sections[section].size()); }
   std::shared_ptr<TableViewCell> cellForRow(TableView& table, IndexPath path) override {
-    auto cell = table.dequeueReusableCell("row");
+    auto cell = table.dequeueReusableCellWithIdentifier("row");
     if (!cell) cell = std::make_shared<TableViewCell>(TableViewCell::Style::Default, "row");
     const std::string& name = sections[path.section][path.row];
     cell->textLabel()->setText(name);
@@ -57,10 +58,15 @@ class TableViewTest : public UiFixture {
     table->reloadData();
   }
 
+  // The text of every row, each scrolled into sight to read it.
   std::vector<std::string> rowNames() const {
     std::vector<std::string> names;
     for (int s = 0; s < table->numberOfSections(); ++s) {
-      for (int r = 0; r < table->numberOfRows(s); ++r) names.push_back(table->cellForRow({s, r})->textLabel()->text());
+      for (int r = 0; r < table->numberOfRows(s); ++r) {
+        table->scrollToRow({s, r}, TableView::ScrollPosition::None, false);
+        auto cell = table->cellForRow({s, r});
+        names.push_back(cell ? cell->textLabel()->text() : "(no cell on screen)");
+      }
     }
     return names;
   }
@@ -148,6 +154,182 @@ TEST_F(TableViewTest, AGoneDataSourceLeavesAnEmptyTable) {
   table->reloadData();
   EXPECT_EQ(table->numberOfSections(), 0);
   EXPECT_FALSE(driver.selectRow(0, 0, 40));
+}
+
+// A long list of numbered rows, counting the cells it had to make.
+struct LongList : ui::TableViewDataSource, ui::TableViewDelegate {
+  std::vector<std::vector<std::string>> sections;
+  int cellsAsked = 0;
+  int cellsMade = 0;
+  std::vector<IndexPath> selected;
+  std::optional<double> headerHeight;
+
+  explicit LongList(std::vector<int> rowsPerSection) {
+    for (int rows : rowsPerSection) {
+      sections.emplace_back();
+      for (int row = 0; row < rows; ++row) sections.back().push_back(std::to_string(row));
+    }
+  }
+  int numberOfSections(TableView&) override { return static_cast<int>(sections.size()); }
+  int numberOfRows(TableView&, int section) override { return static_cast<int>(sections[section].size()); }
+  std::shared_ptr<TableViewCell> cellForRow(TableView& table, IndexPath path) override {
+    ++cellsAsked;
+    auto cell = table.dequeueReusableCellWithIdentifier("row");
+    if (!cell) {
+      ++cellsMade;
+      cell = std::make_shared<TableViewCell>(TableViewCell::Style::Default, "row");
+    }
+    cell->textLabel()->setText(sections[path.section][path.row]);
+    return cell;
+  }
+  // Text headers only when a height is given for them.
+  std::string titleForHeader(TableView&, int section) override {
+    return headerHeight ? "section " + std::to_string(section) : std::string();
+  }
+  std::optional<double> heightForHeader(TableView&, int) override { return headerHeight; }
+  void didSelectRow(TableView&, IndexPath path) override { selected.push_back(path); }
+};
+
+// Tables of 44-point rows, 440 points high: ten rows fill the screen.
+class LongTableTest : public UiFixture {
+ protected:
+  std::shared_ptr<TableView> makeTable(std::vector<int> rowsPerSection, TableView::Style style = TableView::Style::Plain) {
+    list = std::make_shared<LongList>(std::move(rowsPerSection));
+    table = std::make_shared<TableView>(Rect{0, 64, 320, 440}, style);
+    table->setDataSource(list);
+    table->setDelegate(list);
+    window->addSubview(table);
+    table->reloadData();
+    return table;
+  }
+
+  // The rows whose rectangles meet the visible part of the content.
+  std::vector<IndexPath> rowsInSight() const {
+    std::vector<IndexPath> rows;
+    for (int s = 0; s < table->numberOfSections(); ++s) {
+      for (int r = 0; r < table->numberOfRows(s); ++r) {
+        if (table->rectForRow({s, r}).intersects(table->bounds())) rows.push_back({s, r});
+      }
+    }
+    return rows;
+  }
+
+  // Every row in sight, and no other, has a cell on the table that shows
+  // that row's text at that row's place.
+  void expectCellsMatchTheRowsInSight() const {
+    std::vector<IndexPath> withCells;
+    int cellsOnTable = 0;
+    for (const auto& view : table->subviews()) {
+      auto cell = std::dynamic_pointer_cast<TableViewCell>(view);
+      if (!cell) continue;
+      ++cellsOnTable;
+      const auto path = cell->indexPath();
+      ASSERT_TRUE(path);
+      withCells.push_back(*path);
+      EXPECT_EQ(cell->textLabel()->text(), list->sections[path->section][path->row]);
+      EXPECT_EQ(cell->frame(), table->rectForRow(*path));
+      EXPECT_EQ(table->cellForRow(*path), cell);
+    }
+    std::sort(withCells.begin(), withCells.end());
+    EXPECT_EQ(withCells, rowsInSight());
+    EXPECT_EQ(static_cast<int>(table->visibleCells().size()), cellsOnTable);
+  }
+
+  std::shared_ptr<LongList> list;
+  std::shared_ptr<TableView> table;
+};
+
+TEST_F(LongTableTest, OnlyTheRowsOnScreenHaveCellsAndScrollingReusesThem) {
+  makeTable({1000});
+  EXPECT_EQ(list->cellsAsked, 10);
+  expectCellsMatchTheRowsInSight();
+  EXPECT_FALSE(table->cellForRow({0, 10}));
+  EXPECT_EQ(table->contentSize().height, 44000);
+
+  struct Step {
+    double offset;
+    int rowsShown;
+  };
+  // Half rows at both edges, one screen on, the end, back to the top.
+  for (const Step step : {Step{22, 11}, Step{462, 11}, Step{44000 - 440, 10}, Step{0, 10}}) {
+    SCOPED_TRACE(step.offset);
+    table->setContentOffset({0, step.offset});
+    expectCellsMatchTheRowsInSight();
+    EXPECT_EQ(static_cast<int>(rowsInSight().size()), step.rowsShown);
+  }
+  EXPECT_LE(list->cellsMade, 11);  // one screen's worth, reused all the way down
+}
+
+TEST_F(LongTableTest, InsertsAndDeletesAwayFromTheTopKeepTheCellsOnTheirRows) {
+  makeTable({30, 30});
+  table->setContentOffset({0, 500});
+  list->sections[0].insert(list->sections[0].begin(), {"new0", "new1"});
+  table->insertRows({{0, 0}, {0, 1}});
+  expectCellsMatchTheRowsInSight();
+  list->sections[0].erase(list->sections[0].begin() + 5, list->sections[0].begin() + 15);
+  std::vector<IndexPath> gone;
+  for (int row = 5; row < 15; ++row) gone.push_back({0, row});
+  table->deleteRows(gone);
+  expectCellsMatchTheRowsInSight();
+  list->sections[1][2] = "changed";
+  table->setContentOffset({0, table->rectForRow({1, 0}).y()});
+  table->reloadRows({{1, 2}});
+  expectCellsMatchTheRowsInSight();
+  EXPECT_EQ(table->cellForRow({1, 2})->textLabel()->text(), "changed");
+}
+
+TEST_F(LongTableTest, TheDriverScrollsAnOffScreenRowIntoSightToSelectIt) {
+  makeTable({1000});
+  ASSERT_TRUE(driver.selectRow(0, 500));
+  EXPECT_EQ(list->selected, (std::vector<IndexPath>{{0, 500}}));
+  const Rect row = table->rectForRow({0, 500});
+  EXPECT_GE(row.minY(), table->contentOffset().y);
+  EXPECT_LE(row.maxY(), table->contentOffset().y + 440);
+  ASSERT_TRUE(table->cellForRow({0, 500}));
+  EXPECT_TRUE(table->cellForRow({0, 500})->isSelected());
+
+  // Its cell goes back for reuse; the rows that get it are not selected, and
+  // the selected row shows selected again when it comes back.
+  table->setContentOffset({0, 0});
+  for (const auto& cell : table->visibleCells()) EXPECT_FALSE(cell->isSelected());
+  table->scrollToRow({0, 500}, TableView::ScrollPosition::Middle, false);
+  EXPECT_TRUE(table->cellForRow({0, 500})->isSelected());
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 500}));
+}
+
+TEST_F(LongTableTest, APlainTablesHeaderFloatsAtTheTopUntilItsSectionEnds) {
+  struct Case {
+    double offset;
+    double header1Y;  // where section 1's header stands in the content
+  };
+  // Three sections of 20 rows under 30-point headers: section 1 runs from
+  // 910 (its header) to 1820.
+  const Case plain[] = {{0, 910}, {900, 910}, {1000, 1000}, {1780, 1780}, {1800, 1790}, {1820, 910}};
+  makeTable({20, 20, 20});
+  list->headerHeight = 30;
+  table->reloadData();
+  for (const Case& c : plain) {
+    SCOPED_TRACE(c.offset);
+    table->setContentOffset({0, c.offset});
+    EXPECT_EQ(table->headerView(1)->frame(), (Rect{0, c.header1Y, 320, 30}));
+    EXPECT_EQ(table->rectForHeader(1), (Rect{0, 910, 320, 30}));
+  }
+  // The floating header is drawn over the rows passing under it.
+  table->setContentOffset({0, 1000});
+  const auto& views = table->subviews();
+  const auto header = std::find(views.begin(), views.end(), table->headerView(1));
+  const auto rowUnder = std::find(views.begin(), views.end(), table->cellForRow({1, 2}));
+  ASSERT_NE(rowUnder, views.end());
+  EXPECT_GT(header, rowUnder);
+  EXPECT_TRUE(driver.isTextShown("  section 1"));
+}
+
+TEST_F(LongTableTest, AGroupedTablesHeadersScrollWithTheirSections) {
+  makeTable({20, 20, 20}, TableView::Style::Grouped);
+  list->headerHeight = 30;
+  table->reloadData();
+  table->setContentOffset({0, 1000});
+  EXPECT_EQ(table->headerView(1)->frame().y(), 910);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "desktop/TouchInput.h"
 
+#include "RunLoop.h"
 #include "ui/Application.h"
-#include "ui/Control.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
 
@@ -10,55 +10,24 @@
 
 namespace desktop {
 
-namespace {
-
-bool canMove(const ui::ScrollView& view, bool horizontal) {
-  if (!view.isScrollEnabled() || !view.isEffectivelyInteractive()) return false;
-  const ui::Size content = view.contentSize();
-  const ui::Size frame = view.frame().size;
-  if (horizontal) return content.width > frame.width;
-  // Vertical lists give way under the finger even when short, as on a phone.
-  return content.height > frame.height || view.bounces();
-}
-
-// Beyond its ends a bouncing view follows the finger at half the distance;
-// one that does not bounce stops there.
-double limited(double offset, double lowest, double highest, bool bounces) {
-  highest = std::max(lowest, highest);
-  if (offset >= lowest && offset <= highest) return offset;
-  const double edge = offset < lowest ? lowest : highest;
-  return bounces ? edge + (offset - edge) / 2 : edge;
-}
-
-ui::Point limitedOffset(const ui::ScrollView& view, ui::Point offset) {
-  const ui::Point most = view.maximumContentOffset();
-  const ui::EdgeInsets inset = view.contentInset();
-  return {limited(offset.x, -inset.left, most.x, view.bounces()),
-          limited(offset.y, -inset.top, most.y, view.bounces())};
-}
-
-}  // namespace
+TouchInput::TouchInput() : self_(std::make_shared<TouchInput*>(this)) {}
 
 std::shared_ptr<ui::Window> TouchInput::keyWindow() { return ui::Application::shared().keyWindow(); }
 
-ui::View* TouchInput::viewAt(ui::Point point) {
-  auto window = keyWindow();
-  if (!window) return nullptr;
-  window->layoutTree();
-  return window->hitTest(point);
-}
-
-ui::View* TouchInput::tapTarget(ui::View* view) {
-  for (ui::View* v = view; v; v = v->superview()) {
-    if (v->handlesTap() && v->isEffectivelyInteractive()) return v;
+// A sequence belongs to the window it began on.
+ui::TouchDispatcher& TouchInput::dispatcherFor(const std::shared_ptr<ui::Window>& window) {
+  if (!touches_ || window_.lock() != window) {
+    touches_ = std::make_unique<ui::TouchDispatcher>(window);
+    window_ = window;
   }
-  return nullptr;
+  return *touches_;
 }
 
 std::shared_ptr<ui::ScrollView> TouchInput::scrollViewAbove(ui::View* view, bool horizontal) {
   for (ui::View* v = view; v; v = v->superview()) {
     auto* scroll = dynamic_cast<ui::ScrollView*>(v);
-    if (scroll && canMove(*scroll, horizontal)) {
+    if (scroll && scroll->isEffectivelyInteractive() &&
+        (horizontal ? scroll->canScrollHorizontally() : scroll->canScrollVertically())) {
       return std::static_pointer_cast<ui::ScrollView>(scroll->shared_from_this());
     }
   }
@@ -66,39 +35,31 @@ std::shared_ptr<ui::ScrollView> TouchInput::scrollViewAbove(ui::View* view, bool
 }
 
 void TouchInput::press(ui::Point point) {
-  reset();
-  ui::View* hit = viewAt(point);
-  if (!hit) return;
-  pressed_ = true;
-  start_ = point;
-  hit_ = hit->weak_from_this();
-  if (ui::View* target = tapTarget(hit)) target_ = target->weak_from_this();
-  setHighlighted(true);
+  endPinch();
+  auto window = keyWindow();
+  if (!window) return;
+  pressed_ = dispatcherFor(window).begin({point});
 }
 
 void TouchInput::move(ui::Point point) {
-  if (!pressed_) return;
-  if (!isDragging() && std::hypot(point.x - start_.x, point.y - start_.y) > kTapSlop) beginDrag(point);
-  if (isDragging()) dragTo(point);
+  if (pressed_ && touches_) touches_->move({point});
 }
 
 void TouchInput::release(ui::Point point) {
-  if (!pressed_) return;
-  if (isDragging()) {
-    dragTo(point);
-    endDrag();
-  } else if (auto target = target_.lock()) {
-    setHighlighted(false);
-    // Only a release over the pressed view makes a tap.
-    if (tapTarget(viewAt(point)) == target.get()) target->performTap();
-  }
-  reset();
+  if (!pressed_ || !touches_) return;
+  pressed_ = false;
+  touches_->move({point});
+  touches_->end();
 }
 
 void TouchInput::wheel(ui::Point point, double dx, double dy) {
   if (pressed_) return;
+  endPinch();
+  auto window = keyWindow();
+  if (!window) return;
+  window->layoutTree();
   const bool horizontal = std::abs(dx) > std::abs(dy);
-  auto scroll = scrollViewAbove(viewAt(point), horizontal);
+  auto scroll = scrollViewAbove(window->hitTest(point), horizontal);
   if (!scroll) return;
   ui::Point offset = scroll->contentOffset();
   if (horizontal) offset.x -= dx * kWheelStep;
@@ -114,47 +75,37 @@ void TouchInput::wheel(ui::Point point, double dx, double dy) {
   scroll->dragTo(offset);
 }
 
-void TouchInput::beginDrag(ui::Point point) {
-  const bool horizontal = std::abs(point.x - start_.x) > std::abs(point.y - start_.y);
-  auto scroll = scrollViewAbove(hit_.lock().get(), horizontal);
-  if (!scroll) return;
-  // A drag is no tap.
-  setHighlighted(false);
-  target_.reset();
-  dragged_ = scroll;
-  startOffset_ = scroll->contentOffset();
-  if (auto delegate = scroll->scrollDelegate()) delegate->scrollViewWillBeginDragging(*scroll);
+void TouchInput::zoom(ui::Point point, double notches) {
+  if (pressed_ || notches == 0) return;
+  auto window = keyWindow();
+  if (!window) return;
+  auto& touches = dispatcherFor(window);
+  if (!pinching_) {
+    pinchCentre_ = point;
+    pinchScale_ = 1;
+    const double half = kPinchSpread / 2;
+    pinching_ = touches.begin({{point.x - half, point.y}, {point.x + half, point.y}});
+    if (!pinching_) return;
+  }
+  pinchScale_ *= std::pow(kZoomStep, notches);
+  const double half = kPinchSpread * pinchScale_ / 2;
+  touches.move({{pinchCentre_.x - half, pinchCentre_.y}, {pinchCentre_.x + half, pinchCentre_.y}});
+  schedulePinchEnd();
 }
 
-void TouchInput::dragTo(ui::Point point) {
-  auto scroll = dragged_.lock();
-  if (!scroll) return;
-  const bool horizontal = canMove(*scroll, true);
-  const bool vertical = canMove(*scroll, false);
-  ui::Point offset = startOffset_;
-  if (horizontal) offset.x -= point.x - start_.x;
-  if (vertical) offset.y -= point.y - start_.y;
-  scroll->setContentOffset(limitedOffset(*scroll, offset));
+void TouchInput::schedulePinchEnd() {
+  const unsigned notch = ++notches_;
+  std::weak_ptr<TouchInput*> weak = self_;
+  platform::RunLoop::main().after(kPinchPause, [weak, notch] {
+    auto self = weak.lock();
+    if (self && (*self)->notches_ == notch) (*self)->endPinch();
+  });
 }
 
-void TouchInput::endDrag() {
-  auto scroll = dragged_.lock();
-  if (!scroll) return;
-  if (auto delegate = scroll->scrollDelegate()) delegate->scrollViewDidEndDragging(*scroll, true);
-  // Springs back inside the content (and onto a page), then comes to rest.
-  scroll->dragTo(scroll->contentOffset());
-}
-
-void TouchInput::setHighlighted(bool highlighted) {
-  auto control = std::dynamic_pointer_cast<ui::Control>(target_.lock());
-  if (control && control->isEnabled()) control->setHighlighted(highlighted);
-}
-
-void TouchInput::reset() {
-  pressed_ = false;
-  hit_.reset();
-  target_.reset();
-  dragged_.reset();
+void TouchInput::endPinch() {
+  if (!pinching_) return;
+  pinching_ = false;
+  if (touches_) touches_->end();
 }
 
 }  // namespace desktop

@@ -5,8 +5,10 @@
 #include "ui/ModalPanel.h"
 #include "ui/NavigationController.h"
 #include "ui/Renderer.h"
+#include "ui/ScrollView.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
+#include "ui/TouchDispatcher.h"
 #include "ui/Utf8.h"
 #include "ui/ViewTreeDump.h"
 #include "ui/Window.h"
@@ -22,6 +24,18 @@ std::shared_ptr<View> depthFirst(const std::shared_ptr<View>& view, const std::f
   }
   return nullptr;
 }
+
+std::shared_ptr<ScrollView> firstVerticalList(const std::shared_ptr<View>& view) {
+  if (!view->isEffectivelyVisible()) return nullptr;
+  auto scroll = std::dynamic_pointer_cast<ScrollView>(view);
+  if (scroll && scroll->isScrollEnabled() && !scroll->isPagingEnabled()) return scroll;
+  for (const auto& child : view->subviews()) {
+    if (auto found = firstVerticalList(child)) return found;
+  }
+  return nullptr;
+}
+
+std::string tagged(int tag) { return "the view with tag " + std::to_string(tag); }
 
 }  // namespace
 
@@ -88,58 +102,153 @@ std::shared_ptr<View> Driver::find(const std::function<bool(View&)>& matches) co
   return nullptr;
 }
 
-View* Driver::tapTarget(View& view) {
-  for (View* v = &view; v; v = v->superview()) {
-    if (v->handlesTap() && v->isEffectivelyInteractive()) return v;
-  }
-  return nullptr;
-}
-
 std::shared_ptr<View> Driver::findTag(int tag) const {
   return find([tag](View& v) { return v.tag() == tag && v.isEffectivelyVisible(); });
 }
 
 std::shared_ptr<View> Driver::findText(const std::string& text) const {
   return find([&text](View& v) {
-    return v.isEffectivelyVisible() && v.displayedText() == text && tapTarget(v) != nullptr;
+    return v.isEffectivelyVisible() && v.displayedText() == text && TouchDispatcher::takesTaps(v);
   });
 }
 
-bool Driver::deliverTap(View& view, const std::string& what) {
-  View* target = tapTarget(view);
-  if (!target) return fail(what + " takes no taps (hidden, transparent or not interactive)");
-  std::shared_ptr<View> keep = target->shared_from_this();
-  target->performTap();
+bool Driver::deliverTap(const std::shared_ptr<View>& view, const std::string& what) {
+  if (!TouchDispatcher::takesTaps(*view)) return fail(what + " takes no taps (hidden, transparent or not interactive)");
+  TouchDispatcher touches(window());
+  if (touches.begin({view->frameInWindow().center()}, view)) touches.end();
+  if (!touches.wasHandled()) return fail(what + " did not take the tap");
   return settle(true);
 }
 
 bool Driver::tapTag(int tag) {
   auto view = findTag(tag);
   if (!view) return fail("no visible view with tag " + std::to_string(tag));
-  return deliverTap(*view, "the view with tag " + std::to_string(tag));
+  return deliverTap(view, tagged(tag));
 }
 
 bool Driver::tapText(const std::string& text) {
   auto view = findText(text);
   if (!view) return fail("no visible view that can be tapped shows \"" + text + "\"");
-  return deliverTap(*view, "\"" + text + "\"");
+  return deliverTap(view, "\"" + text + "\"");
 }
 
 bool Driver::tapAt(Point point) {
   auto shown = window();
   if (!shown) return fail("no key window");
-  shown->layoutTree();
-  View* hit = shown->hitTest(point);
-  if (!hit) return fail("nothing takes a tap at that point");
-  for (View* v = hit; v; v = v->superview()) {
-    if (v->handlesTap()) {
-      std::shared_ptr<View> keep = v->shared_from_this();
-      v->performTap();
-      return settle(true);
-    }
-  }
-  return fail("nothing under the point takes taps");
+  TouchDispatcher touches(shown);
+  if (!touches.begin({point})) return fail("nothing takes a tap at that point");
+  touches.end();
+  if (!touches.wasHandled()) return fail("nothing under the point takes taps");
+  return settle(true);
 }
+
+std::shared_ptr<View> Driver::gestureTarget(int tag) {
+  auto view = findTag(tag);
+  if (!view) {
+    fail("no visible view with tag " + std::to_string(tag));
+    return nullptr;
+  }
+  if (!view->isEffectivelyInteractive()) {
+    fail(tagged(tag) + " takes no touches");
+    return nullptr;
+  }
+  return view;
+}
+
+bool Driver::perform(TouchDispatcher& touches, const FingerPath& path, double seconds,
+                     const std::shared_ptr<View>& target) {
+  if (!touches.begin(path(0), target)) return fail("nothing takes touches where the gesture starts");
+  auto& loop = platform::RunLoop::main();
+  for (int move = 1; move <= kGestureMoves; ++move) {
+    if (seconds > 0) loop.runFor(seconds / kGestureMoves);
+    touches.move(path(static_cast<double>(move) / kGestureMoves));
+  }
+  touches.end();
+  return true;
+}
+
+bool Driver::dragFrom(Point from, Point by, double seconds, const std::shared_ptr<View>& target) {
+  auto shown = window();
+  if (!shown) return fail("no key window");
+  TouchDispatcher touches(shown);
+  const FingerPath path = [from, by](double progress) {
+    return std::vector<Point>{{from.x + by.x * progress, from.y + by.y * progress}};
+  };
+  if (!perform(touches, path, seconds, target)) return false;
+  if (!touches.recognizer()) return fail("nothing there takes a drag that way");
+  return settle(true);
+}
+
+bool Driver::drag(Point from, Point by, double seconds) { return dragFrom(from, by, seconds, nullptr); }
+
+bool Driver::dragTag(int tag, Point by, double seconds) {
+  auto view = gestureTarget(tag);
+  return view && dragFrom(view->frameInWindow().center(), by, seconds, view);
+}
+
+bool Driver::pinchAround(Point at, double scale, double seconds, const std::shared_ptr<View>& target) {
+  if (!(scale > 0)) return fail("a pinch scales by more than 0");
+  auto shown = window();
+  if (!shown) return fail("no key window");
+  TouchDispatcher touches(shown);
+  const FingerPath path = [at, scale](double progress) {
+    const double half = kPinchSpread * (1 + (scale - 1) * progress) / 2;
+    return std::vector<Point>{{at.x - half, at.y}, {at.x + half, at.y}};
+  };
+  if (!perform(touches, path, seconds, target)) return false;
+  if (!touches.recognizer()) return fail("nothing there takes a pinch");
+  return settle(true);
+}
+
+bool Driver::pinch(Point at, double scale, double seconds) { return pinchAround(at, scale, seconds, nullptr); }
+
+bool Driver::pinchTag(int tag, double scale, double seconds) {
+  auto view = gestureTarget(tag);
+  return view && pinchAround(view->frameInWindow().center(), scale, seconds, view);
+}
+
+// A held button that no recogniser takes is tapped when the finger lifts, as on a phone.
+bool Driver::hold(Point at, double seconds, const std::shared_ptr<View>& target) {
+  auto shown = window();
+  if (!shown) return fail("no key window");
+  TouchDispatcher touches(shown);
+  if (!perform(touches, [at](double) { return std::vector<Point>{at}; }, seconds, target)) return false;
+  if (!touches.wasHandled()) return fail("nothing there takes a long press");
+  return settle(true);
+}
+
+bool Driver::longPress(Point at, double seconds) { return hold(at, seconds, nullptr); }
+
+bool Driver::longPressTag(int tag, double seconds) {
+  auto view = gestureTarget(tag);
+  return view && hold(view->frameInWindow().center(), seconds, view);
+}
+
+std::shared_ptr<ScrollView> Driver::findList(std::optional<int> tag) const {
+  if (tag) return std::dynamic_pointer_cast<ScrollView>(findTag(*tag));
+  auto page = topPage();
+  if (page && page->isViewLoaded()) {
+    if (auto found = firstVerticalList(page->view())) return found;
+  }
+  auto shown = window();
+  return shown ? firstVerticalList(shown) : nullptr;
+}
+
+// The finger first scrolls to the edge, then pulls beyond it.
+bool Driver::pull(std::optional<int> tag, bool down) {
+  auto list = findList(tag);
+  if (!list) return fail(tag ? "no visible scroll view with tag " + std::to_string(*tag) : "no visible list");
+  if (!list->isScrollEnabled()) return fail("the list does not scroll");
+  const double top = -list->contentInset().top;
+  const double end = list->maximumContentOffset().y;
+  const double from = list->contentOffset().y;
+  const double travel = down ? (from - top) + kPullDistance : -((end - from) + kPullDistance);
+  return dragFrom(list->frameInWindow().center(), {0, travel}, kGestureSeconds, list);
+}
+
+bool Driver::pullDown(std::optional<int> tag) { return pull(tag, true); }
+
+bool Driver::pullUp(std::optional<int> tag) { return pull(tag, false); }
 
 bool Driver::typeText(int tag, const std::string& text) {
   auto view = findTag(tag);
@@ -178,6 +287,8 @@ bool Driver::selectRow(int section, int row, std::optional<int> tableTag) {
     return fail("the table has no row " + std::to_string(row) + " in section " + std::to_string(section));
   }
   if (!table->isEffectivelyInteractive()) return fail("the table takes no touches");
+  // A rider scrolls a row into sight before touching it.
+  table->scrollToRow({section, row}, TableView::ScrollPosition::None, false);
   if (!table->userSelectRow({section, row})) return fail("the table does not allow selection");
   return settle(true);
 }

@@ -13,7 +13,9 @@
 namespace ui {
 
 class Application;
+class ScrollView;
 class TableView;
+class TouchDispatcher;
 class View;
 class ViewController;
 class Window;
@@ -21,11 +23,26 @@ class Window;
 // Drives the application's key window as a rider would, for tests and the
 // script runner. Views are looked for in this order: alerts and sheets
 // (newest first), views put directly on the window (topmost first), the
-// top page's view, then the rest of the window (bars, menus). Every action
-// runs the main run loop's due work afterwards; an action that cannot be
-// done returns false and says why in lastError().
+// top page's view, then the rest of the window (bars, menus). Taps, drags,
+// pinches and long presses are touch sequences through the window's
+// TouchDispatcher, as the live window's pointer makes them; those aimed at
+// a tagged view go to that view whatever lies over it. Gestures that take
+// time run the main run loop for it. Every action runs the main run loop's
+// due work afterwards; an action that cannot be done returns false and
+// says why in lastError().
 class Driver {
  public:
+  // How many moves a drag or pinch is made of, and how long they take by default.
+  static constexpr int kGestureMoves = 10;
+  static constexpr double kGestureSeconds = 0.2;
+  // How long a long press holds by default: past the recognisers' usual wait.
+  static constexpr double kLongPressSeconds = 0.8;
+  // How far apart a pinch's fingers start, in points.
+  static constexpr double kPinchSpread = 100;
+  // How far past the list's edge pull-down and pull-up take the finger:
+  // beyond any header or footer of a pull-to-refresh list.
+  static constexpr double kPullDistance = 100;
+
   // Drives the given application, or the shared one as it is at each call.
   explicit Driver(Application& application);
   Driver();
@@ -37,11 +54,31 @@ class Driver {
   bool tapText(const std::string& text);
   // Taps whatever is under the point (window coordinates), as a finger would.
   bool tapAt(Point point);
+  // A finger put down at the point (or on the tagged view's centre) and
+  // moved by the distance over the time. Succeeds when a recogniser (a
+  // scroll view's pan, a page's own) took the drag.
+  bool drag(Point from, Point by, double seconds = kGestureSeconds);
+  bool dragTag(int tag, Point by, double seconds = kGestureSeconds);
+  // Two fingers side by side around the point (or the tagged view's
+  // centre) spread to the scale of their distance over the time.
+  bool pinch(Point at, double scale, double seconds = kGestureSeconds);
+  bool pinchTag(int tag, double scale, double seconds = kGestureSeconds);
+  // A finger held still at the point (or on the tagged view) for the time.
+  bool longPress(Point at, double seconds = kLongPressSeconds);
+  bool longPressTag(int tag, double seconds = kLongPressSeconds);
+  // Brings the top of the list into view and pulls it down past its top
+  // edge / brings its end into view and pulls it up past its end. The list
+  // is the visible scroll view with the tag, or without one the first
+  // visible vertical list of the top page.
+  bool pullDown(std::optional<int> tag = std::nullopt);
+  bool pullUp(std::optional<int> tag = std::nullopt);
   // Focuses the text field with the tag and types the text into it one
   // character at a time.
   bool typeText(int tag, const std::string& text);
   // The return key of the field being edited.
   bool pressReturn();
+  // Touches the row of the first visible table (or the one with the tag),
+  // scrolling it into sight first as a rider would.
   bool selectRow(int section, int row, std::optional<int> tableTag = std::nullopt);
   bool tapSectionHeader(int section, std::optional<int> tableTag = std::nullopt);
   // Presses the button with the title on the newest alert or sheet that has one.
@@ -60,6 +97,7 @@ class Driver {
 
   std::shared_ptr<View> findTag(int tag) const;
   std::shared_ptr<View> findText(const std::string& text) const;
+  std::shared_ptr<ScrollView> findList(std::optional<int> tag) const;
   const std::string& lastError() const { return lastError_; }
 
  private:
@@ -68,8 +106,16 @@ class Driver {
   std::vector<std::shared_ptr<View>> searchRoots() const;
   std::shared_ptr<View> find(const std::function<bool(View&)>& matches) const;
   std::shared_ptr<TableView> findTable(std::optional<int> tag) const;
-  static View* tapTarget(View& view);
-  bool deliverTap(View& view, const std::string& what);
+  bool deliverTap(const std::shared_ptr<View>& view, const std::string& what);
+  // A gesture of fingers that go down at the start points (on the target
+  // when there is one) and move along the path in even steps over the time.
+  using FingerPath = std::function<std::vector<Point>(double progress)>;
+  bool perform(TouchDispatcher& touches, const FingerPath& path, double seconds, const std::shared_ptr<View>& target);
+  bool dragFrom(Point from, Point by, double seconds, const std::shared_ptr<View>& target);
+  bool pinchAround(Point at, double scale, double seconds, const std::shared_ptr<View>& target);
+  bool hold(Point at, double seconds, const std::shared_ptr<View>& target);
+  std::shared_ptr<View> gestureTarget(int tag);
+  bool pull(std::optional<int> tag, bool down);
   bool fail(std::string message);
   bool settle(bool result);
 

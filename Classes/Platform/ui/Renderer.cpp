@@ -9,9 +9,33 @@
 
 namespace ui {
 
+namespace {
+
+// The part of the user space that the target shows and the clip lets
+// through, as a box; it follows every translation, scale and rotation in use.
+Rect visibleArea(cairo_t* cr) {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// Edges count, so that a view of no width or height standing in sight
+// still draws whatever its own drawing puts there.
+bool touches(const Rect& frame, const Rect& area) {
+  return frame.minX() <= area.maxX() && area.minX() <= frame.maxX() && frame.minY() <= area.maxY() &&
+         area.minY() <= frame.maxY();
+}
+
+}  // namespace
+
 void Renderer::renderView(cairo_t* cr, View& view) {
   if (view.isHidden() || view.alpha() <= 0) return;
   const Rect frame = view.frame();
+  // A view draws within its frame, so one outside the visible area draws
+  // nothing of its own; its subviews may still stand out of its frame
+  // into sight unless it clips them.
+  const bool inSight = touches(frame, visibleArea(cr));
+  if (!inSight && (view.clipsToBounds() || view.subviews().empty())) return;
   const Rect area{0, 0, frame.width(), frame.height()};
   cairo_save(cr);
   cairo_translate(cr, frame.x(), frame.y());
@@ -21,17 +45,17 @@ void Renderer::renderView(cairo_t* cr, View& view) {
     Painter::addRoundedRect(cr, area, view.cornerRadius());
     cairo_clip(cr);
   }
-  Painter::fill(cr, area, view.backgroundColor(), view.cornerRadius());
+  if (inSight) Painter::fill(cr, area, view.backgroundColor(), view.cornerRadius());
 
   cairo_save(cr);
   const Rect bounds = view.bounds();
   cairo_translate(cr, -bounds.x(), -bounds.y());
-  view.draw(cr);
+  if (inSight) view.draw(cr);
   auto children = view.subviews();
   for (auto& child : children) renderView(cr, *child);
   cairo_restore(cr);
 
-  Painter::stroke(cr, area, view.borderColor(), view.borderWidth(), view.cornerRadius());
+  if (inSight) Painter::stroke(cr, area, view.borderColor(), view.borderWidth(), view.cornerRadius());
   if (translucent) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, view.alpha());

@@ -12,7 +12,9 @@ class Window;
 // Draws a window's view tree with cairo: backgrounds, corner radii,
 // borders, alpha, clipping, each view's own content, then the alerts and
 // sheets above everything. Views are drawn with the end values of their
-// animations.
+// animations. Views outside the visible area (the target's extent as the
+// clip and the transform in use leave it) are skipped, so a frame costs
+// what it shows; a view's own drawing is taken to stay within its frame.
 class Renderer {
  public:
   static constexpr double kDefaultScale = 2.0;

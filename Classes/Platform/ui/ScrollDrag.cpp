@@ -10,28 +10,31 @@ namespace ui {
 bool ScrollDrag::begin(const std::shared_ptr<ScrollView>& view) {
   if (!view || !view->isScrollEnabled()) return false;
   view_ = view;
-  if (auto delegate = view_->scrollDelegate()) delegate->scrollViewWillBeginDragging(*view_);
+  if (auto delegate = view->scrollDelegate()) delegate->scrollViewWillBeginDragging(*view);
   return true;
 }
 
-Point ScrollDrag::clampedWhileDragging(Point offset) const {
-  if (view_->bounces()) return offset;
-  const EdgeInsets inset = view_->contentInset();
-  const Point most = view_->maximumContentOffset();
+Point ScrollDrag::clampedWhileDragging(const ScrollView& view, Point offset) {
+  if (view.bounces()) return offset;
+  const EdgeInsets inset = view.contentInset();
+  const Point most = view.maximumContentOffset();
   return {std::clamp(offset.x, std::min(-inset.left, most.x), most.x),
           std::clamp(offset.y, std::min(-inset.top, most.y), most.y)};
 }
 
 void ScrollDrag::moveBy(Point fingerTravel) {
-  if (!view_) return;
-  const Point offset = view_->contentOffset();
-  view_->setContentOffset(clampedWhileDragging({offset.x - fingerTravel.x, offset.y - fingerTravel.y}));
+  auto view = view_.lock();
+  if (!view) return;
+  if (!view->canScrollHorizontally()) fingerTravel.x = 0;
+  if (!view->canScrollVertically()) fingerTravel.y = 0;
+  const Point offset = view->contentOffset();
+  view->setContentOffset(clampedWhileDragging(*view, {offset.x - fingerTravel.x, offset.y - fingerTravel.y}));
 }
 
 void ScrollDrag::end() {
-  if (!view_) return;
-  auto view = std::move(view_);
+  auto view = view_.lock();
   view_.reset();
+  if (!view) return;
   if (auto delegate = view->scrollDelegate()) delegate->scrollViewDidEndDragging(*view, true);
   // The insets may have changed on release (a refreshing header keeps itself shown).
   const EdgeInsets inset = view->contentInset();

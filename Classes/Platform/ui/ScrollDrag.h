@@ -13,8 +13,8 @@ class ScrollView;
 // back within its edges (as its insets stand then) or onto the nearest page.
 // While the finger is down the content may be pulled past its edges, as a
 // bouncing scroll view allows; this is what pull-to-refresh lists read.
-// The live window drives it from the mouse, the tests and the script
-// runner through simulate().
+// The content moves only along the axes the view can scroll. A scroll
+// view's pan recogniser drives it; tests may drive it through simulate().
 class ScrollDrag {
  public:
   // Starts a drag; false when the view does not scroll.
@@ -24,15 +24,16 @@ class ScrollDrag {
   void moveBy(Point fingerTravel);
   // The finger lets go.
   void end();
-  bool isDragging() const { return static_cast<bool>(view_); }
+  bool isDragging() const { return !view_.expired(); }
 
   // A whole drag over the distance in the given number of moves.
   static bool simulate(const std::shared_ptr<ScrollView>& view, Point fingerTravel, int moves = 10);
 
  private:
-  Point clampedWhileDragging(Point offset) const;
+  static Point clampedWhileDragging(const ScrollView& view, Point offset);
 
-  std::shared_ptr<ScrollView> view_;
+  // Weak, since a scroll view holds its own drag.
+  std::weak_ptr<ScrollView> view_;
 };
 
 }  // namespace ui

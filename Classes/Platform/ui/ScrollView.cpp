@@ -1,15 +1,70 @@
 #include "ui/ScrollView.h"
 
 #include "RunLoop.h"
+#include "ui/PanGestureRecognizer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ui {
 
-ScrollView::ScrollView() { setClipsToBounds(true); }
+ScrollView::ScrollView() {
+  setClipsToBounds(true);
+  installPan();
+}
 
-ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
+ScrollView::ScrollView(Rect frame) : View(frame) {
+  setClipsToBounds(true);
+  installPan();
+}
+
+// The action reaches the view through the recogniser, which forgets its
+// view when the view goes: nothing here can outlive the view.
+void ScrollView::installPan() {
+  pan_ = std::make_shared<PanGestureRecognizer>();
+  pan_->addAction([](GestureRecognizer& sender) {
+    if (auto* scroll = dynamic_cast<ScrollView*>(sender.view())) {
+      scroll->followPan(static_cast<PanGestureRecognizer&>(sender));
+    }
+  });
+  addGestureRecognizer(pan_);
+}
+
+bool ScrollView::canScrollHorizontally() const {
+  return scrollEnabled_ && contentSize_.width + contentInset_.left + contentInset_.right > frame().width();
+}
+
+bool ScrollView::canScrollVertically() const {
+  return scrollEnabled_ && (bounces_ || contentSize_.height + contentInset_.top + contentInset_.bottom > frame().height());
+}
+
+bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
+  if (&recognizer != pan_.get()) return View::gestureRecognizerShouldBegin(recognizer);
+  const Point moved = pan_->translationInView(this);
+  const bool sideways = std::abs(moved.x) > std::abs(moved.y);
+  return sideways ? canScrollHorizontally() : canScrollVertically();
+}
+
+void ScrollView::followPan(PanGestureRecognizer& pan) {
+  using State = GestureRecognizerState;
+  const Point translation = pan.translationInView(this);
+  switch (pan.state()) {
+    case State::Began:
+      followed_ = {};
+      if (!drag_.begin(std::static_pointer_cast<ScrollView>(shared_from_this()))) return;
+      [[fallthrough]];
+    case State::Changed:
+      drag_.moveBy(translation - followed_);
+      followed_ = translation;
+      return;
+    case State::Ended:
+    case State::Cancelled:
+      drag_.end();
+      return;
+    default:
+      return;
+  }
+}
 
 void ScrollView::setContentOffset(Point offset) {
   if (offset == contentOffset()) return;

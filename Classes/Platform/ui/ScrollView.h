@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/EdgeInsets.h"
+#include "ui/ScrollDrag.h"
 #include "ui/ScrollViewDelegate.h"
 #include "ui/View.h"
 
@@ -8,8 +9,13 @@
 
 namespace ui {
 
+class PanGestureRecognizer;
+
 // A view that shows a window onto a larger content: the content offset is
-// the bounds origin, and the view clips its subviews.
+// the bounds origin, and the view clips its subviews. Its own pan
+// recogniser drags the content (see ScrollDrag); the pan begins only in a
+// direction the view can scroll, so that a pan the other way goes on to a
+// scroll view around it.
 class ScrollView : public View {
  public:
   static constexpr double kScrollAnimationDuration = 0.3;
@@ -32,6 +38,14 @@ class ScrollView : public View {
   // scrolled and came to rest, as after a finger's flick.
   void dragTo(Point offset);
 
+  // Whether a finger can move the content along the axis: a view scrolls
+  // sideways only when its content is wider than it; a bouncing one gives
+  // way up and down even when its content is short, as lists on a phone do.
+  bool canScrollHorizontally() const;
+  bool canScrollVertically() const;
+  const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
+  bool isDragging() const { return drag_.isDragging(); }
+
   EdgeInsets contentInset() const { return contentInset_; }
   void setContentInset(EdgeInsets insets) { contentInset_ = insets; }
   bool isPagingEnabled() const { return pagingEnabled_; }
@@ -47,9 +61,13 @@ class ScrollView : public View {
   void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) { scrollDelegate_ = std::move(delegate); }
   std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return scrollDelegate_.lock(); }
 
+  bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
   std::string className() const override { return "ScrollView"; }
 
  private:
+  void installPan();
+  void followPan(PanGestureRecognizer& pan);
+
   Size contentSize_;
   EdgeInsets contentInset_;
   bool pagingEnabled_ = false;
@@ -58,6 +76,10 @@ class ScrollView : public View {
   bool showsVertical_ = true;
   bool showsHorizontal_ = true;
   std::weak_ptr<ScrollViewDelegate> scrollDelegate_;
+  std::shared_ptr<PanGestureRecognizer> pan_;
+  ScrollDrag drag_;
+  // The pan's translation that the content has followed so far.
+  Point followed_;
 };
 
 }  // namespace ui

@@ -44,14 +44,24 @@ int TableView::askRowCount(int section) {
   return source ? std::max(0, source->numberOfRows(*this, section)) : 0;
 }
 
-std::shared_ptr<TableViewCell> TableView::makeCell(IndexPath indexPath) {
+// Asks the data source for the row's cell and puts it on the table, under
+// the section headers so that a floating header covers the rows.
+void TableView::showCell(IndexPath indexPath) {
   auto source = dataSource_.lock();
   std::shared_ptr<TableViewCell> cell = source ? source->cellForRow(*this, indexPath) : nullptr;
   // A data source that gives no cell gets an empty row rather than a crash.
   if (!cell) cell = std::make_shared<TableViewCell>();
+  // A data source that keeps its own cells may hand out one still showing
+  // another row, or one waiting in the pool: it must be in one place only.
+  if (cell->table_ == this && cellForRow(cell->row_) == cell) {
+    sections_[cell->row_.section].cells[cell->row_.row] = nullptr;
+  }
+  if (auto pool = reusePool_.find(cell->reuseIdentifier()); pool != reusePool_.end()) std::erase(pool->second, cell);
   cell->table_ = this;
-  addSubview(cell);
-  return cell;
+  cell->row_ = indexPath;
+  cell->setSelected(selected_ == indexPath);
+  insertSubview(cell, 0);
+  sections_[indexPath.section].cells[indexPath.row] = cell;
 }
 
 TableView::Section TableView::makeSection(int index) {
@@ -80,7 +90,8 @@ TableView::Section TableView::makeSection(int index) {
   return section;
 }
 
-void TableView::recycle(const std::shared_ptr<TableViewCell>& cell) {
+void TableView::recycle(std::shared_ptr<TableViewCell> cell) {
+  if (cellForRow(cell->row_) == cell) sections_[cell->row_.section].cells[cell->row_.row] = nullptr;
   cell->removeFromSuperview();
   cell->table_ = nullptr;
   if (cell->reuseIdentifier().empty()) return;
@@ -89,7 +100,9 @@ void TableView::recycle(const std::shared_ptr<TableViewCell>& cell) {
 }
 
 void TableView::discardSection(Section& section) {
-  for (auto& cell : section.cells) recycle(cell);
+  for (auto cell : section.cells) {
+    if (cell) recycle(cell);
+  }
   if (section.header) section.header->removeFromSuperview();
   if (section.footer) section.footer->removeFromSuperview();
 }
@@ -98,18 +111,15 @@ void TableView::reloadData() {
   for (auto& section : sections_) discardSection(section);
   sections_.clear();
   selected_.reset();
+  floatedHeaders_.clear();
   const int count = askSectionCount();
-  // Heights of every section first, then the cells, as the platform asks.
+  // Heights of every section first, then the cells on screen, as the platform asks.
   for (int index = 0; index < count; ++index) sections_.push_back(makeSection(index));
-  for (int index = 0; index < count; ++index) {
-    for (std::size_t row = 0; row < sections_[index].rowHeights.size(); ++row) {
-      sections_[index].cells.push_back(makeCell({index, static_cast<int>(row)}));
-    }
-  }
+  for (auto& section : sections_) section.cells.assign(section.rowHeights.size(), nullptr);
   measureAndPlace();
 }
 
-std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& identifier) {
   auto found = reusePool_.find(identifier);
   if (found == reusePool_.end() || found->second.empty()) return nullptr;
   auto cell = found->second.back();
@@ -130,7 +140,6 @@ void TableView::insertRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
   std::vector<IndexPath> sorted = indexPaths;
   std::sort(sorted.begin(), sorted.end());
   selected_.reset();
-  std::vector<std::pair<IndexPath, std::size_t>> inserted;
   for (const IndexPath& path : sorted) {
     if (path.section < 0 || path.section >= numberOfSections() || path.row < 0 ||
         path.row > numberOfRows(path.section)) {
@@ -138,19 +147,18 @@ void TableView::insertRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
       reloadData();
       return;
     }
-    auto& cells = sections_[path.section].cells;
-    cells.insert(cells.begin() + path.row, nullptr);
-  }
-  for (int index = 0; index < numberOfSections(); ++index) {
-    sections_[index].rowHeights.resize(sections_[index].cells.size(), rowHeight_);
+    // The new rows get their cells when they come on screen.
+    Section& section = sections_[path.section];
+    section.cells.insert(section.cells.begin() + path.row, nullptr);
+    section.rowHeights.insert(section.rowHeights.begin() + path.row, rowHeight_);
+    section.rowTops.insert(section.rowTops.begin() + path.row, 0);
   }
   if (!countsMatch()) {
     std::cerr << "TableView: row counts after an insert do not add up; reloading\n";
-    for (auto& section : sections_) std::erase(section.cells, nullptr);
     reloadData();
     return;
   }
-  for (const IndexPath& path : sorted) sections_[path.section].cells[path.row] = makeCell(path);
+  renumberCells();
   askHeights();
   measureAndPlace();
 }
@@ -167,10 +175,12 @@ void TableView::deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
       return;
     }
     auto& section = sections_[path->section];
-    recycle(section.cells[path->row]);
+    if (section.cells[path->row]) recycle(section.cells[path->row]);
     section.cells.erase(section.cells.begin() + path->row);
     section.rowHeights.erase(section.rowHeights.begin() + path->row);
+    section.rowTops.erase(section.rowTops.begin() + path->row);
   }
+  renumberCells();
   if (!countsMatch()) {
     std::cerr << "TableView: row counts after a delete do not add up; reloading\n";
     reloadData();
@@ -181,10 +191,10 @@ void TableView::deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimatio
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation) {
+  // Rows on screen get new cells when the rows are laid out again.
   for (const IndexPath& path : indexPaths) {
-    if (!isValid(path)) continue;
+    if (!isValid(path) || !sections_[path.section].cells[path.row]) continue;
     recycle(sections_[path.section].cells[path.row]);
-    sections_[path.section].cells[path.row] = makeCell(path);
   }
   measureAndPlace();
 }
@@ -205,6 +215,8 @@ void TableView::askHeights() {
   }
 }
 
+// Positions every section and row in the content (the rows' heights are
+// known, their cells are not needed), then lays out what is on screen.
 void TableView::measureAndPlace() {
   const double width = frame().width();
   double y = 0;
@@ -212,29 +224,135 @@ void TableView::measureAndPlace() {
     tableHeaderView_->setFrame({0, 0, width, tableHeaderView_->frame().height()});
     y = tableHeaderView_->frame().height();
   }
-  for (std::size_t index = 0; index < sections_.size(); ++index) {
-    Section& section = sections_[index];
+  for (Section& section : sections_) {
+    section.top = y;
     if (section.header) section.header->setFrame({0, y, width, section.headerHeight});
     y += section.headerHeight;
-    for (std::size_t row = 0; row < section.cells.size(); ++row) {
-      const double height = std::max(0.0, section.rowHeights[row]);
-      if (section.cells[row]) section.cells[row]->setFrame({0, y, width, height});
-      y += height;
+    section.rowTops.resize(section.rowHeights.size());
+    for (std::size_t row = 0; row < section.rowHeights.size(); ++row) {
+      section.rowTops[row] = y;
+      y += std::max(0.0, section.rowHeights[row]);
     }
     if (section.footer) section.footer->setFrame({0, y, width, section.footerHeight});
     y += section.footerHeight;
+    section.bottom = y;
   }
+  floatedHeaders_.clear();
   if (tableFooterView_) {
     tableFooterView_->setFrame({0, y, width, tableFooterView_->frame().height()});
     y += tableFooterView_->frame().height();
   }
   setContentSize({width, y});
+  layoutVisibleRows();
+}
+
+// The cells keep the row they show; rows moved by an insert or a delete.
+void TableView::renumberCells() {
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    auto& cells = sections_[s].cells;
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+      if (cells[r]) cells[r]->row_ = {static_cast<int>(s), static_cast<int>(r)};
+    }
+  }
+}
+
+std::vector<TableView::ShownRows> TableView::rowsOnScreen() const {
+  std::vector<ShownRows> shown;
+  const Rect visible = bounds();
+  if (visible.isEmpty()) return shown;
+  const double top = visible.minY();
+  const double bottom = visible.maxY();
+  auto section = std::partition_point(sections_.begin(), sections_.end(),
+                                      [top](const Section& s) { return s.bottom <= top; });
+  for (; section != sections_.end() && section->top < bottom; ++section) {
+    // Rows lie one under the other, so each row's end is the next one's top.
+    const auto& tops = section->rowTops;
+    const double rowsEnd = section->bottom - section->footerHeight;
+    const auto endOfRow = [&](std::size_t row) { return row + 1 < tops.size() ? tops[row + 1] : rowsEnd; };
+    std::size_t first = static_cast<std::size_t>(
+        std::upper_bound(tops.begin(), tops.end(), top) - tops.begin());
+    if (first > 0 && endOfRow(first - 1) > top) --first;
+    const auto end = std::lower_bound(tops.begin() + static_cast<std::ptrdiff_t>(first), tops.end(), bottom);
+    shown.push_back({static_cast<int>(section - sections_.begin()), static_cast<int>(first),
+                     static_cast<int>(end - tops.begin())});
+  }
+  return shown;
+}
+
+// Gives back the cells of rows that left the screen, builds those of rows
+// that came on it, and floats the headers. Runs whenever the offset or the
+// size changes, so it costs only the rows on screen.
+void TableView::layoutVisibleRows() {
+  if (layingOutRows_) return;
+  layingOutRows_ = true;
+  auto keep = weak_from_this().lock();
+  const std::vector<ShownRows> shown = rowsOnScreen();
+  recycleCellsOffScreen(shown);
+  const double width = frame().width();
+  for (const ShownRows& rows : shown) {
+    for (int row = rows.firstRow; row < rows.endRow; ++row) {
+      // The data source may have been gone or changed the table meanwhile.
+      if (!isValid({rows.section, row})) break;
+      Section& section = sections_[rows.section];
+      if (!section.cells[row]) showCell({rows.section, row});
+      if (auto& cell = section.cells[row]) {
+        cell->setFrame({0, section.rowTops[row], width, std::max(0.0, section.rowHeights[row])});
+      }
+    }
+  }
+  floatSectionHeaders(shown);
+  layingOutRows_ = false;
+}
+
+void TableView::recycleCellsOffScreen(const std::vector<ShownRows>& shown) {
+  const auto onScreen = [&shown](IndexPath path) {
+    return std::any_of(shown.begin(), shown.end(), [path](const ShownRows& rows) {
+      return rows.section == path.section && path.row >= rows.firstRow && path.row < rows.endRow;
+    });
+  };
+  std::vector<std::shared_ptr<TableViewCell>> leaving;
+  for (const auto& view : subviews()) {
+    auto cell = std::dynamic_pointer_cast<TableViewCell>(view);
+    if (cell && cell->table_ == this && !onScreen(cell->row_)) leaving.push_back(std::move(cell));
+  }
+  for (const auto& cell : leaving) recycle(cell);
+}
+
+// A plain table's header stays at the top edge while its section passes
+// under it, and is pushed up by the section's end.
+void TableView::floatSectionHeaders(const std::vector<ShownRows>& shown) {
+  const double width = frame().width();
+  for (int index : floatedHeaders_) {
+    if (index >= numberOfSections()) continue;
+    const Section& section = sections_[index];
+    if (section.header) section.header->setFrame({0, section.top, width, section.headerHeight});
+  }
+  floatedHeaders_.clear();
+  if (style_ != Style::Plain) return;
+  const double edge = contentOffset().y + contentInset().top;
+  for (const ShownRows& rows : shown) {
+    const Section& section = sections_[rows.section];
+    if (!section.header || section.top >= edge) continue;
+    const double lowest = std::max(section.top, section.bottom - section.headerHeight);
+    section.header->setFrame({0, std::min(edge, lowest), width, section.headerHeight});
+    floatedHeaders_.push_back(rows.section);
+  }
 }
 
 void TableView::setFrame(Rect frame) {
   const bool widthChanged = frame.width() != this->frame().width();
   ScrollView::setFrame(frame);
   if (widthChanged) measureAndPlace();
+}
+
+void TableView::boundsDidChange() {
+  ScrollView::boundsDidChange();
+  layoutVisibleRows();
+}
+
+void TableView::layoutSubviews() {
+  ScrollView::layoutSubviews();
+  layoutVisibleRows();
 }
 
 int TableView::numberOfRows(int section) const {
@@ -250,14 +368,19 @@ std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath indexPath) const 
   return isValid(indexPath) ? sections_[indexPath.section].cells[indexPath.row] : nullptr;
 }
 
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) const {
-  for (std::size_t s = 0; s < sections_.size(); ++s) {
-    const auto& cells = sections_[s].cells;
-    for (std::size_t r = 0; r < cells.size(); ++r) {
-      if (cells[r].get() == &cell) return IndexPath{static_cast<int>(s), static_cast<int>(r)};
+std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const {
+  std::vector<std::shared_ptr<TableViewCell>> cells;
+  for (const ShownRows& rows : rowsOnScreen()) {
+    for (int row = rows.firstRow; row < rows.endRow; ++row) {
+      if (auto cell = cellForRow({rows.section, row})) cells.push_back(std::move(cell));
     }
   }
-  return std::nullopt;
+  return cells;
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) const {
+  if (cell.table_ != this || cellForRow(cell.row_).get() != &cell) return std::nullopt;
+  return cell.row_;
 }
 
 std::shared_ptr<View> TableView::headerView(int section) const {
@@ -272,29 +395,19 @@ std::string TableView::headerTitle(int section) const {
 
 Rect TableView::rectForSection(int section) const {
   if (section < 0 || section >= numberOfSections()) return {};
-  const Rect header = rectForHeader(section);
-  double height = header.height() + sections_[section].footerHeight;
-  for (double row : sections_[section].rowHeights) height += row;
-  return {0, header.y(), frame().width(), height};
+  const Section& found = sections_[section];
+  return {0, found.top, frame().width(), found.bottom - found.top};
 }
 
 Rect TableView::rectForHeader(int section) const {
   if (section < 0 || section >= numberOfSections()) return {};
-  double y = tableHeaderView_ ? tableHeaderView_->frame().height() : 0;
-  for (int index = 0; index < section; ++index) {
-    y += sections_[index].headerHeight + sections_[index].footerHeight;
-    for (double row : sections_[index].rowHeights) y += row;
-  }
-  return {0, y, frame().width(), sections_[section].headerHeight};
+  return {0, sections_[section].top, frame().width(), sections_[section].headerHeight};
 }
 
 Rect TableView::rectForRow(IndexPath indexPath) const {
   if (!isValid(indexPath)) return {};
-  const Rect header = rectForHeader(indexPath.section);
-  double y = header.maxY();
-  const auto& heights = sections_[indexPath.section].rowHeights;
-  for (int row = 0; row < indexPath.row; ++row) y += heights[row];
-  return {0, y, frame().width(), heights[indexPath.row]};
+  const Section& section = sections_[indexPath.section];
+  return {0, section.rowTops[indexPath.row], frame().width(), section.rowHeights[indexPath.row]};
 }
 
 void TableView::selectRow(IndexPath indexPath, bool animated, ScrollPosition position) {
@@ -303,7 +416,7 @@ void TableView::selectRow(IndexPath indexPath, bool animated, ScrollPosition pos
     if (auto previous = cellForRow(*selected_)) previous->setSelected(false);
   }
   selected_ = indexPath;
-  cellForRow(indexPath)->setSelected(true);
+  if (auto cell = cellForRow(indexPath)) cell->setSelected(true);
   if (position != ScrollPosition::None) scrollToRow(indexPath, position, animated);
 }
 

@@ -15,8 +15,14 @@
 namespace ui {
 
 // A scrolling list of sections, each with an optional header and footer and
-// its rows. The data source builds a cell for every row when the table
-// (re)loads; inserting or deleting rows builds only the new rows' cells.
+// its rows. On a (re)load the table asks for every section's header and
+// footer and every row's height, but the data source builds cells only for
+// the rows on screen: as the content offset moves, rows that leave the
+// screen give their cells back for reuse (dequeueReusableCellWithIdentifier)
+// and rows that come on screen get theirs, so a frame costs what it shows
+// whatever the length of the list. cellForRow is null for a row off screen.
+// The header of a plain table's section stays at the top while the section
+// scrolls under it, until the section's end pushes it up.
 // Data source and delegate are held weakly.
 class TableView : public ScrollView {
  public:
@@ -58,15 +64,21 @@ class TableView : public ScrollView {
   void deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::None);
   void reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::None);
   void reloadSections(const std::vector<int>& sections, RowAnimation animation = RowAnimation::None);
-  std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& identifier);
+  // A cell that left the screen with this reuse identifier, ready to be
+  // filled again, or null when there is none.
+  std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
 
   int numberOfSections() const { return static_cast<int>(sections_.size()); }
   int numberOfRows(int section) const;
   bool isValid(IndexPath indexPath) const;
+  // The cell of a row on screen; null for one off screen.
   std::shared_ptr<TableViewCell> cellForRow(IndexPath indexPath) const;
+  std::vector<std::shared_ptr<TableViewCell>> visibleCells() const;
   std::optional<IndexPath> indexPathForCell(const TableViewCell& cell) const;
   std::shared_ptr<View> headerView(int section) const;
   std::string headerTitle(int section) const;
+  // Where rows and sections lie in the content; a floating header's view
+  // may stand lower than its rectangle.
   Rect rectForRow(IndexPath indexPath) const;
   Rect rectForHeader(int section) const;
   Rect rectForSection(int section) const;
@@ -81,7 +93,11 @@ class TableView : public ScrollView {
   void scrollToRow(IndexPath indexPath, ScrollPosition position, bool animated);
 
   void setFrame(Rect frame) override;
+  void layoutSubviews() override;
   std::string className() const override { return "TableView"; }
+
+ protected:
+  void boundsDidChange() override;
 
  private:
   struct Section {
@@ -90,19 +106,36 @@ class TableView : public ScrollView {
     double headerHeight = 0;
     std::shared_ptr<View> footer;
     double footerHeight = 0;
+    // One entry per row; a cell only for the rows on screen.
     std::vector<std::shared_ptr<TableViewCell>> cells;
     std::vector<double> rowHeights;
+    // Positions in the content, kept by measureAndPlace.
+    std::vector<double> rowTops;
+    double top = 0;
+    double bottom = 0;
+  };
+  // The rows [firstRow, endRow) of one section that are on screen.
+  struct ShownRows {
+    int section;
+    int firstRow;
+    int endRow;
   };
 
   int askSectionCount();
   int askRowCount(int section);
-  std::shared_ptr<TableViewCell> makeCell(IndexPath indexPath);
+  void showCell(IndexPath indexPath);
   Section makeSection(int section);
-  void recycle(const std::shared_ptr<TableViewCell>& cell);
+  // Takes the cell by value: the caller may pass the very slot it clears.
+  void recycle(std::shared_ptr<TableViewCell> cell);
   void discardSection(Section& section);
   void askHeights();
   void measureAndPlace();
+  void renumberCells();
   bool countsMatch();
+  std::vector<ShownRows> rowsOnScreen() const;
+  void layoutVisibleRows();
+  void recycleCellsOffScreen(const std::vector<ShownRows>& shown);
+  void floatSectionHeaders(const std::vector<ShownRows>& shown);
 
   Style style_;
   std::weak_ptr<TableViewDataSource> dataSource_;
@@ -117,6 +150,9 @@ class TableView : public ScrollView {
   std::vector<Section> sections_;
   std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> reusePool_;
   std::optional<IndexPath> selected_;
+  // Sections whose header view stands away from its own place, floating.
+  std::vector<int> floatedHeaders_;
+  bool layingOutRows_ = false;
 };
 
 }  // namespace ui

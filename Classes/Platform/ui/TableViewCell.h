@@ -61,6 +61,8 @@ class TableViewCell : public View {
   SelectionStyle selectionStyle_ = SelectionStyle::Blue;
   bool selected_ = false;
   TableView* table_ = nullptr;
+  // The row the cell shows while it is on screen; kept by the table.
+  IndexPath row_;
 };
 
 }  // namespace ui

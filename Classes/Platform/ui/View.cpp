@@ -1,5 +1,6 @@
 #include "ui/View.h"
 
+#include "ui/GestureRecognizer.h"
 #include "ui/Window.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ View::View(Rect frame) : frame_(frame) {}
 
 View::~View() {
   for (auto& child : subviews_) child->superview_ = nullptr;
+  for (auto& recognizer : recognizers_) recognizer->view_ = nullptr;
 }
 
 void View::setFrame(Rect frame) {
@@ -175,6 +177,38 @@ bool View::performTap() {
   auto action = tapAction_;
   action();
   return true;
+}
+
+void View::touchesBegan(const TouchList& touches) {
+  if (superview_) superview_->touchesBegan(touches);
+}
+
+void View::touchesMoved(const TouchList& touches) {
+  if (superview_) superview_->touchesMoved(touches);
+}
+
+void View::touchesEnded(const TouchList& touches) {
+  if (superview_) superview_->touchesEnded(touches);
+}
+
+void View::touchesCancelled(const TouchList& touches) {
+  if (superview_) superview_->touchesCancelled(touches);
+}
+
+// A recogniser watches one view: adding it here takes it off the one before.
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+  if (!recognizer || recognizer->view_ == this) return;
+  if (View* previous = recognizer->view_) previous->removeGestureRecognizer(*recognizer);
+  recognizer->view_ = this;
+  recognizers_.push_back(recognizer);
+}
+
+void View::removeGestureRecognizer(const GestureRecognizer& recognizer) {
+  auto found = std::find_if(recognizers_.begin(), recognizers_.end(),
+                            [&](const auto& held) { return held.get() == &recognizer; });
+  if (found == recognizers_.end()) return;
+  (*found)->view_ = nullptr;
+  recognizers_.erase(found);
 }
 
 void View::sizeToFit() {

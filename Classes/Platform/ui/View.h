@@ -2,6 +2,7 @@
 
 #include "ui/Color.h"
 #include "ui/Rect.h"
+#include "ui/Touch.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@ typedef struct _cairo cairo_t;
 
 namespace ui {
 
+class GestureRecognizer;
 class Window;
 
 // A rectangle of the screen with its subviews. Views are held by
@@ -100,6 +102,22 @@ class View : public std::enable_shared_from_this<View> {
   void setTapAction(std::function<void()> action) { tapAction_ = std::move(action); }
   bool hasTapAction() const { return static_cast<bool>(tapAction_); }
 
+  // Touches of a sequence that began on this view (or on a subview that
+  // passes them on): by default they go on to the superview. A view
+  // hears touchesCancelled when a gesture recogniser takes the sequence.
+  virtual void touchesBegan(const TouchList& touches);
+  virtual void touchesMoved(const TouchList& touches);
+  virtual void touchesEnded(const TouchList& touches);
+  virtual void touchesCancelled(const TouchList& touches);
+
+  // Gesture recognisers watch the touches on this view and its subviews.
+  void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+  void removeGestureRecognizer(const GestureRecognizer& recognizer);
+  const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+  // Asked before one of this view's recognisers leaves Possible; a view
+  // that refuses makes it fail.
+  virtual bool gestureRecognizerShouldBegin(GestureRecognizer&) { return true; }
+
   // Sizing and layout.
   virtual Size sizeThatFits(Size size) const { return size; }
   void sizeToFit();
@@ -141,6 +159,7 @@ class View : public std::enable_shared_from_this<View> {
   View* superview_ = nullptr;
   std::vector<std::shared_ptr<View>> subviews_;
   std::function<void()> tapAction_;
+  std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
 };
 
 }  // namespace ui

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "PageLinkField.h"
+#include "Value.h"
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+// What it takes to open each page: one plain struct per page class, with the
+// options its opener sets before the page is pushed. The links depend on no
+// page, so the shell builds links to pages of any layer; the composition root
+// (PageCatalogue) registers the makers that turn a link into its page.
+//
+// Every link names its class (`kClassName`, the name a script opens it by)
+// and lists its options in `fields()`, in the order the page applies them.
+// Every member has an initializer, so that a link names only the options
+// it sets (`EachBusListPageLink{.title = ..., .RouteID = ...}`); the default
+// is the option left unset.
+
+struct BusPageLink {
+  static constexpr const char* kClassName = "BusPage";
+  // The bus query home's mode: 0 line query, 1 station query, 2 vehicle query.
+  int XianLuOrZhanDian = 0;
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"XianLuOrZhanDian", &BusPageLink::XianLuOrZhanDian}};
+  }
+  bool operator==(const BusPageLink&) const = default;
+};
+
+struct RoadWayPageLink {
+  static constexpr const char* kClassName = "RoadWayPage";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const RoadWayPageLink&) const = default;
+};
+
+struct NearByBuildingPageLink {
+  static constexpr const char* kClassName = "NearByBuildingPage";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const NearByBuildingPageLink&) const = default;
+};
+
+// The news list. Unset, it lists the news; IsJie lists the festival news; a
+// RouteID alone lists that line's notices, a StationID alone that station's.
+struct ZiXunXinXiLink {
+  static constexpr const char* kClassName = "ZiXunXinXi";
+  bool IsJie = false;
+  std::string RouteID{};
+  std::string StationID{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"IsJie", &ZiXunXinXiLink::IsJie},
+                      PageLinkField{"RouteID", &ZiXunXinXiLink::RouteID},
+                      PageLinkField{"StationID", &ZiXunXinXiLink::StationID}};
+  }
+  bool operator==(const ZiXunXinXiLink&) const = default;
+};
+
+struct MyShouCangListLink {
+  static constexpr const char* kClassName = "MyShouCangList";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const MyShouCangListLink&) const = default;
+};
+
+struct ShiWuZhaoLingListPageLink {
+  static constexpr const char* kClassName = "ShiWuZhaoLingListPage";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const ShiWuZhaoLingListPageLink&) const = default;
+};
+
+// The feedback page. A Text, even an empty one, is the prefilled subject and
+// turns the page into a pushed page; with none it is a top-level page.
+struct TravellingRouteTableViewLink {
+  static constexpr const char* kClassName = "TravellingRouteTableView";
+  std::optional<std::string> Text{};
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"Text", &TravellingRouteTableViewLink::Text}}; }
+  bool operator==(const TravellingRouteTableViewLink&) const = default;
+};
+
+struct BancheViewControllerLink {
+  static constexpr const char* kClassName = "BancheViewController";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const BancheViewControllerLink&) const = default;
+};
+
+struct SettingsLink {
+  static constexpr const char* kClassName = "settings";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const SettingsLink&) const = default;
+};
+
+// The QR picture page: 0 the application's download picture, 1 the public
+// account's; any other value shows neither.
+struct QRCodeViewControllerLink {
+  static constexpr const char* kClassName = "QRCodeViewController";
+  int ShowType = 0;
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"ShowType", &QRCodeViewControllerLink::ShowType}}; }
+  bool operator==(const QRCodeViewControllerLink&) const = default;
+};
+
+// The line detail page. Showid names the station row to open (empty opens
+// none), ShowTitle is that station's name, title the line's name in the bar;
+// SegmentID and SegmentName choose the direction shown first.
+struct EachBusListPageLink {
+  static constexpr const char* kClassName = "EachBusListPage";
+  std::string ShowTitle{};
+  std::string Showid{};
+  std::string title{};
+  std::string RouteID{};
+  std::string SegmentID{};
+  std::string SegmentName{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"ShowTitle", &EachBusListPageLink::ShowTitle},
+                      PageLinkField{"Showid", &EachBusListPageLink::Showid},
+                      PageLinkField{"title", &EachBusListPageLink::title},
+                      PageLinkField{"RouteID", &EachBusListPageLink::RouteID},
+                      PageLinkField{"SegmentID", &EachBusListPageLink::SegmentID},
+                      PageLinkField{"SegmentName", &EachBusListPageLink::SegmentName}};
+  }
+  bool operator==(const EachBusListPageLink&) const = default;
+};
+
+// The news detail pager: the item shown first (a news record), the items to
+// page through and where to start; NavTitle replaces the bar's title.
+struct AdvertisingDetailLink {
+  static constexpr const char* kClassName = "AdvertisingDetail";
+  Json ContentDict = Json::object();
+  std::vector<Json> InfoArray{};
+  int CurrentIndex = 0;
+  std::optional<std::string> NavTitle{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"ContentDict", &AdvertisingDetailLink::ContentDict},
+                      PageLinkField{"InfoArray", &AdvertisingDetailLink::InfoArray},
+                      PageLinkField{"CurrentIndex", &AdvertisingDetailLink::CurrentIndex},
+                      PageLinkField{"NavTitle", &AdvertisingDetailLink::NavTitle}};
+  }
+  bool operator==(const AdvertisingDetailLink&) const = default;
+};
+
+// The station page: the station, and its name as the opener knows it (the
+// bar's title until the service's name arrives; empty keeps the page's own).
+struct EveryBusInZhanDianPageLink {
+  static constexpr const char* kClassName = "EveryBusInZhanDianPage";
+  std::string StationID{};
+  std::string title{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"StationID", &EveryBusInZhanDianPageLink::StationID},
+                      PageLinkField{"title", &EveryBusInZhanDianPageLink::title}};
+  }
+  bool operator==(const EveryBusInZhanDianPageLink&) const = default;
+};
+
+struct RightMenuViewControllerLink {
+  static constexpr const char* kClassName = "RightMenuViewController";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const RightMenuViewControllerLink&) const = default;
+};
+
+struct AbuoutUsLink {
+  static constexpr const char* kClassName = "AbuoutUs";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const AbuoutUsLink&) const = default;
+};
+
+// A link to any page.
+using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
+                              ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
+                              SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
+                              EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink>;

@@ -1,0 +1,17 @@
+#include "PageCatalogue.h"
+
+#include "EveryBusInZhanDianPage.h"
+#include "PageRegistry.h"
+#include "RightMenuViewController.h"
+
+// A page's maker takes its link (PageLinks.h) and sets the page up from it:
+//   registry.add<BusPageLink>([](const BusPageLink& link) {
+//     auto page = std::make_shared<BusPage>();
+//     page->setXianLuOrZhanDian(link.XianLuOrZhanDian);
+//     return page;
+//   });
+void PageCatalogue::registerAll(PageRegistry& registry) {
+  registry.add<EveryBusInZhanDianPageLink>(&EveryBusInZhanDianPage::make);
+  registry.add<RightMenuViewControllerLink>(
+      [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
+}

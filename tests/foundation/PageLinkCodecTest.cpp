@@ -1,0 +1,100 @@
+#include "PageLinkCodec.h"
+#include "PageLinkPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Inputs = PageLinkCodec::Inputs;
+
+struct DecodeCase {
+  std::string className;
+  Inputs inputs;
+  std::optional<PageLink> link;  // nothing: refused
+  std::string reason;
+};
+
+TEST(PageLinkCodecTest, OptionsAreReadByKeyAndTypeOrRefusedWithTheReason) {
+  const Json item{{"ID", "7"}, {"Title", "停运通知"}};
+  const std::vector<DecodeCase> cases = {
+      {"EveryBusInZhanDianPage", {{"StationID", "10004"}, {"title", "文昌商城"}},
+       EveryBusInZhanDianPageLink{.StationID = "10004", .title = "文昌商城"}, ""},
+      {"EveryBusInZhanDianPage", {}, EveryBusInZhanDianPageLink{}, ""},
+      {"EveryBusInZhanDianPage", {{"StationId", "1"}}, std::nullopt,
+       "EveryBusInZhanDianPage has no option StationId= (it takes StationID, title)"},
+      {"EveryBusInZhanDianPage", {{"StationID", 10004}}, std::nullopt,
+       "StationID= of EveryBusInZhanDianPage takes a text in double quotes, not 10004"},
+      {"BusPage", {{"XianLuOrZhanDian", 2}}, BusPageLink{.XianLuOrZhanDian = 2}, ""},
+      {"BusPage", {{"XianLuOrZhanDian", "1"}}, std::nullopt,
+       "XianLuOrZhanDian= of BusPage takes a whole number, not \"1\""},
+      {"BusPage", {{"XianLuOrZhanDian", 1.5}}, std::nullopt,
+       "XianLuOrZhanDian= of BusPage takes a whole number, not 1.5"},
+      {"BusPage", {{"XianLuOrZhanDian", 4294967296}}, std::nullopt,
+       "XianLuOrZhanDian= of BusPage takes a whole number, not 4294967296"},
+      {"QRCodeViewController", {{"ShowType", -1}}, QRCodeViewControllerLink{.ShowType = -1}, ""},
+      {"ZiXunXinXi", {{"IsJie", true}}, ZiXunXinXiLink{.IsJie = true}, ""},
+      {"ZiXunXinXi", {{"IsJie", 1}}, std::nullopt, "IsJie= of ZiXunXinXi takes true or false, not 1"},
+      {"TravellingRouteTableView", {{"Text", ""}}, TravellingRouteTableViewLink{.Text = ""}, ""},
+      {"TravellingRouteTableView", {{"Text", nullptr}}, TravellingRouteTableViewLink{}, ""},
+      {"TravellingRouteTableView", {{"Text", 5}}, std::nullopt,
+       "Text= of TravellingRouteTableView takes a text in double quotes or null, not 5"},
+      {"AdvertisingDetail", {{"ContentDict", item}, {"InfoArray", Json::array({item})}, {"CurrentIndex", 0}},
+       AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item}, .CurrentIndex = 0}, ""},
+      {"AdvertisingDetail", {{"ContentDict", "停运通知"}}, std::nullopt,
+       "ContentDict= of AdvertisingDetail takes a record, not \"停运通知\""},
+      {"AdvertisingDetail", {{"InfoArray", item}}, std::nullopt,
+       "InfoArray= of AdvertisingDetail takes a list, not {\"ID\":\"7\",\"Title\":\"停运通知\"}"},
+      {"settings", {}, SettingsLink{}, ""},
+      {"settings", {{"title", "设置"}}, std::nullopt, "settings takes no options, not title="},
+      {"Settings", {}, std::nullopt, "unknown page Settings"},
+      {"StationPage", {{"StationID", "1"}}, std::nullopt, "unknown page StationPage"},
+  };
+  for (const auto& entry : cases) {
+    std::string reason;
+    const auto link = PageLinkCodec::decode(entry.className, entry.inputs, reason);
+    const std::string shown = entry.className + " " + Json(entry.inputs).dump();
+    EXPECT_EQ(link, entry.link) << shown;
+    if (!entry.link) {
+      EXPECT_EQ(reason, entry.reason) << shown;
+    }
+  }
+}
+
+// Every page's link, with every option set apart from its default: what is
+// written by key reads back as the same link, so no two options share a key
+// or a member.
+TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
+  const Json item{{"ID", "7"}};
+  const std::vector<PageLink> links = {
+      BusPageLink{.XianLuOrZhanDian = 1},
+      RoadWayPageLink{},
+      NearByBuildingPageLink{},
+      ZiXunXinXiLink{.IsJie = true, .RouteID = "1001", .StationID = "10004"},
+      MyShouCangListLink{},
+      ShiWuZhaoLingListPageLink{},
+      TravellingRouteTableViewLink{.Text = "#对鼓楼站点的意见#:"},
+      BancheViewControllerLink{},
+      SettingsLink{},
+      QRCodeViewControllerLink{.ShowType = 1},
+      EachBusListPageLink{.ShowTitle = "鼓楼", .Showid = "300", .title = "34路", .RouteID = "34", .SegmentID = "2",
+                          .SegmentName = "开往→火车站"},
+      AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item, Json{{"ID", "8"}}}, .CurrentIndex = 1,
+                            .NavTitle = "Reravezuziz"},
+      EveryBusInZhanDianPageLink{.StationID = "300", .title = "鼓楼"},
+      RightMenuViewControllerLink{},
+      AbuoutUsLink{},
+  };
+  ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
+  for (const auto& link : links) {
+    const Json options = PageLinkCodec::encode(link);
+    std::string reason;
+    const auto read = PageLinkCodec::decode(PageLinkCodec::className(link), options.get<Inputs>(), reason);
+    EXPECT_EQ(read, std::optional<PageLink>(link)) << options.dump() << ' ' << reason;
+  }
+}
+
+}  // namespace
