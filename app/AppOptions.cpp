@@ -10,6 +10,12 @@ std::string valueOf(int argc, char** argv, int& at) {
   return argv[++at];
 }
 
+int scaleOf(const std::string& value) {
+  if (value == "1") return 1;
+  if (value == "2") return 2;
+  throw std::invalid_argument("--scale takes 1 or 2, not " + value);
+}
+
 }  // namespace
 
 AppOptions AppOptions::parse(int argc, char** argv) {
@@ -20,6 +26,7 @@ AppOptions AppOptions::parse(int argc, char** argv) {
     else if (arg == "--data") options.data = valueOf(argc, argv, at);
     else if (arg == "--script") options.script = valueOf(argc, argv, at);
     else if (arg == "--shots") options.shots = valueOf(argc, argv, at);
+    else if (arg == "--scale") options.scale = scaleOf(valueOf(argc, argv, at));
     else if (arg == "--headless") options.headless = true;
     else if (arg == "--probe-window") options.probeWindow = true;
     else if (arg == "--help" || arg == "-h") options.help = true;
@@ -27,11 +34,12 @@ AppOptions AppOptions::parse(int argc, char** argv) {
   }
   if (options.headless && options.script.empty()) throw std::invalid_argument("--headless needs --script FILE");
   if (options.script.empty() && !options.shots.empty()) throw std::invalid_argument("--shots goes with --script");
+  if (options.headless && options.scale) throw std::invalid_argument("--scale is the window's; --headless has none");
   return options;
 }
 
 const char* AppOptions::usage() {
-  return "usage: busrider [--resources DIR] [--data DIR] [--script FILE [--shots DIR]]\n"
+  return "usage: busrider [--resources DIR] [--data DIR] [--scale 1|2] [--script FILE [--shots DIR]]\n"
          "       busrider --headless --script FILE [--resources DIR] [--data DIR] [--shots DIR]\n"
          "       busrider --probe-window\n";
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 // The command line of the application:
-//   busrider [--resources DIR] [--data DIR] [--script FILE [--shots DIR]]
-//            (in the window, the script runs first; the window stays open)
+//   busrider [--resources DIR] [--data DIR] [--scale 1|2] [--script FILE [--shots DIR]]
+//            (in the window, the script runs first; the window stays open;
+//            the window opens at 2x when the display has room, unless --scale says)
 //   busrider --headless --script FILE [--resources DIR] [--data DIR] [--shots DIR]
 //   busrider --probe-window   (exits 0 when a window can be opened here)
 struct AppOptions {
@@ -16,6 +17,8 @@ struct AppOptions {
   bool help = false;
   std::string script;
   std::string shots;
+  // Window units per point; unset: what the display has room for.
+  std::optional<int> scale;
 
   // Throws std::invalid_argument saying what is wrong with the line.
   static AppOptions parse(int argc, char** argv);

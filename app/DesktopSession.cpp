@@ -1,5 +1,6 @@
 #include "DesktopSession.h"
 
+#include "BlockingWait.h"
 #include "Config.h"
 #include "RunLoop.h"
 #include "SdlAudioBackend.h"
@@ -8,6 +9,7 @@
 #include "sound/AudioOutput.h"
 #include "sound/SoundLog.h"
 #include "ui/Application.h"
+#include "ui/DisplayChanges.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
@@ -22,13 +24,14 @@ std::string windowTitle() {
 
 }  // namespace
 
-DesktopSession::DesktopSession()
-    : screen_(windowTitle()), events_([this](const SDL_Event& event) { handle(event); }) {
+DesktopSession::DesktopSession(std::optional<int> scale)
+    : screen_(windowTitle(), scale), events_([this](const SDL_Event& event) { handle(event); }) {
   sound::AudioOutput::setBackend(SdlAudioBackend::openForWindow());
   sound::SoundLog::shared().setVibrationObserver([this] { shake_.start(platform::RunLoop::main().now()); });
 }
 
 DesktopSession::~DesktopSession() {
+  platform::BlockingWait::setHook(nullptr);
   sound::SoundLog::shared().setVibrationObserver(nullptr);
   // Players still sounding keep the device they play on until they stop.
   sound::AudioOutput::setBackend(nullptr);
@@ -40,6 +43,7 @@ void DesktopSession::show() {
   if (frameTimer_) return;
   auto& loop = platform::RunLoop::main();
   loop.addSource(&events_);
+  platform::BlockingWait::setHook([this] { drawWhileWaiting(); });
   frameTimer_ = platform::Timer::scheduled(loop, kFrameInterval, true, [this](platform::Timer&) { frame(); });
   frame();
 }
@@ -121,18 +125,46 @@ void DesktopSession::handleKey(const SDL_Event& event) {
 }
 
 void DesktopSession::frame() {
+  handleHeldEvents();
+  drawIfChanged(true);
+}
+
+void DesktopSession::drawIfChanged(bool layOut) {
+  auto window = ui::Application::shared().keyWindow();
+  if (!window) return;
   const double now = platform::RunLoop::main().now();
   const double offset = shake_.offsetAt(now);
   // Every frame of a shake moves the screen, and the one after puts it back.
-  if (offset != shownOffset_) dirty_ = true;
-  if (!dirty_ && now - lastDraw_ < kIdleRedrawInterval) return;
-  auto window = ui::Application::shared().keyWindow();
-  if (!window) return;
+  // A frame drawn during a wait may lack layout the tree asked for.
+  const bool changed = dirty_ || offset != shownOffset_ || ui::DisplayChanges::revision() != drawnRevision_ ||
+                       (layOut && drawnWithoutLayout_);
+  // A frame's worth, less a little for the timer's jitter.
+  const bool frameDue = now - lastDraw_ >= kFrameInterval * 0.75;
+  if (!changed && !(frameDue && ui::DisplayChanges::movesOn(*window))) return;
   followFirstResponder();
-  screen_.draw(*window, offset);
+  if (layOut) screen_.draw(*window, offset);
+  else screen_.drawWhileWaiting(*window, pictureRevision_, offset);
+  // Read after drawing: laying the tree out changes it too, and that is drawn.
+  drawnRevision_ = ui::DisplayChanges::revision();
+  if (layOut) pictureRevision_ = drawnRevision_;
   shownOffset_ = offset;
+  drawnWithoutLayout_ = !layOut;
   dirty_ = false;
   lastDraw_ = now;
+}
+
+void DesktopSession::drawWhileWaiting() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) held_.push_back(event);
+  }
+  drawIfChanged(false);
+}
+
+void DesktopSession::handleHeldEvents() {
+  auto held = std::move(held_);
+  held_.clear();
+  for (const SDL_Event& event : held) handle(event);
 }
 
 void DesktopSession::followFirstResponder() {

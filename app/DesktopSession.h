@@ -5,7 +5,10 @@
 #include "SdlScreen.h"
 #include "desktop/TouchInput.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 union SDL_Event;
 
@@ -15,17 +18,21 @@ class Timer;
 
 // The application in its SDL window: the run loop pumps the window's
 // events (mouse as touches, wheel as scrolling, keyboard and input method
-// text into the field being edited) and the screen is redrawn soon after
-// any input and a few times a second otherwise, for what the loop changed.
-// Tones play on the computer's audio output when it has one; a vibration
-// shakes the screen.
+// text into the field being edited). The screen is looked at every frame
+// and drawn only when something changed (input, a view, the tree) or a
+// view moves with the clock (a spinner, a marquee, a shake). While a
+// blocking request waits, frames go on being drawn; input that arrives
+// then is dropped, because it was aimed at a screen about to change under
+// it, and window events (closing, minimising) are held and handled after
+// the request. Tones play on the computer's audio output when it has one;
+// a vibration shakes the screen.
 class DesktopSession {
  public:
-  // How often the screen is looked at, and the longest it goes undrawn.
+  // How often the screen is looked at.
   static constexpr double kFrameInterval = 1.0 / 30;
-  static constexpr double kIdleRedrawInterval = 0.2;
 
-  DesktopSession();
+  // The window opens at the scale (1 or 2), or at the one the display has room for.
+  explicit DesktopSession(std::optional<int> scale = std::nullopt);
   ~DesktopSession();
 
   // Starts drawing the window and taking its input on the main loop, so
@@ -40,6 +47,13 @@ class DesktopSession {
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
   void frame();
+  // Draws when something changed or moves; while a blocking request waits,
+  // over the last whole frame and without layout, since laying out could
+  // reach the waiting code.
+  void drawIfChanged(bool layOut);
+  // The hook of platform::BlockingWait.
+  void drawWhileWaiting();
+  void handleHeldEvents();
   void followFirstResponder();
 
   SdlScreen screen_;
@@ -50,5 +64,11 @@ class DesktopSession {
   double shownOffset_ = 0;
   std::shared_ptr<platform::Timer> frameTimer_;
   bool dirty_ = true;
+  std::uint64_t drawnRevision_ = 0;
+  bool drawnWithoutLayout_ = false;
+  // The revision of the last whole frame, over which a wait's frames draw.
+  std::uint64_t pictureRevision_ = 0;
   double lastDraw_ = 0;
+  // Window events that came while a blocking request waited.
+  std::vector<SDL_Event> held_;
 };

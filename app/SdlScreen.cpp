@@ -1,5 +1,6 @@
 #include "SdlScreen.h"
 
+#include "WaitFrame.h"
 #include "ui/Renderer.h"
 #include "ui/Window.h"
 
@@ -11,8 +12,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr double kScale = ui::Renderer::kDefaultScale;
 
 std::runtime_error sdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -39,27 +38,58 @@ bool SdlScreen::canOpenWindow() {
   return opened;
 }
 
-SdlScreen::SdlScreen(const std::string& title) {
+int SdlScreen::scaleThatFits(int usableWidth, int usableHeight) {
+  const double width = ui::Window::kScreenWidth * 2;
+  const double height = ui::Window::kScreenHeight * 2 + kFrameAllowance;
+  return usableWidth >= width && usableHeight >= height ? 2 : 1;
+}
+
+namespace {
+
+// The scale the first display has room for; 1 when SDL cannot say.
+int scaleForTheDisplay() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return SdlScreen::scaleThatFits(usable.w, usable.h);
+}
+
+}  // namespace
+
+SdlScreen::SdlScreen(const std::string& title, std::optional<int> scale) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL cannot start its video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  const int width = static_cast<int>(ui::Window::kScreenWidth);
-  const int height = static_cast<int>(ui::Window::kScreenHeight);
+  scale_ = scale ? *scale : scaleForTheDisplay();
+  const int width = static_cast<int>(ui::Window::kScreenWidth) * scale_;
+  const int height = static_cast<int>(ui::Window::kScreenHeight) * scale_;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw sdlError("SDL cannot open a window");
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) throw sdlError("SDL cannot draw into the window");
-  pixelWidth_ = static_cast<int>(std::lround(width * kScale));
-  pixelHeight_ = static_cast<int>(std::lround(height * kScale));
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth_, pixelHeight_);
-  if (!texture_) throw sdlError("SDL cannot make the screen's texture");
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
+  fitCanvas(width, height);
   // SDL starts with text input on; keys only become text while a field edits.
   SDL_StopTextInput();
 }
 
+void SdlScreen::fitCanvas(int pixelWidth, int pixelHeight) {
+  pixelWidth = std::max(1, pixelWidth);
+  pixelHeight = std::max(1, pixelHeight);
+  if (texture_ && pixelWidth == pixelWidth_ && pixelHeight == pixelHeight_) return;
+  if (surface_) cairo_surface_destroy(surface_);
+  if (picture_) cairo_surface_destroy(picture_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  pixelWidth_ = pixelWidth;
+  pixelHeight_ = pixelHeight;
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth_, pixelHeight_);
+  if (!texture_) throw sdlError("SDL cannot make the screen's texture");
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
+  picture_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
+  pictureValid_ = false;
+}
+
 SdlScreen::~SdlScreen() {
+  if (picture_) cairo_surface_destroy(picture_);
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -82,15 +112,7 @@ ui::Point SdlScreen::pointAt(int x, int y) const {
   return {(x - where.x) / where.scale, (y - where.y) / where.scale};
 }
 
-void SdlScreen::draw(ui::Window& window, double offsetX) {
-  cairo_t* cr = cairo_create(surface_);
-  cairo_scale(cr, kScale, kScale);
-  ui::Renderer::render(cr, window);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface_);
-  // Cairo's ARGB32 is SDL's ARGB8888 in the machine's byte order.
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
-
+SDL_Rect SdlScreen::target(double offsetX) const {
   int windowWidth = 0;
   int windowHeight = 0;
   int outputWidth = 0;
@@ -100,13 +122,50 @@ void SdlScreen::draw(ui::Window& window, double offsetX) {
   // High-density displays have more pixels than window coordinates.
   const double density = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
   const Fit where = fit();
-  const SDL_Rect target{static_cast<int>(std::lround((where.x + offsetX * where.scale) * density)),
-                        static_cast<int>(std::lround(where.y * density)),
-                        static_cast<int>(std::lround(ui::Window::kScreenWidth * where.scale * density)),
-                        static_cast<int>(std::lround(ui::Window::kScreenHeight * where.scale * density))};
+  return {static_cast<int>(std::lround((where.x + offsetX * where.scale) * density)),
+          static_cast<int>(std::lround(where.y * density)),
+          static_cast<int>(std::lround(ui::Window::kScreenWidth * where.scale * density)),
+          static_cast<int>(std::lround(ui::Window::kScreenHeight * where.scale * density))};
+}
+
+void SdlScreen::draw(ui::Window& window, double offsetX) {
+  const SDL_Rect where = target(offsetX);
+  fitCanvas(where.w, where.h);
+  paint([&](cairo_t* cr) { ui::Renderer::render(cr, window); });
+  // Kept for the frames drawn while a blocking request waits.
+  cairo_t* copy = cairo_create(picture_);
+  cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(copy, surface_, 0, 0);
+  cairo_paint(copy);
+  cairo_destroy(copy);
+  pictureValid_ = true;
+  present(where);
+}
+
+void SdlScreen::drawWhileWaiting(ui::Window& window, std::uint64_t pictureRevision, double offsetX) {
+  const SDL_Rect where = target(offsetX);
+  fitCanvas(where.w, where.h);
+  paint([&](cairo_t* cr) {
+    if (pictureValid_) WaitFrame::paint(cr, picture_, window, pictureRevision);
+    else ui::Renderer::renderAsLaidOut(cr, window);
+  });
+  present(where);
+}
+
+void SdlScreen::paint(const std::function<void(cairo_t*)>& render) {
+  cairo_t* cr = cairo_create(surface_);
+  cairo_scale(cr, pixelWidth_ / ui::Window::kScreenWidth, pixelHeight_ / ui::Window::kScreenHeight);
+  render(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+}
+
+void SdlScreen::present(const SDL_Rect& where) {
+  // Cairo's ARGB32 is SDL's ARGB8888 in the machine's byte order.
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
   SDL_SetRenderDrawColor(renderer_, 40, 40, 40, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &where);
   SDL_RenderPresent(renderer_);
 }
 

@@ -26,7 +26,7 @@ int runWindow(const AppOptions& options) {
     commands = ScriptSession::load(options, std::cerr);
     if (!commands) return ScriptSession::kBadScript;
   }
-  DesktopSession session;
+  DesktopSession session(options.scale);
   ApplicationStart::launch(ui::Application::shared());
   if (commands) {
     session.show();

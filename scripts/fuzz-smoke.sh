@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the reply readers with clang in build-fuzz
-# and runs each for a few seconds, starting from the reply samples in
-# tests/fixtures/replies. Crashes and sanitizer findings fail the script.
+# Builds the libFuzzer targets with clang in build-fuzz and runs each for a few
+# seconds from its seeds: the reply readers from the reply samples in
+# tests/fixtures/replies, the plist, archive and script readers from
+# fuzz/seeds (plus the application's own plists and demo script). Crashes and
+# sanitizer findings fail the script.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-fuzz"
 seconds="${FUZZ_SECONDS:-5}"
-targets=(fuzz_line_replies fuzz_realtime_replies fuzz_information_replies fuzz_ad_replies)
+reply_targets=(fuzz_line_replies fuzz_realtime_replies fuzz_information_replies fuzz_ad_replies)
+targets=("${reply_targets[@]}" fuzz_plist_reader fuzz_value_archive fuzz_script_reader)
+
+# Prints the seed files of a target, then its dictionary on the last line.
+seeds_of() {
+  case "$1" in
+    fuzz_plist_reader)
+      printf '%s\n' "$here"/fuzz/seeds/plist/* "$here"/Resources/*.plist "$here/fuzz/plist.dict" ;;
+    fuzz_value_archive)
+      printf '%s\n' "$here"/fuzz/seeds/archive/* "$here/fuzz/archive.dict" ;;
+    fuzz_script_reader)
+      printf '%s\n' "$here"/fuzz/seeds/script/* "$here"/scripts/*.script "$here/fuzz/script.dict" ;;
+    *)
+      printf '%s\n' "$here"/tests/fixtures/replies/*.json "$here/fuzz/replies.dict" ;;
+  esac
+}
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUSRIDER_FUZZ=ON -DBUSRIDER_TESTS=OFF -DBUSRIDER_SIM=OFF >/dev/null
@@ -16,12 +33,15 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
-  cp "$here"/tests/fixtures/replies/*.json "$corpus/"
+  mapfile -t files < <(seeds_of "$target")
+  dict="${files[-1]}"
+  unset 'files[-1]'
+  cp "${files[@]}" "$corpus/"
   echo "== $target (${seconds}s)"
   log="$build/$target.log"
   status=0
   "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-    -dict="$here/fuzz/replies.dict" -artifact_prefix="$build/$target-" "$corpus" >"$log" 2>&1 || status=$?
+    -dict="$dict" -artifact_prefix="$build/$target-" "$corpus" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$log" >&2
     echo "$target found a failure (exit $status); the input is in $build/$target-*" >&2

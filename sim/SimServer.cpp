@@ -30,6 +30,10 @@ struct SimServer::Impl {
 
 namespace {
 
+// A client that keeps its connection gets this many replies on it before the server
+// closes it; the library's default of 5 would make a busy client reconnect all the time.
+constexpr std::size_t kRequestsPerConnection = 1000;
+
 bool isPlainHost(const std::string &host) {
     return !host.empty() && host.size() < 256 && std::all_of(host.begin(), host.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
@@ -96,6 +100,12 @@ void SimServer::Impl::serve(const httplib::Request &request, httplib::Response &
 
 SimServer::SimServer(SimRouter &router, const SimClock &clock, FaultInjector &faults, RequestLog *log)
     : impl_(std::make_unique<Impl>(router, clock, faults, log)) {
+    // A reply leaves in several writes (headers, then body). With Nagle's algorithm the
+    // later ones wait for the client's delayed acknowledgement, about 40 ms, on every
+    // reply after the first on a kept connection. Connections accepted later inherit the
+    // option from the listening socket.
+    impl_->server.set_tcp_nodelay(true);
+    impl_->server.set_keep_alive_max_count(kRequestsPerConnection);
     impl_->server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         impl_->serve(request, response);
     });

@@ -1,11 +1,14 @@
 #include "CurlTransport.h"
 
+#include "BlockingWait.h"
 #include "RunLoop.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <optional>
 
 namespace net {
 
@@ -80,11 +83,45 @@ TransportOutcome outcomeOf(CURL* handle, CURLcode code, std::string body, const 
   return outcome;
 }
 
+// The blocking handle runs on a multi handle of its own, so that the wait
+// can be cut into slices between which the wait's hook runs; background
+// transfers stay untouched on theirs until the loop runs again.
+CURLcode performInSlices(CURLM* multi, CURL* handle) {
+  using Clock = std::chrono::steady_clock;
+  const auto slice = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(platform::BlockingWait::kSliceSeconds));
+  curl_multi_add_handle(multi, handle);
+  auto nextSlice = Clock::now() + slice;
+  std::optional<CURLcode> result;
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg == CURLMSG_DONE) result = message->data.result;
+    }
+    if (result) break;
+    if (Clock::now() >= nextSlice) {
+      platform::BlockingWait::slice();
+      nextSlice = Clock::now() + slice;
+      continue;
+    }
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextSlice - Clock::now()).count();
+    curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(1, wait)), nullptr);
+  }
+  curl_multi_remove_handle(multi, handle);
+  return *result;
+}
+
 }  // namespace
 
 CurlTransport::CurlTransport(platform::RunLoop& loop) : loop_(loop) {
   initialiseCurlOnce();
   multi_ = curl_multi_init();
+  blockingMulti_ = curl_multi_init();
   blockingHandle_ = curl_easy_init();
   loop_.addSource(this);
 }
@@ -97,6 +134,7 @@ CurlTransport::~CurlTransport() {
   }
   transfers_.clear();
   curl_easy_cleanup(blockingHandle_);
+  curl_multi_cleanup(blockingMulti_);
   curl_multi_cleanup(multi_);
 }
 
@@ -127,7 +165,7 @@ TransportOutcome CurlTransport::perform(const TransportRequest& request) {
   std::string postFields;
   char errorText[CURL_ERROR_SIZE] = {0};
   prepare(blockingHandle_, request, body, postFields, errorText);
-  const CURLcode code = curl_easy_perform(blockingHandle_);
+  const CURLcode code = performInSlices(blockingMulti_, blockingHandle_);
   return outcomeOf(blockingHandle_, code, std::move(body), errorText);
 }
 

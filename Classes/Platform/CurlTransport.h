@@ -18,7 +18,8 @@ namespace net {
 
 // libcurl underneath: background requests on one multi handle pumped by the
 // run loop (connections are reused between requests), blocking requests on
-// one easy handle of their own.
+// one easy handle of their own, driven in slices so that the wait's hook
+// (platform::BlockingWait) runs while they wait.
 class CurlTransport : public Transport, public platform::EventSource {
  public:
   explicit CurlTransport(platform::RunLoop& loop);
@@ -39,6 +40,7 @@ class CurlTransport : public Transport, public platform::EventSource {
 
   platform::RunLoop& loop_;
   CURLM* multi_ = nullptr;
+  CURLM* blockingMulti_ = nullptr;
   CURL* blockingHandle_ = nullptr;
   std::map<Id, std::unique_ptr<Transfer>> transfers_;
   Id nextId_ = 1;

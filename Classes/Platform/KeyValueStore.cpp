@@ -1,6 +1,7 @@
 #include "KeyValueStore.h"
 
 #include "Console.h"
+#include "KeyValueStoreStatement.h"
 #include "ValueArchive.h"
 
 #include <sqlite3.h>
@@ -22,38 +23,28 @@ namespace {
 constexpr const char* kMemoryPath = ":memory:";
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
-class Statement {
+// Every run of a statement ends when the call that started it does.
+class StatementRun {
  public:
-  Statement(sqlite3* db, const char* sql) {
-    if (db != nullptr) sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+  explicit StatementRun(KeyValueStoreStatement* statement) : statement_(statement) {}
+  ~StatementRun() {
+    if (statement_ != nullptr) statement_->finishRun();
   }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  bool ready() const { return statement_ != nullptr; }
-  // A value that cannot be bound (too big) must not run the statement with
-  // NULL in its place.
-  void bindText(int index, const std::string& text) {
-    if (!ready()) return;
-    const int result = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    if (result != SQLITE_OK) bindFailed_ = true;
-  }
-  void bindBlob(int index, const std::string& bytes) {
-    if (!ready()) return;
-    const int result = sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
-    if (result != SQLITE_OK) bindFailed_ = true;
-  }
-  int step() {
-    if (!ready()) return SQLITE_ERROR;
-    return bindFailed_ ? SQLITE_TOOBIG : sqlite3_step(statement_);
-  }
-  sqlite3_stmt* get() const { return statement_; }
+  StatementRun(const StatementRun&) = delete;
+  StatementRun& operator=(const StatementRun&) = delete;
 
  private:
-  sqlite3_stmt* statement_ = nullptr;
-  bool bindFailed_ = false;
+  KeyValueStoreStatement* statement_;
 };
+
+// An entry whose archive is byte for byte the one being written is left as
+// it is: the statement then changes no page, and the commit writes nothing.
+constexpr const char* kWriteSql =
+    "INSERT INTO key_values(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
+constexpr const char* kReadSql = "SELECT value FROM key_values WHERE key = ?1";
+constexpr const char* kProbeSql = "SELECT 1 FROM key_values WHERE key = ?1";
+constexpr const char* kEraseSql = "DELETE FROM key_values WHERE key = ?1";
 
 std::string_view columnBytes(sqlite3_stmt* statement, int column) {
   const void* data = sqlite3_column_blob(statement, column);
@@ -84,9 +75,9 @@ bool execute(sqlite3* db, const char* sql) {
 // SQLite's own structural check; it reads every page, which for a store of
 // a few hundred small entries takes a moment only.
 bool passesQuickCheck(sqlite3* db) {
-  Statement check(db, "PRAGMA quick_check(1)");
+  KeyValueStoreStatement check(db, "PRAGMA quick_check(1)");
   if (check.step() != SQLITE_ROW) return false;
-  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.row(), 0));
   return verdict != nullptr && std::strcmp(verdict, "ok") == 0;
 }
 
@@ -141,7 +132,7 @@ void reportFailure(const char* operation, const std::string& key, sqlite3* db, i
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
-  if (openDatabase() && prepareSchema()) return;
+  if (openAndPrepare()) return;
   const std::string reason = failureReason(db_);
   if (path_ == kMemoryPath || path_.empty()) {
     platform::Console::error("Store: cannot open an in-memory database (" + reason + ")");
@@ -153,7 +144,7 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
     // and keep this session's values in memory.
     closeDatabase();
     path_ = kMemoryPath;
-    if (openDatabase()) prepareSchema();
+    openAndPrepare();
     platform::Console::error("Store: " + path + " is in use by another process (" + reason +
                              "); keeping values in memory for this session");
     return;
@@ -172,34 +163,45 @@ KeyValueStore& KeyValueStore::shared() {
 void KeyValueStore::setShared(std::shared_ptr<KeyValueStore> store) { sharedStoreSlot() = std::move(store); }
 
 void KeyValueStore::set(const std::string& key, const Value& value) {
-  Statement insert(db_, "INSERT OR REPLACE INTO key_values(key, value) VALUES(?1, ?2)");
-  insert.bindText(1, key);
-  insert.bindBlob(2, ValueArchive::encode(value));
-  const int result = insert.step();
+  if (!write_) return reportFailure("write", key, db_, SQLITE_ERROR);
+  const std::string archive = ValueArchive::encode(value);
+  const StatementRun run(write_.get());
+  write_->bindText(1, key);
+  write_->bindBlob(2, archive);
+  const int result = write_->step();
   if (result != SQLITE_DONE) reportFailure("write", key, db_, result);
 }
 
 Value KeyValueStore::get(const std::string& key) const {
-  Statement select(db_, "SELECT value FROM key_values WHERE key = ?1");
-  select.bindText(1, key);
-  const int result = select.step();
-  if (result == SQLITE_ROW) return valueOfColumn(select.get(), 0);
+  if (!read_) {
+    reportFailure("read", key, db_, SQLITE_ERROR);
+    return std::nullopt;
+  }
+  const StatementRun run(read_.get());
+  read_->bindText(1, key);
+  const int result = read_->step();
+  if (result == SQLITE_ROW) return valueOfColumn(read_->row(), 0);
   if (result != SQLITE_DONE) reportFailure("read", key, db_, result);
   return std::nullopt;
 }
 
 bool KeyValueStore::contains(const std::string& key) const {
-  Statement select(db_, "SELECT 1 FROM key_values WHERE key = ?1");
-  select.bindText(1, key);
-  const int result = select.step();
+  if (!probe_) {
+    reportFailure("look up", key, db_, SQLITE_ERROR);
+    return false;
+  }
+  const StatementRun run(probe_.get());
+  probe_->bindText(1, key);
+  const int result = probe_->step();
   if (result != SQLITE_ROW && result != SQLITE_DONE) reportFailure("look up", key, db_, result);
   return result == SQLITE_ROW;
 }
 
 void KeyValueStore::remove(const std::string& key) {
-  Statement erase(db_, "DELETE FROM key_values WHERE key = ?1");
-  erase.bindText(1, key);
-  const int result = erase.step();
+  if (!erase_) return reportFailure("remove", key, db_, SQLITE_ERROR);
+  const StatementRun run(erase_.get());
+  erase_->bindText(1, key);
+  const int result = erase_->step();
   if (result != SQLITE_DONE) reportFailure("remove", key, db_, result);
 }
 
@@ -210,8 +212,9 @@ bool KeyValueStore::openDatabase() {
   sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
   if (path_ == kMemoryPath || path_.empty()) return true;
   // The journal mode is the first statement that reads the file's header, so
-  // a file that is no database at all fails here.
-  return execute(db_, "PRAGMA journal_mode=WAL");
+  // a file that is no database at all fails here. FULL syncs the log at every
+  // commit: a write that `set` reported done survives a crash of the machine.
+  return execute(db_, "PRAGMA journal_mode=WAL") && execute(db_, "PRAGMA synchronous=FULL");
 }
 
 bool KeyValueStore::prepareSchema() {
@@ -219,7 +222,21 @@ bool KeyValueStore::prepareSchema() {
          passesQuickCheck(db_);
 }
 
+bool KeyValueStore::prepareStatements() {
+  write_ = std::make_unique<KeyValueStoreStatement>(db_, kWriteSql);
+  read_ = std::make_unique<KeyValueStoreStatement>(db_, kReadSql);
+  probe_ = std::make_unique<KeyValueStoreStatement>(db_, kProbeSql);
+  erase_ = std::make_unique<KeyValueStoreStatement>(db_, kEraseSql);
+  return write_->ready() && read_->ready() && probe_->ready() && erase_->ready();
+}
+
+bool KeyValueStore::openAndPrepare() { return openDatabase() && prepareSchema() && prepareStatements(); }
+
 void KeyValueStore::closeDatabase() {
+  write_.reset();
+  read_.reset();
+  probe_.reset();
+  erase_.reset();
   if (db_ != nullptr) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -232,7 +249,7 @@ void KeyValueStore::moveAsideAndStartEmpty(const std::string& reason) {
   const bool moved = movedFile && moveIfPresent(path_ + "-wal", aside + "-wal") &&
                      moveIfPresent(path_ + "-shm", aside + "-shm");
   if (movedFile && hadFile) movedAside_ = aside;
-  if (moved && openDatabase() && prepareSchema()) {
+  if (moved && openAndPrepare()) {
     if (hadFile) {
       platform::Console::error("Store: " + path_ + " could not be read (" + reason + "); moved it to " + aside +
                                " and started an empty store");
@@ -244,7 +261,7 @@ void KeyValueStore::moveAsideAndStartEmpty(const std::string& reason) {
   const std::string original = path_;
   closeDatabase();
   path_ = kMemoryPath;
-  if (openDatabase()) prepareSchema();
+  openAndPrepare();
   platform::Console::error("Store: " + original + " could not be read or created (" + reason +
                            (movedAside_.empty() ? "" : "; moved it to " + movedAside_) +
                            "); keeping values in memory for this session");

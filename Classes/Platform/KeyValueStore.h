@@ -9,8 +9,11 @@ struct sqlite3;
 
 namespace store {
 
+class KeyValueStoreStatement;
+
 // The persistent store of named values: one SQLite database file (WAL),
-// each write committed at once. A value is kept as an archive that brings
+// each write committed and synced before `set` returns. Writing the bytes an
+// entry holds already changes nothing and costs no disk write. A value is kept as an archive that brings
 // back exactly the tree that was written: texts, numbers, booleans, lists,
 // keyed records, the JSON null, and "nothing" written as a value.
 class KeyValueStore {
@@ -42,12 +45,19 @@ class KeyValueStore {
  private:
   bool openDatabase();
   bool prepareSchema();
+  bool prepareStatements();
+  bool openAndPrepare();
   void closeDatabase();
   void moveAsideAndStartEmpty(const std::string& reason);
 
   std::string path_;
   std::string movedAside_;
   sqlite3* db_ = nullptr;
+  // Prepared once per connection; finalized before it closes.
+  std::unique_ptr<KeyValueStoreStatement> write_;
+  std::unique_ptr<KeyValueStoreStatement> read_;
+  std::unique_ptr<KeyValueStoreStatement> probe_;
+  std::unique_ptr<KeyValueStoreStatement> erase_;
 };
 
 }  // namespace store

@@ -56,7 +56,10 @@ std::uint64_t readBigEndian(const unsigned char* bytes, std::size_t width) {
 
 // Walks a binary list's object graph the way the parser will expand it (a
 // shared object counts once per reference) and refuses one that nests deeper
-// than kMaxDepth or expands to more than kMaxBinaryNodes nodes.
+// than kMaxDepth or expands to more than kMaxBinaryNodes nodes, or that has a
+// UTF-16 dictionary key holding U+0000: the library hands keys out as C
+// strings and aborts the process when a converted key is longer than its C
+// string (an ASCII key is cut at its first NUL as it is read).
 class BinaryPlistCheck {
  public:
   explicit BinaryPlistCheck(std::string_view data)
@@ -100,8 +103,8 @@ class BinaryPlistCheck {
 
   // Queues the references of a list, set or dictionary object; `budget` is
   // how many more nodes may still be visited.
-  bool pushChildren(const Pending& item, std::size_t budget, std::vector<Pending>& pending) const {
-    const std::uint64_t offset = readBigEndian(bytes_ + tableOffset_ + item.index * offsetSize_, offsetSize_);
+  bool pushChildren(const Pending& item, std::size_t budget, std::vector<Pending>& pending) {
+    const std::uint64_t offset = objectOffset(item.index);
     if (offset < kHeaderBytes || offset >= tableOffset_) return false;
     const unsigned kind = bytes_[offset] >> 4;
     const bool isDictionary = kind == 0xD;
@@ -117,7 +120,38 @@ class BinaryPlistCheck {
     for (std::uint64_t reference = 0; reference < references; ++reference) {
       const std::uint64_t index = readBigEndian(bytes_ + position + reference * refSize_, refSize_);
       if (index >= objectCount_) return false;
+      // A dictionary lists its keys' references first, then its values'.
+      if (isDictionary && reference < count && !isPlainKey(index)) return false;
       pending.push_back({index, item.depth + 1});
+    }
+    return true;
+  }
+
+  std::uint64_t objectOffset(std::uint64_t index) const {
+    return readBigEndian(bytes_ + tableOffset_ + index * offsetSize_, offsetSize_);
+  }
+
+  // Each key object is read once however often it is referenced, so the
+  // check costs at most one pass over the file.
+  bool isPlainKey(std::uint64_t index) {
+    if (plainKeys_.empty()) plainKeys_.assign(objectCount_, KeyState::Unchecked);
+    if (plainKeys_[index] == KeyState::Unchecked) {
+      plainKeys_[index] = holdsNoZeroUnit(objectOffset(index)) ? KeyState::Plain : KeyState::Refused;
+    }
+    return plainKeys_[index] == KeyState::Plain;
+  }
+
+  // False for a UTF-16 text with a zero unit; any other object passes (the
+  // library itself refuses a key that is no text).
+  bool holdsNoZeroUnit(std::uint64_t offset) const {
+    if (offset < kHeaderBytes || offset >= tableOffset_) return false;
+    if ((bytes_[offset] >> 4) != 0x6) return true;
+    std::uint64_t units = bytes_[offset] & 0x0F;
+    std::uint64_t position = offset + 1;
+    if (units == 0x0F && !readLongCount(position, units)) return false;
+    if (units > (tableOffset_ - position) / 2) return false;
+    for (std::uint64_t unit = 0; unit < units; ++unit) {
+      if (bytes_[position + 2 * unit] == 0 && bytes_[position + 2 * unit + 1] == 0) return false;
     }
     return true;
   }
@@ -141,6 +175,8 @@ class BinaryPlistCheck {
   std::uint64_t objectCount_ = 0;
   std::uint64_t root_ = 0;
   std::uint64_t tableOffset_ = 0;
+  enum class KeyState : std::uint8_t { Unchecked, Plain, Refused };
+  std::vector<KeyState> plainKeys_;
 };
 
 struct PlistFree {
@@ -148,7 +184,7 @@ struct PlistFree {
 };
 using PlistTree = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistFree>;
 
-PlistTree parsePlist(const std::string& bytes) {
+PlistTree parsePlist(std::string_view bytes) {
   const auto length = static_cast<std::uint32_t>(bytes.size());
   plist_t root = nullptr;
   if (plist_is_binary(bytes.data(), length)) {
@@ -243,7 +279,12 @@ bool jsonFromPlist(plist_t node, int depth, std::optional<Json>& out) {
 Value PlistReader::readFile(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = readFileCapped(path);
   if (!bytes) return std::nullopt;
-  const PlistTree root = parsePlist(*bytes);
+  return readBytes(*bytes);
+}
+
+Value PlistReader::readBytes(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > kMaxFileBytes) return std::nullopt;
+  const PlistTree root = parsePlist(bytes);
   if (!root) return std::nullopt;
   std::optional<Json> tree;
   if (!jsonFromPlist(root.get(), 1, tree)) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 // Reads property list files (XML or binary) into JSON: texts, numbers,
 // booleans, lists and records; dates and data are left out. A missing,
@@ -21,6 +22,8 @@ class PlistReader {
 
   // The whole tree, whatever its root.
   static Value readFile(const std::filesystem::path& path);
+  // The tree of a property list held in memory, within the same bounds.
+  static Value readBytes(std::string_view bytes);
   // The tree when its root is a dictionary.
   static std::optional<Json> readDictionaryFile(const std::filesystem::path& path);
 };

@@ -31,6 +31,10 @@ TEST(AppOptionsTest, ReadsEachFaceOfTheCommandLine) {
   const AppOptions watched = parse({"--script", "s.script"});
   EXPECT_FALSE(watched.headless);
   EXPECT_EQ(watched.script, "s.script");
+
+  EXPECT_FALSE(window.scale.has_value());
+  EXPECT_EQ(parse({"--scale", "1"}).scale, 1);
+  EXPECT_EQ(parse({"--scale", "2", "--script", "s.script"}).scale, 2);
 }
 
 TEST(AppOptionsTest, RefusesLinesThatCannotBeCarriedOut) {
@@ -40,6 +44,10 @@ TEST(AppOptionsTest, RefusesLinesThatCannotBeCarriedOut) {
       {"--script"},                    // an option without its value
       {"--resources"},
       {"--fullscreen"},                // unknown
+      {"--scale", "3"},                // the window is drawn at 1x or 2x only
+      {"--scale", "2x"},
+      {"--scale"},
+      {"--headless", "--script", "s.script", "--scale", "2"},  // no window to scale
   };
   for (const auto& words : refused) {
     EXPECT_THROW(parse(words), std::invalid_argument) << words.front();

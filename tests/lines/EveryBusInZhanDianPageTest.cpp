@@ -284,7 +284,8 @@ TEST_F(EveryBusInZhanDianPageTest, OpeningSectionTwoClosesSectionZeroAndScrollsI
   ASSERT_TRUE(row);
   EXPECT_EQ(row->eachDictInfo().RouteID, "3");
   EXPECT_EQ(page->table()->rectForRow({2, 0}), (ui::Rect{0, 3 * 35, 320, 220}));
-  EXPECT_EQ(page->table()->contentOffset().y, 3 * 35);
+  // Scrolled so that the line's header, floating at the top, leaves the whole row in sight.
+  EXPECT_EQ(page->table()->contentOffset().y, 2 * 35);
 }
 
 TEST_F(EveryBusInZhanDianPageTest, ALineOpenedFarDownKeepsItsHeaderAtTheTopOverItsForecasts) {
@@ -292,10 +293,15 @@ TEST_F(EveryBusInZhanDianPageTest, ALineOpenedFarDownKeepsItsHeaderAtTheTopOverI
   auto page = open();
   ASSERT_TRUE(driver.tapSectionHeader(8));
   const auto& table = page->table();
-  ASSERT_GT(table->contentOffset().y, table->rectForHeader(8).y());  // its own place is scrolled away
   auto header = std::dynamic_pointer_cast<DZZPSectionHeaderView>(table->headerView(8));
   ASSERT_TRUE(header);
   EXPECT_EQ(header->routeLabel()->text(), "9路");
+  // Opened, the line's header is at the top and its whole row below it.
+  EXPECT_EQ(header->frameInWindow().y(), table->frameInWindow().y());
+  EXPECT_EQ(table->cellForRow({8, 0})->frameInWindow().y(), header->frameInWindow().maxY());
+  // Scrolled on into the row, the header stays at the top over the forecasts.
+  table->setContentOffset({0, table->rectForHeader(8).maxY() + 40});
+  ASSERT_GT(table->contentOffset().y, table->rectForHeader(8).y());  // its own place is scrolled away
   EXPECT_EQ(header->frameInWindow().y(), table->frameInWindow().y());
   // Drawn over the open row, whose cell is on screen under it.
   const auto& views = table->subviews();

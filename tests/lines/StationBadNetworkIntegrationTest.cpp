@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 // The main road of the station page against a simulator that drops or cuts
 // short a third of its replies: the station opened, a line opened and
-// refreshed for 40 s, a reminder set. It runs for about 80 s, so it is left
-// out of the suite's runs; run it by hand with
-//   tests_lines_integration --gtest_also_run_disabled_tests --gtest_filter='*BadNetwork*'
+// refreshed for 40 s, a reminder set. It runs for about 80 s of mostly
+// waiting. The simulator's faults follow its fixed seed, so a run fails the
+// same requests each time.
 class StationBadNetworkIntegrationTest : public ::testing::TestWithParam<const char*> {};
 
 constexpr int kDumps = 5;
@@ -28,7 +28,7 @@ std::string mainRoad() {
       "wait 3\n"
       "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
       "# a failed first load is tried again every 10 s\n"
-      "wait 22\n"
+      "wait 32\n"
       "header section=0\n"
       "expect text=\"到站提醒\"\n";
   for (int index = 0; index < kDumps; ++index)
@@ -57,7 +57,7 @@ Json readDump(const fs::path& file) {
   return net::ReplyReader::json(text).value_or(Json());
 }
 
-TEST_P(StationBadNetworkIntegrationTest, DISABLED_NeverShowsAFalseRowSetsTheReminderAndLeavesNoOverlay) {
+TEST_P(StationBadNetworkIntegrationTest, NeverShowsAFalseRowSetsTheReminderAndLeavesNoOverlay) {
   HeadlessAppRun app({GetParam(), "0.3"});
   const HeadlessAppRun::Result run = app.run(mainRoad());
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;

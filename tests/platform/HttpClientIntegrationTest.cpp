@@ -1,3 +1,4 @@
+#include "BlockingWait.h"
 #include "HttpRequest.h"
 #include "RealNetworkLoop.h"
 
@@ -89,6 +90,31 @@ TEST_F(HttpClientIntegrationTest, BlockingRequestReturnsWithItsReplyAndKeepsBack
   auto blocking = request(server.url("/echo?q=fg"));
   blocking->startSynchronous();
   EXPECT_EQ(events, (std::vector<std::string>{"finish:{\"q\":\"fg\"}"}));
+  runUntilEvents(2);
+  EXPECT_EQ(events.back(), "finish:{\"q\":\"bg\"}");
+}
+
+TEST_F(HttpClientIntegrationTest, BlockingRequestRunsTheWaitHookEverySliceUntilItsReply) {
+  auto background = request(server.url("/echo?q=bg"));
+  background->startAsynchronous();
+  std::vector<std::chrono::steady_clock::time_point> slices;
+  platform::BlockingWait::setHook([&] {
+    slices.push_back(std::chrono::steady_clock::now());
+    // The loop's work waits: a background reply is not delivered meanwhile.
+    EXPECT_TRUE(events.empty());
+  });
+  const auto start = std::chrono::steady_clock::now();
+  auto blocking = request(server.url("/slow"));
+  blocking->startSynchronous();
+  const auto end = std::chrono::steady_clock::now();
+  platform::BlockingWait::setHook(nullptr);
+
+  EXPECT_EQ(events, (std::vector<std::string>{"finish:late"}));
+  // 1.5 s of waiting in slices of 16 ms, give or take a busy machine's lateness.
+  EXPECT_GE(slices.size(), 30u);
+  ASSERT_FALSE(slices.empty());
+  EXPECT_LT(slices.front() - start, std::chrono::milliseconds(500));
+  EXPECT_LT(end - slices.back(), std::chrono::milliseconds(500));
   runUntilEvents(2);
   EXPECT_EQ(events.back(), "finish:{\"q\":\"bg\"}");
 }

@@ -1,3 +1,4 @@
+#include "BlockingWait.h"
 #include "FakeTransport.h"
 #include "HttpClient.h"
 #include "HttpRequest.h"
@@ -115,6 +116,52 @@ TEST_F(HttpRequestTest, BlockingRequestRunsItsCallbacksBeforeReturningAndNothing
   EXPECT_EQ(events, (std::vector<std::string>{"finish:[2]"}));
   advance(0);
   EXPECT_EQ(events, (std::vector<std::string>{"finish:[2]", "posted", "timer"}));
+}
+
+// The hook of a blocking wait, taken out again with the object.
+class WaitHook {
+ public:
+  explicit WaitHook(platform::BlockingWait::Hook hook) { platform::BlockingWait::setHook(std::move(hook)); }
+  ~WaitHook() { platform::BlockingWait::setHook(nullptr); }
+  WaitHook(const WaitHook&) = delete;
+  WaitHook& operator=(const WaitHook&) = delete;
+};
+
+TEST_F(HttpRequestTest, BlockingWaitRunsItsHookInSlicesAsTheClockMovesAndNothingOfTheLoop) {
+  transport().replyAfter("http://bus.test/block", 0.5, "[3]");
+  transport().replyAfter("http://bus.test/inner", 0.1, "[4]");
+  auto timer = platform::Timer::scheduled(loop(), 0.1, false, [this](platform::Timer&) { events.push_back("timer"); });
+  std::vector<double> slices;
+  int innerSlices = 0;
+  WaitHook hook([&] {
+    slices.push_back(loop().now());
+    if (slices.size() != 3) return;
+    // A wait begun inside the hook does not run the hook again.
+    const std::size_t before = slices.size();
+    request("http://bus.test/inner")->startSynchronous();
+    innerSlices = static_cast<int>(slices.size() - before);
+  });
+  const double start = loop().now();
+  request("http://bus.test/block")->startSynchronous();
+
+  EXPECT_EQ(events, (std::vector<std::string>{"finish:[4]", "finish:[3]"})) << "no timer ran during the wait";
+  EXPECT_EQ(innerSlices, 0);
+  ASSERT_GE(slices.size(), 20u);
+  EXPECT_LE(slices.size(), 32u);
+  EXPECT_NEAR(slices.front() - start, platform::BlockingWait::kSliceSeconds, 1e-9);
+  EXPECT_LT(slices.back(), start + 0.5);
+  EXPECT_NEAR(loop().now() - start, 0.5, 1e-9) << "the inner wait passed within the outer one";
+  advance(0);
+  EXPECT_EQ(events.back(), "timer");
+}
+
+TEST_F(HttpRequestTest, AnAnswerAtOnceLeavesTheHookUnrun) {
+  transport().reply("http://bus.test/fast", "[5]");
+  int slices = 0;
+  WaitHook hook([&] { ++slices; });
+  request("http://bus.test/fast")->startSynchronous();
+  EXPECT_EQ(slices, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"finish:[5]"}));
 }
 
 TEST_F(HttpRequestTest, BlockingFailureReturnsWithNoReplyText) {

@@ -2,6 +2,7 @@
 #include "DataFolder.h"
 #include "KeyValueStore.h"
 #include "TestEnvironment.h"
+#include "ValueArchive.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,6 +16,9 @@
 #include <limits>
 #include <random>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using store::KeyValueStore;
 
@@ -141,6 +145,15 @@ class RawConnection {
     return bytes;
   }
 
+  // Changes exactly when some other connection has committed a change to the file.
+  std::int64_t dataVersion() {
+    sqlite3_stmt* pragma = nullptr;
+    sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &pragma, nullptr);
+    const std::int64_t version = sqlite3_step(pragma) == SQLITE_ROW ? sqlite3_column_int64(pragma, 0) : -1;
+    sqlite3_finalize(pragma);
+    return version;
+  }
+
  private:
   sqlite3* db_ = nullptr;
 };
@@ -237,6 +250,63 @@ TEST(KeyValueStoreTest, OverwriteRemoveAndAbsentKeys) {
   EXPECT_EQ(reopened.get("key"), Json("replaced"));
   EXPECT_EQ(reopened.get("kept"), Json("kept"));
   EXPECT_FALSE(reopened.contains("gone"));
+}
+
+TEST(KeyValueStoreTest, AValueWrittenAgainUnchangedCommitsNothing) {
+  TemporaryFolder folder;
+  const std::string path = folder.file(KeyValueStore::kFileName);
+  KeyValueStore store(path);
+  RawConnection other(path);
+  auto cases = valueTrees();
+  cases.push_back({"reply text of 12 KB", Json(std::string(12 * 1024, 'r'))});
+  for (const auto& entry : cases) {
+    store.set(entry.name, entry.value);
+    const std::int64_t written = other.dataVersion();
+    store.set(entry.name, entry.value);
+    EXPECT_EQ(other.dataVersion(), written) << entry.name << " was written again";
+  }
+  // Equal as JSON but not the same tree: the number's kind is part of the value.
+  store.set("count", Json(std::int64_t{1}));
+  const std::int64_t signedOne = other.dataVersion();
+  store.set("count", Json(std::uint64_t{1}));
+  EXPECT_NE(other.dataVersion(), signedOne);
+  EXPECT_TRUE(sameValue(store.get("count"), Json(std::uint64_t{1})));
+}
+
+TEST(KeyValueStoreTest, EveryChangedWriteIsInTheFileWhenSetReturns) {
+  TemporaryFolder folder;
+  const std::string path = folder.file(KeyValueStore::kFileName);
+  KeyValueStore store(path);
+  RawConnection other(path);
+  store.set("reply", Json("first"));
+  EXPECT_EQ(store.get("reply"), Json("first"));
+  EXPECT_TRUE(store.contains("reply"));
+
+  // Another connection changes the entry after this one has read it: reading
+  // again sees the change, and writing the old value back is a change again.
+  other.insert("reply", store::ValueArchive::encode(Json("second")), false);
+  other.insert("other", store::ValueArchive::encode(Json(2)), false);
+  EXPECT_EQ(store.get("reply"), Json("second"));
+  EXPECT_TRUE(store.contains("other"));
+  store.set("reply", Json("first"));
+  EXPECT_EQ(store::ValueArchive::decode(other.blob("reply")), Json("first"));
+  store.remove("other");
+  EXPECT_EQ(other.blob("other"), "");
+
+  // A process that ends without closing the store, as in a crash, right after
+  // its write has returned.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* writer = new KeyValueStore(path);
+    writer->set("reply", Json("from the process that crashed"));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(store.get("reply"), Json("from the process that crashed"));
+  EXPECT_EQ(KeyValueStore(path).get("reply"), Json("from the process that crashed"));
 }
 
 TEST(KeyValueStoreTest, EntriesWrittenByOtherCode) {

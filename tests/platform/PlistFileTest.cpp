@@ -30,6 +30,28 @@ TEST_F(PlistFileTest, WrittenTreesReadBackWhateverTheirRoot) {
   EXPECT_EQ(PlistReader::readDictionaryFile(path()), record);
 }
 
+// The binary form of a tree made by the property list library; takes the tree.
+std::string binaryPlistOf(plist_t root) {
+  char* bytes = nullptr;
+  std::uint32_t length = 0;
+  plist_to_bin(root, &bytes, &length);
+  std::string binary(bytes, length);
+  plist_to_bin_free(bytes);
+  plist_free(root);
+  return binary;
+}
+
+// A binary dictionary whose one key is `key` with the bytes `marker` turned
+// into zeros. A UTF-16 key holding U+0000 cannot be handed out by the library.
+std::string binaryDictionaryWithNulInKey(const std::string& key, const std::string& marker) {
+  plist_t root = plist_new_dict();
+  plist_dict_set_item(root, key.c_str(), plist_new_string("value"));
+  std::string binary = binaryPlistOf(root);
+  const std::size_t at = binary.find(marker);
+  if (at != std::string::npos) binary.replace(at, marker.size(), std::string(marker.size(), '\0'));
+  return binary;
+}
+
 TEST_F(PlistFileTest, BinaryListsReadLikeXmlOnes) {
   plist_t root = plist_new_array();
   plist_array_append_item(root, plist_new_string("index01"));
@@ -53,6 +75,7 @@ TEST_F(PlistFileTest, HostileFilesReadAsNothing) {
       {"nested too deep", deep + "</plist>"},
       {"too many elements", head + "<array>" + std::string(PlistReader::kMaxXmlTags + 1, '<') + "</array></plist>"},
       {"larger than any list of ours", head + "<string>" + std::string(PlistReader::kMaxFileBytes, 'x') + "</string></plist>"},
+      {"binary UTF-16 key with U+0000", binaryDictionaryWithNulInKey("站X名", std::string("\0X", 2))},
   };
   for (const auto& [name, bytes] : cases) {
     write(bytes);

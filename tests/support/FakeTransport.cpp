@@ -1,5 +1,6 @@
 #include "FakeTransport.h"
 
+#include "BlockingWait.h"
 #include "RunLoop.h"
 #include "VirtualClock.h"
 
@@ -115,8 +116,16 @@ TransportOutcome FakeTransport::perform(const TransportRequest& request) {
   record(request);
   TransportOutcome outcome;
   const double delay = outcomeFor(request, outcome);
-  // The wait passes on the clock while nothing else of the loop runs.
-  if (platform::VirtualClock* clock = loop_.virtualClock()) clock->set(loop_.now() + delay);
+  // The wait passes on the clock while nothing else of the loop runs, in
+  // the slices a real transfer gives the wait's hook.
+  if (platform::VirtualClock* clock = loop_.virtualClock()) {
+    const double end = loop_.now() + delay;
+    while (loop_.now() + platform::BlockingWait::kSliceSeconds < end) {
+      clock->set(loop_.now() + platform::BlockingWait::kSliceSeconds);
+      platform::BlockingWait::slice();
+    }
+    clock->set(end);
+  }
   return outcome;
 }
 

@@ -139,11 +139,12 @@ TEST_F(TableViewTest, SectionHeadersAreTappable) {
   EXPECT_FALSE(driver.tapSectionHeader(7));
 }
 
-TEST_F(TableViewTest, ScrollToRowPutsItAtTheTopWithinTheContent) {
+TEST_F(TableViewTest, ScrollToRowPutsItAtTheTopBelowItsFloatingHeaderWithinTheContent) {
   model->sections = {{"0", "1", "2", "3", "4", "5", "6", "7"}};
   table->reloadData();  // 35 + 8 x 44 = 387 high in 200
   table->scrollToRow({0, 2}, TableView::ScrollPosition::Top, false);
-  EXPECT_EQ(table->contentOffset().y, 35 + 88);
+  EXPECT_EQ(table->contentOffset().y, 88);
+  EXPECT_EQ(table->cellForRow({0, 2})->frameInWindow().y(), table->headerView(0)->frameInWindow().maxY());
   table->scrollToRow({0, 7}, TableView::ScrollPosition::Top, true);
   EXPECT_EQ(table->contentOffset().y, 387 - 200);
   EXPECT_EQ(table->cellForRow({0, 7})->frameInWindow().maxY(), 64 + 200);

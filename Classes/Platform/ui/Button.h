@@ -19,15 +19,27 @@ class Button : public Control {
  public:
   using Control::Control;
 
-  void setTitle(const std::string& title, unsigned state = ControlStateNormal) { titles_[state] = title; }
+  void setTitle(const std::string& title, unsigned state = ControlStateNormal) {
+    titles_[state] = title;
+    DisplayChanges::markChanged();
+  }
   std::string title(unsigned state = ControlStateNormal) const { return lookup(titles_, state).value_or(""); }
   std::string currentTitle() const { return title(state()); }
-  void setTitleColor(Color color, unsigned state = ControlStateNormal) { titleColors_[state] = color; }
+  void setTitleColor(Color color, unsigned state = ControlStateNormal) {
+    titleColors_[state] = color;
+    DisplayChanges::markChanged();
+  }
   Color titleColor(unsigned state = ControlStateNormal) const;
-  void setImage(const Image& image, unsigned state = ControlStateNormal) { images_[state] = image; }
+  void setImage(const Image& image, unsigned state = ControlStateNormal) {
+    images_[state] = image;
+    DisplayChanges::markChanged();
+  }
   Image image(unsigned state = ControlStateNormal) const { return lookup(images_, state).value_or(Image{}); }
   Image currentImage() const { return image(state()); }
-  void setBackgroundImage(const Image& image, unsigned state = ControlStateNormal) { backgrounds_[state] = image; }
+  void setBackgroundImage(const Image& image, unsigned state = ControlStateNormal) {
+    backgrounds_[state] = image;
+    DisplayChanges::markChanged();
+  }
   Image backgroundImage(unsigned state = ControlStateNormal) const {
     return lookup(backgrounds_, state).value_or(Image{});
   }
@@ -35,14 +47,14 @@ class Button : public Control {
 
   // Space kept free around the image inside the button.
   EdgeInsets imageEdgeInsets() const { return imageInsets_; }
-  void setImageEdgeInsets(EdgeInsets insets) { imageInsets_ = insets; }
+  void setImageEdgeInsets(EdgeInsets insets) { imageInsets_ = insets; DisplayChanges::markChanged(); }
   // Space kept free around the title (with the image beside it) inside the button.
   EdgeInsets titleEdgeInsets() const { return titleInsets_; }
-  void setTitleEdgeInsets(EdgeInsets insets) { titleInsets_ = insets; }
+  void setTitleEdgeInsets(EdgeInsets insets) { titleInsets_ = insets; DisplayChanges::markChanged(); }
   Font titleFont() const { return titleFont_; }
-  void setTitleFont(Font font) { titleFont_ = std::move(font); }
+  void setTitleFont(Font font) { titleFont_ = std::move(font); DisplayChanges::markChanged(); }
   TextAlignment contentAlignment() const { return contentAlignment_; }
-  void setContentAlignment(TextAlignment alignment) { contentAlignment_ = alignment; }
+  void setContentAlignment(TextAlignment alignment) { contentAlignment_ = alignment; DisplayChanges::markChanged(); }
 
   Size sizeThatFits(Size size) const override;
   void draw(cairo_t* cr) const override;

@@ -44,11 +44,11 @@ class Control : public View {
   void sendActions(ControlEvent event);
 
   bool isEnabled() const { return enabled_; }
-  void setEnabled(bool enabled) { enabled_ = enabled; }
+  void setEnabled(bool enabled) { enabled_ = enabled; DisplayChanges::markChanged(); }
   bool isSelected() const { return selected_; }
-  void setSelected(bool selected) { selected_ = selected; }
+  void setSelected(bool selected) { selected_ = selected; DisplayChanges::markChanged(); }
   bool isHighlighted() const { return highlighted_; }
-  void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+  void setHighlighted(bool highlighted) { highlighted_ = highlighted; DisplayChanges::markChanged(); }
   unsigned state() const;
 
   // A tap on an enabled control is a touch-up inside; a disabled control

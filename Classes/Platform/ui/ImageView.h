@@ -15,13 +15,13 @@ class ImageView : public View {
   explicit ImageView(const Image& image);
 
   const Image& image() const { return image_; }
-  void setImage(const Image& image) { image_ = image; }
+  void setImage(const Image& image) { image_ = image; DisplayChanges::markChanged(); }
   const Image& highlightedImage() const { return highlightedImage_; }
-  void setHighlightedImage(const Image& image) { highlightedImage_ = image; }
+  void setHighlightedImage(const Image& image) { highlightedImage_ = image; DisplayChanges::markChanged(); }
   bool isHighlighted() const { return highlighted_; }
-  void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+  void setHighlighted(bool highlighted) { highlighted_ = highlighted; DisplayChanges::markChanged(); }
   ContentMode contentMode() const { return contentMode_; }
-  void setContentMode(ContentMode mode) { contentMode_ = mode; }
+  void setContentMode(ContentMode mode) { contentMode_ = mode; DisplayChanges::markChanged(); }
 
   // Where the picture lands inside the bounds for the content mode.
   Rect imageRect() const;

@@ -15,25 +15,25 @@ class Label : public View {
   explicit Label(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) { text_ = std::move(text); DisplayChanges::markChanged(); }
   Font font() const { return style_.font; }
-  void setFont(Font font) { style_.font = std::move(font); }
+  void setFont(Font font) { style_.font = std::move(font); DisplayChanges::markChanged(); }
   Color textColor() const { return style_.color; }
-  void setTextColor(Color color) { style_.color = color; }
+  void setTextColor(Color color) { style_.color = color; DisplayChanges::markChanged(); }
   TextAlignment textAlignment() const { return style_.alignment; }
-  void setTextAlignment(TextAlignment alignment) { style_.alignment = alignment; }
+  void setTextAlignment(TextAlignment alignment) { style_.alignment = alignment; DisplayChanges::markChanged(); }
   int numberOfLines() const { return style_.numberOfLines; }
-  void setNumberOfLines(int lines) { style_.numberOfLines = lines; }
+  void setNumberOfLines(int lines) { style_.numberOfLines = lines; DisplayChanges::markChanged(); }
   LineBreakMode lineBreakMode() const { return style_.lineBreak; }
-  void setLineBreakMode(LineBreakMode mode) { style_.lineBreak = mode; }
+  void setLineBreakMode(LineBreakMode mode) { style_.lineBreak = mode; DisplayChanges::markChanged(); }
   bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
-  void setAdjustsFontSizeToFitWidth(bool adjusts) { adjustsFontSize_ = adjusts; }
+  void setAdjustsFontSizeToFitWidth(bool adjusts) { adjustsFontSize_ = adjusts; DisplayChanges::markChanged(); }
   double minimumFontSize() const { return minimumFontSize_; }
-  void setMinimumFontSize(double size) { minimumFontSize_ = size; }
+  void setMinimumFontSize(double size) { minimumFontSize_ = size; DisplayChanges::markChanged(); }
   Color highlightedTextColor() const { return highlightedColor_; }
-  void setHighlightedTextColor(Color color) { highlightedColor_ = color; }
+  void setHighlightedTextColor(Color color) { highlightedColor_ = color; DisplayChanges::markChanged(); }
   bool isHighlighted() const { return highlighted_; }
-  void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+  void setHighlighted(bool highlighted) { highlighted_ = highlighted; DisplayChanges::markChanged(); }
 
   // The style the text is drawn with now: a single-line label that shrinks
   // to fit uses the largest font size with which its text fits its width.

@@ -10,16 +10,32 @@
 
 namespace ui {
 
-MarqueeLabel::MarqueeLabel() { restartScrolling(); }
+MarqueeLabel::MarqueeLabel() {
+  restartScrolling();
+  DisplayChanges::addClockDrawnView(*this);
+}
 
-MarqueeLabel::MarqueeLabel(Rect frame) : Label(frame) { restartScrolling(); }
+MarqueeLabel::MarqueeLabel(Rect frame) : Label(frame) {
+  restartScrolling();
+  DisplayChanges::addClockDrawnView(*this);
+}
+
+MarqueeLabel::~MarqueeLabel() { DisplayChanges::removeClockDrawnView(*this); }
 
 void MarqueeLabel::setText(std::string text) {
   Label::setText(std::move(text));
   restartScrolling();
 }
 
-void MarqueeLabel::restartScrolling() { startTime_ = platform::RunLoop::main().now(); }
+void MarqueeLabel::restartScrolling() {
+  startTime_ = platform::RunLoop::main().now();
+  DisplayChanges::markChanged();
+}
+
+bool MarqueeLabel::drawsFromClock() const {
+  if (!needsScrolling() || rate_ <= 0) return false;
+  return continuous_ || scrollOffsetAt(platform::RunLoop::main().now()) < textWidth() - bounds().width();
+}
 
 double MarqueeLabel::textWidth() const {
   TextStyle style = effectiveStyle();

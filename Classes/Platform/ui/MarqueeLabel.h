@@ -17,14 +17,15 @@ class MarqueeLabel : public Label {
 
   MarqueeLabel();
   explicit MarqueeLabel(Rect frame);
+  ~MarqueeLabel() override;
 
   // Points per second.
   double rate() const { return rate_; }
-  void setRate(double pointsPerSecond) { rate_ = pointsPerSecond; }
+  void setRate(double pointsPerSecond) { rate_ = pointsPerSecond; DisplayChanges::markChanged(); }
   double fadeLength() const { return fadeLength_; }
-  void setFadeLength(double length) { fadeLength_ = length; }
+  void setFadeLength(double length) { fadeLength_ = length; DisplayChanges::markChanged(); }
   bool isContinuous() const { return continuous_; }
-  void setContinuous(bool continuous) { continuous_ = continuous; }
+  void setContinuous(bool continuous) { continuous_ = continuous; DisplayChanges::markChanged(); }
 
   // Restarts the scrolling from the start of the text.
   void setText(std::string text);
@@ -38,6 +39,7 @@ class MarqueeLabel : public Label {
   double scrollOffsetAt(double time) const;
 
   void draw(cairo_t* cr) const override;
+  bool drawsFromClock() const override;
   std::string className() const override { return "MarqueeLabel"; }
 
  private:

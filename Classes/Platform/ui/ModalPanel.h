@@ -21,9 +21,9 @@ class ModalPanel : public View {
   using IndexHandler = std::function<void(int buttonIndex)>;
 
   const std::string& title() const { return title_; }
-  void setTitle(std::string title) { title_ = std::move(title); }
+  void setTitle(std::string title) { title_ = std::move(title); DisplayChanges::markChanged(); }
   const std::string& message() const { return message_; }
-  void setMessage(std::string message) { message_ = std::move(message); }
+  void setMessage(std::string message) { message_ = std::move(message); DisplayChanges::markChanged(); }
 
   int addButton(const std::string& title);
   // A button with its own block, run when it is pressed.

@@ -27,6 +27,7 @@ NavigationBar::NavigationBar(NavigationController& controller)
 void NavigationBar::setTitleTextAttributes(Color color, Font font) {
   titleColor_ = color;
   titleFont_ = std::move(font);
+  DisplayChanges::markChanged();
 }
 
 void NavigationBar::placeSide(const std::shared_ptr<View>& view, bool left) {

@@ -24,11 +24,11 @@ class NavigationBar : public View {
   explicit NavigationBar(NavigationController& controller);
 
   const Image& backgroundImage() const { return backgroundImage_; }
-  void setBackgroundImage(const Image& image) { backgroundImage_ = image; }
+  void setBackgroundImage(const Image& image) { backgroundImage_ = image; DisplayChanges::markChanged(); }
   Color barTintColor() const { return barTintColor_; }
-  void setBarTintColor(Color color) { barTintColor_ = color; }
+  void setBarTintColor(Color color) { barTintColor_ = color; DisplayChanges::markChanged(); }
   Color tintColor() const { return tintColor_; }
-  void setTintColor(Color color) { tintColor_ = color; }
+  void setTintColor(Color color) { tintColor_ = color; DisplayChanges::markChanged(); }
   Color titleColor() const { return titleColor_; }
   Font titleFont() const { return titleFont_; }
   void setTitleTextAttributes(Color color, Font font);

@@ -13,6 +13,7 @@ void PageControl::setNumberOfPages(int pages) {
 
 void PageControl::setCurrentPage(int page) {
   currentPage_ = std::clamp(page, 0, std::max(0, numberOfPages_ - 1));
+  DisplayChanges::markChanged();
 }
 
 bool PageControl::showsDots() const {

@@ -19,11 +19,11 @@ class PageControl : public View {
   // Kept within 0 and the last page.
   void setCurrentPage(int page);
   bool hidesForSinglePage() const { return hidesForSinglePage_; }
-  void setHidesForSinglePage(bool hides) { hidesForSinglePage_ = hides; }
+  void setHidesForSinglePage(bool hides) { hidesForSinglePage_ = hides; DisplayChanges::markChanged(); }
   Color pageIndicatorTintColor() const { return dotColor_; }
-  void setPageIndicatorTintColor(Color color) { dotColor_ = color; }
+  void setPageIndicatorTintColor(Color color) { dotColor_ = color; DisplayChanges::markChanged(); }
   Color currentPageIndicatorTintColor() const { return currentDotColor_; }
-  void setCurrentPageIndicatorTintColor(Color color) { currentDotColor_ = color; }
+  void setCurrentPageIndicatorTintColor(Color color) { currentDotColor_ = color; DisplayChanges::markChanged(); }
 
   // Whether the dots are drawn: not with one page (or none) when told to hide then.
   bool showsDots() const;

@@ -65,6 +65,10 @@ void Renderer::renderView(cairo_t* cr, View& view) {
 
 void Renderer::render(cairo_t* cr, Window& window) {
   window.layoutTree();
+  renderAsLaidOut(cr, window);
+}
+
+void Renderer::renderAsLaidOut(cairo_t* cr, Window& window) {
   Painter::fill(cr, {{0, 0}, window.frame().size}, Color::whiteColor());
   renderView(cr, window);
   auto overlays = window.overlays();

@@ -21,6 +21,9 @@ class Renderer {
 
   // Draws into a context whose user space is in points.
   static void render(cairo_t* cr, Window& window);
+  // The same without laying the tree out first: draws it as it was last
+  // laid out, for a frame drawn while the loop's work is under way.
+  static void renderAsLaidOut(cairo_t* cr, Window& window);
   static void renderView(cairo_t* cr, View& view);
   // A PNG of the window at the scale (640 x 1136 pixels at 2x); tells
   // whether the file was written.

@@ -24,7 +24,7 @@ class ScrollView : public View {
   explicit ScrollView(Rect frame);
 
   Size contentSize() const { return contentSize_; }
-  void setContentSize(Size size) { contentSize_ = size; }
+  void setContentSize(Size size) { contentSize_ = size; DisplayChanges::markChanged(); }
   Point contentOffset() const { return bounds().origin; }
   void setContentOffset(Point offset);
   // Animated, the offset is set at once and the end of the animation is
@@ -47,7 +47,7 @@ class ScrollView : public View {
   bool isDragging() const { return drag_.isDragging(); }
 
   EdgeInsets contentInset() const { return contentInset_; }
-  void setContentInset(EdgeInsets insets) { contentInset_ = insets; }
+  void setContentInset(EdgeInsets insets) { contentInset_ = insets; DisplayChanges::markChanged(); }
   bool isPagingEnabled() const { return pagingEnabled_; }
   void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
   bool isScrollEnabled() const { return scrollEnabled_; }
@@ -55,9 +55,9 @@ class ScrollView : public View {
   bool bounces() const { return bounces_; }
   void setBounces(bool bounces) { bounces_ = bounces; }
   bool showsVerticalScrollIndicator() const { return showsVertical_; }
-  void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
+  void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; DisplayChanges::markChanged(); }
   bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
-  void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; }
+  void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; DisplayChanges::markChanged(); }
   void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) { scrollDelegate_ = std::move(delegate); }
   std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return scrollDelegate_.lock(); }
 

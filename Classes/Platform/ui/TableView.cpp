@@ -446,7 +446,10 @@ void TableView::scrollToRow(IndexPath indexPath, ScrollPosition position, bool a
     scrollRectToVisible(row, animated);
     return;
   }
-  double y = row.minY();
+  // A plain table's header floats over the top of its section, so a row
+  // scrolled to the top goes just below it rather than under it.
+  const double floatingHeader = style_ == Style::Plain ? sections_[indexPath.section].headerHeight : 0;
+  double y = row.minY() - floatingHeader;
   if (position == ScrollPosition::Middle) y = row.midY() - frame().height() / 2;
   if (position == ScrollPosition::Bottom) y = row.maxY() - frame().height();
   const double most = maximumContentOffset().y;

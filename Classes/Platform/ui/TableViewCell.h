@@ -30,11 +30,11 @@ class TableViewCell : public View {
   const std::shared_ptr<Label>& detailTextLabel() const { return detailTextLabel_; }
   const std::shared_ptr<ImageView>& imageView() const { return imageView_; }
   Accessory accessoryType() const { return accessory_; }
-  void setAccessoryType(Accessory accessory) { accessory_ = accessory; }
+  void setAccessoryType(Accessory accessory) { accessory_ = accessory; DisplayChanges::markChanged(); }
   SelectionStyle selectionStyle() const { return selectionStyle_; }
-  void setSelectionStyle(SelectionStyle style) { selectionStyle_ = style; }
+  void setSelectionStyle(SelectionStyle style) { selectionStyle_ = style; DisplayChanges::markChanged(); }
   bool isSelected() const { return selected_; }
-  void setSelected(bool selected) { selected_ = selected; }
+  void setSelected(bool selected) { selected_ = selected; DisplayChanges::markChanged(); }
   // Called before a reused cell is handed out again.
   virtual void prepareForReuse() { selected_ = false; }
 

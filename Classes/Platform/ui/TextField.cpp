@@ -60,6 +60,7 @@ void TextField::replace(TextRange range, const std::string& characters) {
   const std::size_t from = Utf8::byteOffset(text_, range.location);
   const std::size_t to = Utf8::byteOffset(text_, range.location + range.length);
   text_.replace(from, to - from, characters);
+  DisplayChanges::markChanged();
   sendActions(ControlEvent::EditingChanged);
   NotificationCenter::defaultCenter().post(kTextDidChangeNotification, this);
 }
@@ -79,6 +80,7 @@ void TextField::clearText() {
   auto self = shared_from_this();
   if (auto delegate = delegate_.lock(); delegate && !delegate->textFieldShouldClear(*this)) return;
   text_.clear();
+  DisplayChanges::markChanged();
   sendActions(ControlEvent::EditingChanged);
   NotificationCenter::defaultCenter().post(kTextDidChangeNotification, this);
 }

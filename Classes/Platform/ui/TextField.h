@@ -26,23 +26,23 @@ class TextField : public Control {
   ~TextField() override;
 
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) { text_ = std::move(text); DisplayChanges::markChanged(); }
   const std::string& placeholder() const { return placeholder_; }
-  void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }
+  void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); DisplayChanges::markChanged(); }
   Font font() const { return style_.font; }
-  void setFont(Font font) { style_.font = std::move(font); }
+  void setFont(Font font) { style_.font = std::move(font); DisplayChanges::markChanged(); }
   Color textColor() const { return style_.color; }
-  void setTextColor(Color color) { style_.color = color; }
+  void setTextColor(Color color) { style_.color = color; DisplayChanges::markChanged(); }
   TextAlignment textAlignment() const { return style_.alignment; }
-  void setTextAlignment(TextAlignment alignment) { style_.alignment = alignment; }
+  void setTextAlignment(TextAlignment alignment) { style_.alignment = alignment; DisplayChanges::markChanged(); }
   BorderStyle borderStyle() const { return borderStyle_; }
-  void setBorderStyle(BorderStyle style) { borderStyle_ = style; }
+  void setBorderStyle(BorderStyle style) { borderStyle_ = style; DisplayChanges::markChanged(); }
   ReturnKey returnKeyType() const { return returnKey_; }
   void setReturnKeyType(ReturnKey key) { returnKey_ = key; }
   KeyboardType keyboardType() const { return keyboard_; }
   void setKeyboardType(KeyboardType type) { keyboard_ = type; }
   bool isSecureTextEntry() const { return secure_; }
-  void setSecureTextEntry(bool secure) { secure_ = secure; }
+  void setSecureTextEntry(bool secure) { secure_ = secure; DisplayChanges::markChanged(); }
   void setDelegate(std::weak_ptr<TextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
   std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
 

@@ -13,7 +13,7 @@ class TurnableImageView : public ImageView {
 
   // Radians, clockwise.
   double rotation() const { return rotation_; }
-  void setRotation(double radians) { rotation_ = radians; }
+  void setRotation(double radians) { rotation_ = radians; DisplayChanges::markChanged(); }
 
   void draw(cairo_t* cr) const override;
   std::string className() const override { return "TurnableImageView"; }

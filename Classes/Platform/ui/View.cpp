@@ -18,30 +18,29 @@ View::~View() {
 
 void View::setFrame(Rect frame) {
   const bool resized = frame.size != frame_.size;
-  frame_ = frame;
+  changeDrawn(frame_, frame);
   if (resized) boundsDidChange();
 }
 
 void View::setBounds(Rect bounds) {
-  boundsOrigin_ = bounds.origin;
+  changeDrawn(boundsOrigin_, bounds.origin);
   if (bounds.size != frame_.size) {
     // The bounds change the size around the same centre.
     const Point middle = center();
-    frame_.size = bounds.size;
-    frame_.origin = {middle.x - bounds.width() / 2, middle.y - bounds.height() / 2};
+    changeDrawn(frame_, Rect{{middle.x - bounds.width() / 2, middle.y - bounds.height() / 2}, bounds.size});
   }
   boundsDidChange();
 }
 
 void View::setCenter(Point center) {
-  frame_.origin = {center.x - frame_.width() / 2, center.y - frame_.height() / 2};
+  changeDrawn(frame_.origin, Point{center.x - frame_.width() / 2, center.y - frame_.height() / 2});
 }
 
-void View::setAlpha(double alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
+void View::setAlpha(double alpha) { changeDrawn(alpha_, std::clamp(alpha, 0.0, 1.0)); }
 
 void View::setBorder(Color color, double width) {
-  borderColor_ = color;
-  borderWidth_ = width;
+  changeDrawn(borderColor_, color);
+  changeDrawn(borderWidth_, width);
 }
 
 void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, subviews_.size()); }
@@ -62,6 +61,8 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
   index = std::min(index, subviews_.size());
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), keep);
   view->superview_ = this;
+  DisplayChanges::markChanged();
+  stampAdded(*view);
   view->didMoveToSuperview();
 }
 
@@ -72,6 +73,7 @@ void View::detachFromSuperview() {
   auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& v) { return v.get() == this; });
   superview_ = nullptr;
   if (found != siblings.end()) siblings.erase(found);
+  DisplayChanges::markChanged();
 }
 
 void View::removeFromSuperview() {

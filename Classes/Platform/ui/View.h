@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Color.h"
+#include "ui/DisplayChanges.h"
 #include "ui/Rect.h"
 #include "ui/Touch.h"
 
@@ -42,15 +43,15 @@ class View : public std::enable_shared_from_this<View> {
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
   bool isHidden() const { return hidden_; }
-  void setHidden(bool hidden) { hidden_ = hidden; }
+  void setHidden(bool hidden) { changeDrawn(hidden_, hidden); }
   double alpha() const { return alpha_; }
   void setAlpha(double alpha);
   Color backgroundColor() const { return backgroundColor_; }
-  void setBackgroundColor(Color color) { backgroundColor_ = color; }
+  void setBackgroundColor(Color color) { changeDrawn(backgroundColor_, color); }
   double cornerRadius() const { return cornerRadius_; }
-  void setCornerRadius(double radius) { cornerRadius_ = radius; }
+  void setCornerRadius(double radius) { changeDrawn(cornerRadius_, radius); }
   bool clipsToBounds() const { return clipsToBounds_; }
-  void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+  void setClipsToBounds(bool clips) { changeDrawn(clipsToBounds_, clips); }
   Color borderColor() const { return borderColor_; }
   double borderWidth() const { return borderWidth_; }
   void setBorder(Color color, double width);
@@ -67,6 +68,9 @@ class View : public std::enable_shared_from_this<View> {
   void bringSubviewToFront(const std::shared_ptr<View>& view);
   void sendSubviewToBack(const std::shared_ptr<View>& view);
   bool isDescendantOf(const View& ancestor) const;
+  // The display revision at which the view was last added to a superview
+  // (or shown as a window's overlay): newer than a picture, it is not in it.
+  std::uint64_t addedRevision() const { return addedRevision_; }
   // This view when its tag matches, else the first match among the
   // subviews, each searched depth-first in order.
   std::shared_ptr<View> viewWithTag(int tag);
@@ -129,6 +133,9 @@ class View : public std::enable_shared_from_this<View> {
   // Drawing of the view's own content, in its bounds coordinates, after the
   // background and before the subviews.
   virtual void draw(cairo_t* cr) const;
+  // Whether what the view draws moves with the clock now (a spinner, a
+  // marquee); such views register with DisplayChanges.
+  virtual bool drawsFromClock() const { return false; }
 
   // Name and shown text, for the driver and the tree dump.
   virtual std::string className() const { return "View"; }
@@ -136,6 +143,17 @@ class View : public std::enable_shared_from_this<View> {
   virtual bool isTextInput() const { return false; }
 
  protected:
+  // Sets a field that the view draws, marking the display changed when the
+  // value is new.
+  template <class T>
+  static void changeDrawn(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    DisplayChanges::markChanged();
+  }
+
+  static void stampAdded(View& view) { view.addedRevision_ = DisplayChanges::revision(); }
+
   // Hooks for subclasses when the tree changes around them.
   virtual void didMoveToSuperview() {}
   virtual void boundsDidChange() {}
@@ -160,6 +178,7 @@ class View : public std::enable_shared_from_this<View> {
   std::vector<std::shared_ptr<View>> subviews_;
   std::function<void()> tapAction_;
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+  std::uint64_t addedRevision_ = 0;
 };
 
 }  // namespace ui

@@ -47,10 +47,14 @@ void Window::presentOverlay(const std::shared_ptr<View>& overlay) {
   dismissOverlay(*overlay);
   overlay->setFrame(bounds());
   overlays_.push_back(overlay);
+  DisplayChanges::markChanged();
+  stampAdded(*overlay);
 }
 
 void Window::dismissOverlay(const View& overlay) {
-  std::erase_if(overlays_, [&](const auto& shown) { return shown.get() == &overlay; });
+  if (std::erase_if(overlays_, [&](const auto& shown) { return shown.get() == &overlay; }) > 0) {
+    DisplayChanges::markChanged();
+  }
 }
 
 View* Window::hitTest(Point point) {
