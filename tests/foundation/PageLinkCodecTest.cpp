@@ -87,6 +87,7 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       EveryBusInZhanDianPageLink{.StationID = "300", .title = "鼓楼"},
       RightMenuViewControllerLink{},
       AbuoutUsLink{},
+      RouteSchedulePageLink{.title = "34路", .RouteID = "34"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {
