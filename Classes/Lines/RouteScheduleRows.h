@@ -29,8 +29,6 @@ class RouteScheduleRows {
 
   explicit RouteScheduleRows(const TimetableRecord& timetable);
 
-  static bool hasTwoDirections(const TimetableRecord& timetable) { return timetable.hasDownDirection(); }
-
   bool twoDirections() const { return twoDirections_; }
   int count() const { return static_cast<int>(rows_.size()); }
   // Nothing for a row beyond the table.
