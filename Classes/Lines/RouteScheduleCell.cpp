@@ -16,7 +16,8 @@ RouteScheduleCell::RouteScheduleCell(std::string reuseIdentifier)
   grid->setBackgroundColor(gridColor());
   contentView()->addSubview(grid);
 
-  labels_ = {addLabel(*grid, kLeftNumberTag, {1, 0, 29, 39}, true), addLabel(*grid, kLeftTimeTag, {31, 0, 119, 39}, false),
+  labels_ = {addLabel(*grid, kLeftNumberTag, {1, 0, 29, 39}, true),
+             addLabel(*grid, kLeftTimeTag, {31, 0, 119, 39}, false),
              addLabel(*grid, kRightNumberTag, {151, 0, 29, 39}, true),
              addLabel(*grid, kRightTimeTag, {181, 0, 118, 39}, false)};
 }

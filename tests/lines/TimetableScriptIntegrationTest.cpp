@@ -35,8 +35,8 @@ TEST(TimetableScriptIntegrationTest, TheRunnerShowsTimetablesOfTwoAndOfOneDirect
   EXPECT_TRUE(fs::exists(app.shots() / "one-direction.png"));
 
   const auto requests = app.sim().requestLogLines();
-  for (const char* asked : {"Query_LinemomentNP/?RouteID=1001", "Query_LinemomentNP/?RouteID=1006",
-                            "Query_LinemomentNP/?RouteID=nope"}) {
+  for (const char* asked :
+       {"Query_LinemomentNP/?RouteID=1001", "Query_LinemomentNP/?RouteID=1006", "Query_LinemomentNP/?RouteID=nope"}) {
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
                             [&](const std::string& target) { return target.find(asked) != std::string::npos; }),
               1)
