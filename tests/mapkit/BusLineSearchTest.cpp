@@ -1,10 +1,12 @@
 #include "DemoCityMap.h"
 #include "TestEnvironment.h"
 #include "mapkit/BusLineSearch.h"
+#include "mapkit/CityMap.h"
 #include "mapkit/CityMapStore.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -91,6 +93,30 @@ TEST_F(BusLineSearchTest, ASearchThatCannotBeSentSaysSoAndAnOldOneIsReplaced) {
   advance(2);
   EXPECT_EQ(answers, std::vector<SearchErrorCode>{SearchErrorCode::NoError});
   EXPECT_EQ(last.uid, "second");
+}
+
+}  // namespace
+
+namespace {
+
+// Every parsing case of JSONTestSuite, the line cut short at every hundredth byte and
+// the city at sixteen places: neither reader takes any of them for a map or a line.
+TEST(MapReplyReadersTest, NoBrokenOrForeignBodyIsTakenForAMapOrALine) {
+  std::vector<std::string> bodies;
+  for (const auto& file :
+       std::filesystem::directory_iterator(std::filesystem::path(BUSRIDER_TESTDATA_DIR) / "JSONTestSuite/test_parsing")) {
+    bodies.push_back(readFile(file.path()));
+  }
+  const std::string line = demoBusLineBody(demoMapLine().mapId);
+  for (std::size_t cut = 0; cut < line.size(); cut += 100) bodies.push_back(line.substr(0, cut));
+  const std::size_t citySize = demoCityMapBody().size();
+  for (std::size_t cut = 0; cut < citySize; cut += citySize / 16) bodies.push_back(demoCityMapBody().substr(0, cut));
+  for (const std::string& body : bodies) {
+    EXPECT_EQ(mapkit::CityMap::fromJson(body), nullptr) << body.substr(0, 80);
+    EXPECT_FALSE(mapkit::BusLineResult::fromJson(body)) << body.substr(0, 80);
+  }
+  EXPECT_NE(mapkit::CityMap::fromJson(demoCityMapBody()), nullptr);
+  EXPECT_TRUE(mapkit::BusLineResult::fromJson(line));
 }
 
 }  // namespace
