@@ -172,6 +172,28 @@ struct RouteSchedulePageLink {
   bool operator==(const RouteSchedulePageLink&) const = default;
 };
 
+// The line map: the line detail page's title, the line, its up and down
+// directions as the line reply gives them (SegmentRecord objects; the down
+// one empty for a line of one direction) and the direction it shows
+// ("上行" or "下行").
+struct EachBusMapPageLink {
+  static constexpr const char* kClassName = "EachBusMapPage";
+  std::string title{};
+  std::string routeID{};
+  Json upInfoDict = Json::object();
+  Json dowmInfoDict = Json::object();
+  std::string downUp{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &EachBusMapPageLink::title},
+                      PageLinkField{"routeID", &EachBusMapPageLink::routeID},
+                      PageLinkField{"upInfoDict", &EachBusMapPageLink::upInfoDict},
+                      PageLinkField{"dowmInfoDict", &EachBusMapPageLink::dowmInfoDict},
+                      PageLinkField{"downUp", &EachBusMapPageLink::downUp}};
+  }
+  bool operator==(const EachBusMapPageLink&) const = default;
+};
+
 struct RightMenuViewControllerLink {
   static constexpr const char* kClassName = "RightMenuViewController";
   static constexpr auto fields() { return std::tuple{}; }
@@ -189,4 +211,4 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
                               SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
                               EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
-                              RouteSchedulePageLink>;
+                              RouteSchedulePageLink, EachBusMapPageLink>;

@@ -1,5 +1,6 @@
 #include "PageCatalogue.h"
 
+#include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
@@ -14,6 +15,7 @@
 void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EveryBusInZhanDianPageLink>(&EveryBusInZhanDianPage::make);
   registry.add<RouteSchedulePageLink>(&RouteSchedulePage::make);
+  registry.add<EachBusMapPageLink>(&EachBusMapPage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
 }

@@ -88,6 +88,11 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       RightMenuViewControllerLink{},
       AbuoutUsLink{},
       RouteSchedulePageLink{.title = "34路", .RouteID = "34"},
+      EachBusMapPageLink{.title = "34路",
+                         .routeID = "34",
+                         .upInfoDict = Json{{"SegmentID", "1"}, {"Baidumapid", "b34"}, {"StationList", Json::array()}},
+                         .dowmInfoDict = Json::object(),
+                         .downUp = "下行"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {
