@@ -32,9 +32,11 @@ bool read(const Json& value, bool& out) {
   return true;
 }
 
+// A script writes a record as a quoted text holding its JSON object.
 bool read(const Json& value, Json& out) {
-  if (!value.is_object()) return false;
-  out = value;
+  const Json record = value.is_string() ? Json::parse(value.get<std::string>(), nullptr, false) : value;
+  if (!record.is_object()) return false;
+  out = record;
   return true;
 }
 

@@ -44,6 +44,8 @@ TEST(PageLinkCodecTest, OptionsAreReadByKeyAndTypeOrRefusedWithTheReason) {
        "Text= of TravellingRouteTableView takes a text in double quotes or null, not 5"},
       {"AdvertisingDetail", {{"ContentDict", item}, {"InfoArray", Json::array({item})}, {"CurrentIndex", 0}},
        AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item}, .CurrentIndex = 0}, ""},
+      {"AdvertisingDetail", {{"ContentDict", R"({"ID":"7"})"}}, AdvertisingDetailLink{.ContentDict = {{"ID", "7"}}}, ""},
+      {"AdvertisingDetail", {{"ContentDict", "[1]"}}, std::nullopt, "ContentDict= of AdvertisingDetail takes a record, not \"[1]\""},
       {"AdvertisingDetail", {{"ContentDict", "停运通知"}}, std::nullopt,
        "ContentDict= of AdvertisingDetail takes a record, not \"停运通知\""},
       {"AdvertisingDetail", {{"InfoArray", item}}, std::nullopt,
