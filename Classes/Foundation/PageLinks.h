@@ -170,8 +170,43 @@ struct AbuoutUsLink {
   bool operator==(const AbuoutUsLink&) const = default;
 };
 
+// The line map: the line's name in the bar, its up and down direction
+// records (the down one empty for a circular line), the line, and the
+// direction shown first ("上行" or "下行").
+struct EachBusMapPageLink {
+  static constexpr const char* kClassName = "EachBusMapPage";
+  std::string title{};
+  Json UpInfoDict = Json::object();
+  Json DowmInfoDict = Json::object();
+  std::string RouteID{};
+  std::string DownUp{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &EachBusMapPageLink::title},
+                      PageLinkField{"UpInfoDict", &EachBusMapPageLink::UpInfoDict},
+                      PageLinkField{"DowmInfoDict", &EachBusMapPageLink::DowmInfoDict},
+                      PageLinkField{"RouteID", &EachBusMapPageLink::RouteID},
+                      PageLinkField{"DownUp", &EachBusMapPageLink::DownUp}};
+  }
+  bool operator==(const EachBusMapPageLink&) const = default;
+};
+
+// The timetable of a line: the line's name in the bar, and the line.
+struct RouteSchedulePageLink {
+  static constexpr const char* kClassName = "RouteSchedulePage";
+  std::string title{};
+  std::string RouteID{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &RouteSchedulePageLink::title},
+                      PageLinkField{"RouteID", &RouteSchedulePageLink::RouteID}};
+  }
+  bool operator==(const RouteSchedulePageLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
                               SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
-                              EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink>;
+                              EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
+                              EachBusMapPageLink, RouteSchedulePageLink>;

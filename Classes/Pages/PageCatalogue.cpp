@@ -1,5 +1,6 @@
 #include "PageCatalogue.h"
 
+#include "EachBusListPage.h"
 #include "EveryBusInZhanDianPage.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
@@ -11,6 +12,7 @@
 //     return page;
 //   });
 void PageCatalogue::registerAll(PageRegistry& registry) {
+  registry.add<EachBusListPageLink>(&EachBusListPage::make);
   registry.add<EveryBusInZhanDianPageLink>(&EveryBusInZhanDianPage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
