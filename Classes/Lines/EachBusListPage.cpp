@@ -123,7 +123,10 @@ void EachBusListPage::requestLine() {
 }
 
 void EachBusListPage::lineArrived(const Json& reply) {
-  if (!applyLine(reply)) return;
+  if (!applyLine(reply)) {
+    actions_.toast(kNoSuchLine);
+    return;
+  }
   PublicMethod::setObject(Json(reply.dump()), kCacheKeyPrefix + routeID_);
   startRefresh();
   shishishuaxin();
@@ -140,10 +143,7 @@ void EachBusListPage::lineFailed() {
 bool EachBusListPage::applyLine(const Json& reply) {
   auto line = RouteDetailRecord::firstFrom(Value(reply));
   // A line without a name or a direction cannot be shown.
-  if (!line || line->RouteName.empty() || line->SegmentList.empty()) {
-    actions_.toast(kNoSuchLine);
-    return false;
-  }
+  if (!line || line->RouteName.empty() || line->SegmentList.empty()) return false;
   line_ = std::move(line);
   lineEntry_ = reply.front();
   routeName_ = line_->RouteName;
