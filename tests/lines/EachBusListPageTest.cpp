@@ -309,6 +309,21 @@ TEST_F(EachBusListPageTest, HeaderCountsFollowEachTickAndAnOpenHeaderClosesOnIts
   EXPECT_TRUE(openSections(*page).empty());
 }
 
+TEST_F(EachBusListPageTest, AwayForLongerThanAnIntervalThePageTicksOnceAtItsReturn) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  auto page = open();
+  const auto ticks = [this] { return transport().requestedUrlsContaining("Query_ByRouteID").size(); };
+  transport().clearRecord();
+  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+  advance(30);
+  EXPECT_EQ(ticks(), 0u);
+  navigation->popViewController(false);
+  loop().runDue();
+  EXPECT_EQ(ticks(), 1u);
+  advance(5);
+  EXPECT_EQ(ticks(), 2u);
+}
+
 TEST_F(EachBusListPageTest, TheEndOfServiceMarkComesOnlyWithTheBlockingLoad) {
   PublicMethod::setSetData("RefreshInterval", Json(5));
   transport().reply(realtimeUrl(kUpSegment), realtime("102", 1, 0, "0", "1").dump());
