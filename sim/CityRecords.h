@@ -36,6 +36,8 @@ struct Segment {
     std::string name;
     std::string mapId;
     std::vector<int> stations;
+    // The crossings the direction runs through, in order; a loop ends where it began.
+    std::vector<GeoPoint> course;
     std::vector<double> arrivals;
     int firstDeparture = 0;
     int lastDeparture = 0;
@@ -47,6 +49,25 @@ struct Segment {
     double tripDuration() const { return arrivals.empty() ? 0 : arrivals.back() + kDwell; }
     int departureCount() const { return (lastDeparture - firstDeparture) / headway + 1; }
     int departure(int k) const { return firstDeparture + k * headway; }
+};
+
+// The drawn city the map kit shows: named streets as lines, and blocks, water and
+// parks as closed rings.
+struct MapStreet {
+    std::string name;
+    std::vector<GeoPoint> points;
+};
+
+struct MapArea {
+    std::string name;
+    std::vector<GeoPoint> ring;
+};
+
+struct CityMap {
+    std::vector<MapStreet> streets;
+    std::vector<MapArea> blocks;
+    std::vector<MapArea> water;
+    std::vector<MapArea> parks;
 };
 
 struct Line {

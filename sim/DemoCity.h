@@ -27,6 +27,7 @@ public:
     std::vector<Ad> ads;
     std::vector<ServicePoint> icPoints;
     std::vector<ServicePoint> bikePoints;
+    CityMap map;
 
     // Fills the stations' stop lists and the lookup tables; call once after generation.
     void buildIndexes();

@@ -49,7 +49,7 @@ std::string LineOperations::directionText(const Segment &segment) {
 Reply LineOperations::timetable(const QueryParameters &parameters) const {
     const Line *line = city_.findLine(parameters.value("RouteID"));
     if (line == nullptr) {
-        return Reply::json(Json::array());
+        return Reply::json(Json::object()); // the reply is one record
     }
     const Segment &up = line->segments.front();
     const int minutes = static_cast<int>(up.tripDuration() / 60);

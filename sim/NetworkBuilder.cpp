@@ -1,5 +1,7 @@
 #include "NetworkBuilder.h"
 
+#include "CityMapBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +33,7 @@ void NetworkBuilder::build() {
     for (int number = 201; static_cast<int>(city_.stations.size()) < kMinimumStations; ++number) {
         addLine(LinePlan{std::to_string(number) + "路", false, false, 2});
     }
+    city_.map = CityMapBuilder(grid_).build();
 }
 
 std::vector<NetworkBuilder::LinePlan> NetworkBuilder::plans() {
@@ -100,6 +103,10 @@ Segment NetworkBuilder::makeSegment(const std::vector<int> &course, bool circula
                                         : circular ? course.front() : course.back();
         const int side = sideOf(before, after);
         segment.stations.push_back(stationAt(course[static_cast<std::size_t>(i)], side));
+        segment.course.push_back(grid_.node(course[static_cast<std::size_t>(i)]).position);
+    }
+    if (circular && !segment.course.empty()) {
+        segment.course.push_back(segment.course.front());
     }
     segment.arrivals.push_back(0);
     for (int i = 1; i < count; ++i) {

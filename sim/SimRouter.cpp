@@ -23,7 +23,7 @@ std::optional<std::string> nameAfter(const std::string &path, const std::string 
 } // namespace
 
 SimRouter::SimRouter(const DemoCity &city, FeedbackBook &feedback, OverrideDirectory overrides)
-    : busService_(city, feedback), adService_(city), media_(city), overrides_(std::move(overrides)) {}
+    : busService_(city, feedback), adService_(city), media_(city), map_(city), overrides_(std::move(overrides)) {}
 
 std::optional<SimRouter::Operation> SimRouter::operationOf(const std::string &path) {
     if (auto name = nameAfter(path, "/BusService/")) {
@@ -45,6 +45,9 @@ Reply SimRouter::route(std::string_view target, const RequestContext &context) {
     const RequestTarget request(target);
     const auto operation = operationOf(request.path());
     if (!operation) {
+        if (auto map = map_.handle(request.path(), QueryParameters::parse(request.query()))) {
+            return std::move(*map);
+        }
         auto media = media_.handle(request.path());
         return media ? std::move(*media) : Reply::notFound(request.path());
     }

@@ -4,6 +4,7 @@
 #include "BusServiceHandler.h"
 #include "DemoCity.h"
 #include "FeedbackBook.h"
+#include "MapHandler.h"
 #include "MediaHandler.h"
 #include "OverrideDirectory.h"
 #include "Reply.h"
@@ -20,6 +21,7 @@ namespace bussim {
 //   /FeedBackInfo/?...                                           its feedback operation, under the root
 //   /ad/<operation>?...  and /o2o/adService/getLBData.xhtml?...  the ad service
 //   /img/..., /doc/...                                           pictures and documents
+//   /map/city/?..., /map/busline/?...                            the map kit's city and line search
 // An override file for the operation wins over the service. Anything else is a 404.
 class SimRouter {
 public:
@@ -37,6 +39,7 @@ private:
     BusServiceHandler busService_;
     AdServiceHandler adService_;
     MediaHandler media_;
+    MapHandler map_;
     OverrideDirectory overrides_;
 };
 

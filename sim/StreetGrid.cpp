@@ -3,9 +3,9 @@
 namespace bussim {
 
 StreetGrid::StreetGrid(int columns, int rows, GeoPoint centre, RandomSource &random, ChineseNames &names)
-    : columns_(columns), rows_(rows) {
-    const std::vector<std::string> columnRoads = names.roads(columns);
-    const std::vector<std::string> rowRoads = names.roads(rows);
+    : columns_(columns), rows_(rows), columnRoads_(names.roads(columns)), rowRoads_(names.roads(rows)) {
+    const std::vector<std::string> &columnRoads = columnRoads_;
+    const std::vector<std::string> &rowRoads = rowRoads_;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             GridNode node;

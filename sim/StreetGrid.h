@@ -32,10 +32,15 @@ public:
     // The crossing at (column, row), or -1 outside the grid.
     int index(int column, int row) const;
     std::vector<int> neighbours(int index) const;
+    // The road that runs north-south through a column, and west-east through a row.
+    const std::string &columnRoad(int column) const { return columnRoads_[static_cast<std::size_t>(column)]; }
+    const std::string &rowRoad(int row) const { return rowRoads_[static_cast<std::size_t>(row)]; }
 
 private:
     int columns_;
     int rows_;
+    std::vector<std::string> columnRoads_;
+    std::vector<std::string> rowRoads_;
     std::vector<GridNode> nodes_;
 };
 

@@ -8,6 +8,7 @@
 #include "FirstTwoViewController.h"
 #include "HomeAdvertiseViewController.h"
 #include "MapEngine.h"
+#include "mapkit/CityMapStore.h"
 #include "PageClassName.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
@@ -125,7 +126,12 @@ void AppDelegate::initShare() {
       });
 }
 
-void AppDelegate::initBaiduMap() { platform::MapEngine::shared().start(textValueOf(Config::sharedConfig().BaiduMapKey())); }
+void AppDelegate::initBaiduMap() {
+  platform::MapEngine::shared().start(textValueOf(Config::sharedConfig().BaiduMapKey()));
+  // The map kit's city maps and line searches come from the service's own host.
+  mapkit::CityMapStore::shared().configure(textValueOf(Config::sharedConfig().SERVERURL()),
+                                           textValueOf(Config::sharedConfig().ChooseCity()));
+}
 
 void AppDelegate::didBecomeActive(ui::Application& application) {
   application.setApplicationIconBadgeNumber(0);

@@ -158,6 +158,20 @@ struct EveryBusInZhanDianPageLink {
   bool operator==(const EveryBusInZhanDianPageLink&) const = default;
 };
 
+// The timetable of a line: the line's name as the opener's bar shows it
+// (the page's title), and the line.
+struct RouteSchedulePageLink {
+  static constexpr const char* kClassName = "RouteSchedulePage";
+  std::string title{};
+  std::string RouteID{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &RouteSchedulePageLink::title},
+                      PageLinkField{"RouteID", &RouteSchedulePageLink::RouteID}};
+  }
+  bool operator==(const RouteSchedulePageLink&) const = default;
+};
+
 struct RightMenuViewControllerLink {
   static constexpr const char* kClassName = "RightMenuViewController";
   static constexpr auto fields() { return std::tuple{}; }
@@ -191,22 +205,9 @@ struct EachBusMapPageLink {
   bool operator==(const EachBusMapPageLink&) const = default;
 };
 
-// The timetable of a line: the line's name in the bar, and the line.
-struct RouteSchedulePageLink {
-  static constexpr const char* kClassName = "RouteSchedulePage";
-  std::string title{};
-  std::string RouteID{};
-
-  static constexpr auto fields() {
-    return std::tuple{PageLinkField{"title", &RouteSchedulePageLink::title},
-                      PageLinkField{"RouteID", &RouteSchedulePageLink::RouteID}};
-  }
-  bool operator==(const RouteSchedulePageLink&) const = default;
-};
-
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
                               SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
                               EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
-                              EachBusMapPageLink, RouteSchedulePageLink>;
+                              RouteSchedulePageLink, EachBusMapPageLink>;

@@ -4,6 +4,7 @@
 #include "EveryBusInZhanDianPage.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
+#include "RouteSchedulePage.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -14,6 +15,7 @@
 void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusListPageLink>(&EachBusListPage::make);
   registry.add<EveryBusInZhanDianPageLink>(&EveryBusInZhanDianPage::make);
+  registry.add<RouteSchedulePageLink>(&RouteSchedulePage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
 }

@@ -81,6 +81,10 @@ TEST_F(BusServiceHandlerTest, TimetablesHaveOneOrTwoDirections) {
     EXPECT_TRUE(one["SegmomentDownDescript"].is_null());
     EXPECT_TRUE(one["SegdownmList"].is_null());
     EXPECT_FALSE(one["SegupmList"].empty());
+
+    // The timetable is one record: a line it does not know has an empty one.
+    EXPECT_EQ(json("Query_LinemomentNP", "RouteID=nope"), Json::object());
+    EXPECT_EQ(json("Query_LinemomentNP", "RouteID="), Json::object());
 }
 
 TEST_F(BusServiceHandlerTest, StationRepliesListEachLineWithItsNextVehicles) {

@@ -53,6 +53,8 @@ TEST_F(SimRouterTest, RoutesEachServiceByItsPathShape) {
         {"/img/ad/1.png", 200, "image/png"},
         {"/img/charter/1.png", 200, "image/png"},
         {"/doc/contact.html", 200, "text/html; charset=GBK"},
+        {"/map/city/?city=x", 200, json},
+        {"/map/busline/?city=x&uid=none", 404, ""},
         {"/img/bus/1.png", 404, ""},
         {"/img/bus/x.png", 404, ""},
         {"/BusService/Query_Nothing/?a=1", 404, ""},

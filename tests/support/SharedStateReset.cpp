@@ -7,6 +7,7 @@
 #include "HttpClient.h"
 #include "KeyValueStore.h"
 #include "MapEngine.h"
+#include "mapkit/CityMapStore.h"
 #include "PageRegistry.h"
 #include "RunLoop.h"
 #include "SharingKit.h"
@@ -78,6 +79,7 @@ void SharedStateReset::resetAll() {
   platform::SharingKit::resetShared();
   platform::AudioSession::resetShared();
   platform::MapEngine::resetShared();
+  mapkit::CityMapStore::resetShared();
   DemoPoiObject::sharedDemoPoiObject().setNowlocation(Coordinate2D{});
 
   net::HttpClient::setTransport(nullptr);

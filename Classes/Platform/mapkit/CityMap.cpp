@@ -1,0 +1,62 @@
+#include "mapkit/CityMap.h"
+
+#include "mapkit/Mercator.h"
+
+#include <nlohmann/json.hpp>
+
+namespace mapkit {
+namespace {
+
+using Json = nlohmann::json;
+
+// Map points of a list of [lon, lat] pairs, and their bounds; throws on any other shape.
+std::vector<MapPoint> pointsOf(const Json& list, MapRect& bounds) {
+  std::vector<MapPoint> points;
+  for (const Json& pair : list.get_ref<const Json::array_t&>()) {
+    const MapPoint point = Mercator::mapPointForCoordinate({pair.at(1).get<double>(), pair.at(0).get<double>()});
+    bounds = points.empty() ? MapRect{point, 0, 0} : bounds.united({point, 0, 0});
+    points.push_back(point);
+  }
+  return points;
+}
+
+std::vector<CityMap::Area> areasOf(const Json& list) {
+  std::vector<CityMap::Area> areas;
+  for (const Json& entry : list.get_ref<const Json::array_t&>()) {
+    CityMap::Area area;
+    area.name = entry.value("name", std::string{});
+    area.ring = pointsOf(entry.at("ring"), area.bounds);
+    if (area.ring.size() >= 3) areas.push_back(std::move(area));
+  }
+  return areas;
+}
+
+}  // namespace
+
+std::shared_ptr<const CityMap> CityMap::fromJson(const std::string& text) {
+  const Json document = Json::parse(text, nullptr, false);
+  if (!document.is_object()) return nullptr;
+  auto map = std::make_shared<CityMap>();
+  try {
+    for (const Json& entry : document.at("streets").get_ref<const Json::array_t&>()) {
+      Street street;
+      street.name = entry.value("name", std::string{});
+      street.points = pointsOf(entry.at("points"), street.bounds);
+      if (street.points.size() >= 2) map->streets_.push_back(std::move(street));
+    }
+    map->blocks_ = areasOf(document.at("blocks"));
+    map->water_ = areasOf(document.at("water"));
+    map->parks_ = areasOf(document.at("parks"));
+  } catch (const Json::exception&) {
+    return nullptr;
+  }
+  if (map->streets_.empty()) return nullptr;
+  map->bounds_ = map->streets_.front().bounds;
+  for (const Street& street : map->streets_) map->bounds_ = map->bounds_.united(street.bounds);
+  for (const auto* areas : {&map->blocks_, &map->water_, &map->parks_}) {
+    for (const Area& area : *areas) map->bounds_ = map->bounds_.united(area.bounds);
+  }
+  return map;
+}
+
+}  // namespace mapkit

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "mapkit/MapRect.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mapkit {
+
+// A city's map as the map server sends it, turned into map points: named streets,
+// and blocks, water and parks as rings. Each feature keeps its bounds so that a
+// drawing of part of the city skips the rest.
+class CityMap {
+ public:
+  struct Street {
+    std::string name;
+    std::vector<MapPoint> points;
+    MapRect bounds;
+  };
+  struct Area {
+    std::string name;
+    std::vector<MapPoint> ring;
+    MapRect bounds;
+  };
+
+  // The map of a document, or null when the text is not such a document.
+  static std::shared_ptr<const CityMap> fromJson(const std::string& text);
+
+  const std::vector<Street>& streets() const { return streets_; }
+  const std::vector<Area>& blocks() const { return blocks_; }
+  const std::vector<Area>& water() const { return water_; }
+  const std::vector<Area>& parks() const { return parks_; }
+  // Everything the map holds.
+  MapRect bounds() const { return bounds_; }
+
+ private:
+  std::vector<Street> streets_;
+  std::vector<Area> blocks_;
+  std::vector<Area> water_;
+  std::vector<Area> parks_;
+  MapRect bounds_;
+};
+
+}  // namespace mapkit

@@ -1,0 +1,108 @@
+#include "mapkit/CityMapPainter.h"
+
+#include "ui/Painter.h"
+#include "ui/TextLayout.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace mapkit {
+namespace {
+
+// Names are lettered from this zoom level on; below it they would cover the streets.
+constexpr double kNamesFromZoom = 14.5;
+constexpr double kNameFontSize = 10;
+
+MapRect inflated(const MapRect& rect, double by) {
+  return {{rect.origin.x - by, rect.origin.y - by}, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+void tracePath(cairo_t* cr, const std::vector<MapPoint>& points, const MapProjection& projection) {
+  cairo_new_path(cr);
+  for (const MapPoint& point : points) {
+    const ui::Point at = projection.pointFor(point);
+    cairo_line_to(cr, at.x, at.y);
+  }
+}
+
+}  // namespace
+
+const ui::Color CityMapPainter::kLandColor = ui::Color::rgb(242, 239, 233);
+const ui::Color CityMapPainter::kBlockColor = ui::Color::rgb(226, 221, 211);
+const ui::Color CityMapPainter::kParkColor = ui::Color::rgb(196, 228, 180);
+const ui::Color CityMapPainter::kWaterColor = ui::Color::rgb(166, 206, 240);
+const ui::Color CityMapPainter::kStreetColor = ui::Color::rgb(255, 255, 255);
+const ui::Color CityMapPainter::kStreetCasingColor = ui::Color::rgb(205, 200, 190);
+
+void CityMapPainter::draw(cairo_t* cr, const MapProjection& projection, const MapRect& area) const {
+  cairo_save(cr);
+  ui::Painter::setColor(cr, kLandColor);
+  cairo_paint(cr);
+  // Features reach past their bounds by half a street and a name's length.
+  const MapRect reach = inflated(area, 120 * projection.mapPointsPerPoint);
+  drawAreas(cr, map_.blocks(), kBlockColor, projection, reach);
+  drawAreas(cr, map_.parks(), kParkColor, projection, reach);
+  drawAreas(cr, map_.water(), kWaterColor, projection, reach);
+  drawStreets(cr, projection, reach);
+  if (zoomLevel_ >= kNamesFromZoom) drawStreetNames(cr, projection, reach);
+  cairo_restore(cr);
+}
+
+void CityMapPainter::drawAreas(cairo_t* cr, const std::vector<CityMap::Area>& areas, ui::Color color,
+                               const MapProjection& projection, const MapRect& area) const {
+  ui::Painter::setColor(cr, color);
+  for (const CityMap::Area& each : areas) {
+    if (!each.bounds.intersects(area)) continue;
+    tracePath(cr, each.ring, projection);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+}
+
+double CityMapPainter::streetWidth() const { return std::clamp(std::exp2(zoomLevel_ - 13) * 4, 1.0, 14.0); }
+
+void CityMapPainter::drawStreets(cairo_t* cr, const MapProjection& projection, const MapRect& area) const {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // All casings first, so that crossings show as one surface.
+  for (const auto& [color, width] : {std::pair{kStreetCasingColor, streetWidth() + 1.5}, std::pair{kStreetColor, streetWidth()}}) {
+    ui::Painter::setColor(cr, color);
+    cairo_set_line_width(cr, width);
+    for (const CityMap::Street& street : map_.streets()) {
+      if (!street.bounds.intersects(area)) continue;
+      tracePath(cr, street.points, projection);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void CityMapPainter::drawStreetNames(cairo_t* cr, const MapProjection& projection, const MapRect& area) const {
+  ui::TextStyle style;
+  style.font = ui::Font::system(kNameFontSize);
+  style.color = ui::Color::rgb(90, 86, 80);
+  style.alignment = ui::TextAlignment::Center;
+  for (const CityMap::Street& street : map_.streets()) {
+    // Lettered along every other block, so a long street is named wherever one looks.
+    for (std::size_t i = 1; i < street.points.size(); i += 2) {
+      const ui::Point from = projection.pointFor(street.points[i - 1]);
+      const ui::Point to = projection.pointFor(street.points[i]);
+      const MapPoint middle{(street.points[i - 1].x + street.points[i].x) / 2,
+                            (street.points[i - 1].y + street.points[i].y) / 2};
+      if (middle.x < area.origin.x || middle.x > area.maxX() || middle.y < area.origin.y || middle.y > area.maxY()) continue;
+      double angle = std::atan2(to.y - from.y, to.x - from.x);
+      if (angle > std::numbers::pi / 2) angle -= std::numbers::pi;
+      if (angle < -std::numbers::pi / 2) angle += std::numbers::pi;
+      cairo_save(cr);
+      cairo_translate(cr, (from.x + to.x) / 2, (from.y + to.y) / 2);
+      cairo_rotate(cr, angle);
+      ui::TextLayout::draw(cr, street.name, style, ui::Rect(-60, -kNameFontSize * 0.75, 120, kNameFontSize * 1.5));
+      cairo_restore(cr);
+    }
+  }
+}
+
+}  // namespace mapkit

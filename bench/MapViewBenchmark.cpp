@@ -1,0 +1,120 @@
+// The map view over the demo city at 2x. A panning frame: a line of 40 stations
+// (their annotations, bubbles aside, and the line's course) and 20 vehicles, the
+// centre moved a few points, the window laid out and drawn; the city comes from
+// tiles drawn before. The first draw: the same frame with no tile drawn yet, at
+// the zoom level given.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <memory>
+#include <vector>
+
+#include "CityGenerator.h"
+#include "MapHandler.h"
+#include "mapkit/CityMap.h"
+#include "mapkit/MapView.h"
+#include "mapkit/Mercator.h"
+#include "ui/Renderer.h"
+#include "ui/Window.h"
+
+namespace {
+
+std::shared_ptr<const mapkit::CityMap> demoCityMap() {
+  static const bussim::DemoCity city = bussim::CityGenerator(bussim::CityOptions{}).generate();
+  static const auto map = mapkit::CityMap::fromJson(
+      bussim::MapHandler(city).handle("/map/city/", bussim::QueryParameters::parse("city=demo"))->body);
+  return map;
+}
+
+class LineDelegate : public mapkit::MapViewDelegate {
+ public:
+  std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(mapkit::MapView& map,
+                                                            const std::shared_ptr<mapkit::Annotation>& annotation) override {
+    auto view = map.dequeueReusableAnnotationViewWithIdentifier("node");
+    return view ? view : std::make_shared<mapkit::AnnotationView>(annotation, "node");
+  }
+  std::shared_ptr<mapkit::PolylineView> viewForOverlay(mapkit::MapView&, const std::shared_ptr<mapkit::Polyline>& line) override {
+    auto view = std::make_shared<mapkit::PolylineView>(line);
+    view->setFillColor(ui::Color::rgb(0, 255, 255));
+    view->setStrokeColor(ui::Color::rgb(0, 0, 255, 0.7));
+    view->setLineWidth(3);
+    return view;
+  }
+};
+
+// A window holding a map with a line of 40 stations across the city and 20 vehicles on it.
+struct MapScene {
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
+  std::shared_ptr<LineDelegate> delegate = std::make_shared<LineDelegate>();
+  std::shared_ptr<mapkit::MapView> map = std::make_shared<mapkit::MapView>(ui::Window::screenBounds());
+
+  explicit MapScene(double zoom) {
+    map->setDelegate(delegate);
+    map->setCityMap(demoCityMap());
+    window->addSubview(map);
+    const mapkit::MapRect city = demoCityMap()->bounds();
+    std::vector<mapkit::MapPoint> course;
+    for (int i = 0; i < 40; ++i) {
+      const double t = i / 39.0;
+      course.push_back({city.origin.x + city.width * (0.3 + 0.4 * t), city.origin.y + city.height * (0.35 + 0.3 * t)});
+      auto station = std::make_shared<mapkit::Annotation>();
+      station->setCoordinate(mapkit::Mercator::coordinateForMapPoint(course.back()));
+      station->setTitle("站" + std::to_string(i));
+      map->addAnnotation(station);
+    }
+    for (int i = 0; i < 20; ++i) {
+      auto vehicle = std::make_shared<mapkit::Annotation>();
+      vehicle->setCoordinate(mapkit::Mercator::coordinateForMapPoint(course[static_cast<std::size_t>(i * 2)]));
+      map->addAnnotation(vehicle);
+    }
+    map->addOverlay(std::make_shared<mapkit::Polyline>(course));
+    map->setZoomLevel(zoom);
+    map->setCenterMapPoint(course[20]);
+  }
+};
+
+void drawFrame(cairo_surface_t* surface, ui::Window& window) {
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, ui::Renderer::kDefaultScale, ui::Renderer::kDefaultScale);
+  ui::Renderer::render(cr, window);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+}
+
+cairo_surface_t* screenSurface() {
+  const double scale = ui::Renderer::kDefaultScale;
+  return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(ui::Window::kScreenWidth * scale),
+                                    static_cast<int>(ui::Window::kScreenHeight * scale));
+}
+
+void BM_MapPanFrame(benchmark::State& state) {
+  MapScene scene(static_cast<double>(state.range(0)));
+  cairo_surface_t* surface = screenSurface();
+  const double perPoint = mapkit::Mercator::mapPointsPerScreenPoint(scene.map->zoomLevel());
+  const mapkit::MapPoint start = scene.map->centerMapPoint();
+  int step = 0;
+  for (auto _ : state) {
+    // Back and forth over 200 points, 5 points a frame, as a drag moves it.
+    const int offset = step < 40 ? step : 80 - step;
+    step = (step + 1) % 80;
+    scene.map->setCenterMapPoint({start.x + offset * 5 * perPoint, start.y + offset * 2 * perPoint});
+    drawFrame(surface, *scene.window);
+  }
+  cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_MapPanFrame)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_MapFirstDrawOfTheCity(benchmark::State& state) {
+  MapScene scene(static_cast<double>(state.range(0)));
+  cairo_surface_t* surface = screenSurface();
+  for (auto _ : state) {
+    scene.map->setCityMap(demoCityMap());  // forgets the tiles drawn
+    drawFrame(surface, *scene.window);
+  }
+  cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_MapFirstDrawOfTheCity)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

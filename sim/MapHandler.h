@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DemoCity.h"
+#include "QueryParameters.h"
+#include "Reply.h"
+
+#include <optional>
+#include <string>
+
+namespace bussim {
+
+// The map kit's side of the simulator:
+//   /map/city/?city=NAME                the city's map as vector data, in lon/lat
+//   /map/busline/?city=NAME&uid=MAPID   one direction of a line by its map line id:
+//                                       its stations and its course along the streets
+// The simulator has one city and answers it for every city name; an empty name is a
+// 400 and an unknown line id a 404, each with a JSON error object.
+class MapHandler {
+public:
+    explicit MapHandler(const DemoCity &city) : city_(city) {}
+
+    // The reply for a decoded path, or nothing when the path is not the map kit's.
+    std::optional<Reply> handle(const std::string &path, const QueryParameters &parameters) const;
+
+private:
+    Reply cityMap(const std::string &cityName) const;
+    Reply busLine(const std::string &cityName, const std::string &mapId) const;
+
+    const DemoCity &city_;
+};
+
+} // namespace bussim
