@@ -172,28 +172,6 @@ struct RouteSchedulePageLink {
   bool operator==(const RouteSchedulePageLink&) const = default;
 };
 
-// The line map: the line detail page's title, the line, its up and down
-// directions as the line reply gives them (SegmentRecord objects; the down
-// one empty for a line of one direction) and the direction it shows
-// ("上行" or "下行").
-struct EachBusMapPageLink {
-  static constexpr const char* kClassName = "EachBusMapPage";
-  std::string title{};
-  std::string routeID{};
-  Json upInfoDict = Json::object();
-  Json dowmInfoDict = Json::object();
-  std::string downUp{};
-
-  static constexpr auto fields() {
-    return std::tuple{PageLinkField{"title", &EachBusMapPageLink::title},
-                      PageLinkField{"routeID", &EachBusMapPageLink::routeID},
-                      PageLinkField{"upInfoDict", &EachBusMapPageLink::upInfoDict},
-                      PageLinkField{"dowmInfoDict", &EachBusMapPageLink::dowmInfoDict},
-                      PageLinkField{"downUp", &EachBusMapPageLink::downUp}};
-  }
-  bool operator==(const EachBusMapPageLink&) const = default;
-};
-
 struct RightMenuViewControllerLink {
   static constexpr const char* kClassName = "RightMenuViewController";
   static constexpr auto fields() { return std::tuple{}; }
@@ -204,6 +182,27 @@ struct AbuoutUsLink {
   static constexpr const char* kClassName = "AbuoutUs";
   static constexpr auto fields() { return std::tuple{}; }
   bool operator==(const AbuoutUsLink&) const = default;
+};
+
+// The line map: the line's name in the bar, its up and down direction
+// records (the down one empty for a circular line), the line, and the
+// direction shown first ("上行" or "下行").
+struct EachBusMapPageLink {
+  static constexpr const char* kClassName = "EachBusMapPage";
+  std::string title{};
+  Json UpInfoDict = Json::object();
+  Json DowmInfoDict = Json::object();
+  std::string RouteID{};
+  std::string DownUp{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &EachBusMapPageLink::title},
+                      PageLinkField{"UpInfoDict", &EachBusMapPageLink::UpInfoDict},
+                      PageLinkField{"DowmInfoDict", &EachBusMapPageLink::DowmInfoDict},
+                      PageLinkField{"RouteID", &EachBusMapPageLink::RouteID},
+                      PageLinkField{"DownUp", &EachBusMapPageLink::DownUp}};
+  }
+  bool operator==(const EachBusMapPageLink&) const = default;
 };
 
 // A link to any page.

@@ -42,10 +42,10 @@ AnnotationLook lookOf(BusLineAnnotation::Kind kind) {
 std::shared_ptr<ui::ViewController> EachBusMapPage::make(const EachBusMapPageLink& link) {
   auto page = std::make_shared<EachBusMapPage>();
   page->setTitle(link.title);
-  page->setRouteID(link.routeID);
-  page->setUpInfoDict(link.upInfoDict);
-  page->setDowmInfoDict(link.dowmInfoDict);
-  page->setDownUp(link.downUp);
+  page->setRouteID(link.RouteID);
+  page->setUpInfoDict(link.UpInfoDict);
+  page->setDowmInfoDict(link.DowmInfoDict);
+  page->setDownUp(link.DownUp);
   return page;
 }
 

@@ -1,5 +1,6 @@
 #include "PageCatalogue.h"
 
+#include "EachBusListPage.h"
 #include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
 #include "PageRegistry.h"
@@ -13,6 +14,7 @@
 //     return page;
 //   });
 void PageCatalogue::registerAll(PageRegistry& registry) {
+  registry.add<EachBusListPageLink>(&EachBusListPage::make);
   registry.add<EveryBusInZhanDianPageLink>(&EveryBusInZhanDianPage::make);
   registry.add<RouteSchedulePageLink>(&RouteSchedulePage::make);
   registry.add<EachBusMapPageLink>(&EachBusMapPage::make);

@@ -277,7 +277,7 @@ TEST_F(ArrivalNotificationTest, OpensTheLinePageOverAnyOtherPage) {
   EXPECT_TRUE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
   EXPECT_TRUE(driver.isAlertShown(arrival().alertBody));
   ASSERT_EQ(content()->viewControllers().size(), depth + 1);
-  auto line = std::dynamic_pointer_cast<EachBusListPage>(topPage());
+  auto line = std::dynamic_pointer_cast<standin::EachBusListPage>(topPage());
   ASSERT_TRUE(line);
   EXPECT_EQ(line->link, PageLink(EachBusListPageLink{.ShowTitle = "",
                                                      .Showid = "S7",
@@ -326,7 +326,7 @@ TEST_F(ArrivalNotificationTest, AScriptOpensTheApplicationFromANotificationThatF
   EXPECT_FALSE(failure) << failure->reason;
   EXPECT_EQ(application().state(), ui::Application::State::Active);
   EXPECT_EQ(content()->viewControllers().size(), depth + 1);
-  EXPECT_TRUE(std::dynamic_pointer_cast<EachBusListPage>(topPage()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<standin::EachBusListPage>(topPage()));
 }
 
 TEST_F(ArrivalNotificationTest, WithoutALinePageBuiltInOnlyTheAlertShows) {

@@ -89,12 +89,12 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       EveryBusInZhanDianPageLink{.StationID = "300", .title = "鼓楼"},
       RightMenuViewControllerLink{},
       AbuoutUsLink{},
-      RouteSchedulePageLink{.title = "34路", .RouteID = "34"},
       EachBusMapPageLink{.title = "34路",
-                         .routeID = "34",
-                         .upInfoDict = Json{{"SegmentID", "1"}, {"Baidumapid", "b34"}, {"StationList", Json::array()}},
-                         .dowmInfoDict = Json::object(),
-                         .downUp = "下行"},
+                         .UpInfoDict = Json{{"SegmentID", "1"}},
+                         .DowmInfoDict = Json{{"SegmentID", "2"}},
+                         .RouteID = "34",
+                         .DownUp = "下行"},
+      RouteSchedulePageLink{.title = "34路", .RouteID = "34"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

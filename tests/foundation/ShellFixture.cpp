@@ -86,7 +86,7 @@ std::shared_ptr<std::vector<std::shared_ptr<StandInPage>>> registerStandIns(cons
   for (const auto& name : classNames) {
     PageRegistry::shared().add(name, [opened, name](const PageLink& link) -> std::shared_ptr<ui::ViewController> {
       std::shared_ptr<StandInPage> page = name == EachBusListPageLink::kClassName
-                                              ? std::make_shared<EachBusListPage>(link)
+                                              ? std::make_shared<standin::EachBusListPage>(link)
                                               : std::make_shared<StandInPage>(link);
       page->setTitle(name);
       opened->push_back(page);

@@ -50,11 +50,15 @@ class StandInPage : public ui::ViewController {
   PageLink link;
 };
 
+namespace standin {
 // The line detail page as the shell knows it: only its class name matters.
+// The namespace keeps it apart from the real page, which the test programs
+// also link; a page's class name leaves the namespace out.
 class EachBusListPage : public StandInPage {
  public:
   using StandInPage::StandInPage;
 };
+}  // namespace standin
 
 // Registers a stand-in maker for each class name; the opened pages are
 // collected in the order they were made.

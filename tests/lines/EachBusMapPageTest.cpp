@@ -82,10 +82,10 @@ class EachBusMapPageTest : public LinesFixture {
   std::shared_ptr<EachBusMapPage> open(Json down = downDirection(), const std::string& downUp = "上行",
                                        const std::string& routeId = kRoute) {
     PageRegistry::shared().push(EachBusMapPageLink{.title = "34路",
-                                                   .routeID = routeId,
-                                                   .upInfoDict = upDirection(),
-                                                   .dowmInfoDict = std::move(down),
-                                                   .downUp = downUp},
+                                                   .UpInfoDict = upDirection(),
+                                                   .DowmInfoDict = std::move(down),
+                                                   .RouteID = routeId,
+                                                   .DownUp = downUp},
                                 navigation.get(), false);
     loop().runDue();
     return std::dynamic_pointer_cast<EachBusMapPage>(navigation->topViewController());
@@ -310,8 +310,8 @@ TEST_F(EachBusMapPageTest, ADirectionWithAMapLineIdIsDrawnFromTheSearchWithTheOw
   auto up = upDirection();
   up["Baidumapid"] = "b&34";
   PageRegistry::shared().push(
-      EachBusMapPageLink{.title = "34路", .routeID = kRoute, .upInfoDict = up, .dowmInfoDict = downDirection(),
-                         .downUp = "上行"},
+      EachBusMapPageLink{.title = "34路", .UpInfoDict = up, .DowmInfoDict = downDirection(), .RouteID = kRoute,
+                         .DownUp = "上行"},
       navigation.get(), false);
   loop().runDue();
   auto page = std::dynamic_pointer_cast<EachBusMapPage>(navigation->topViewController());

@@ -25,7 +25,7 @@ TEST(LineMapScriptIntegrationTest, TheRunnerShowsTheLineAndItsVehiclesOnTheCity)
   HeadlessAppRun app;
   const HeadlessAppRun::Result run = app.run(
       "wait 3\n"
-      "open EachBusMapPage title=\"13路\" routeID=\"1001\" upInfoDict=\"" + up + "\" downUp=\"上行\"\n"
+      "open EachBusMapPage title=\"13路\" RouteID=\"1001\" UpInfoDict=\"" + up + "\" DownUp=\"上行\"\n"
       "expect title=\"13路\"\n"
       "expect text=\"西和平公园\"\n"
       "wait 3\n"

@@ -1,0 +1,404 @@
+#include "EachBusListPage.h"
+
+#include <cmath>
+
+#include "BusServiceUrls.h"
+#include "FavouritesAndHistories.h"
+#include "LineSections.h"
+#include "NavigationBars.h"
+#include "ProgressHud.h"
+#include "PublicMethod.h"
+#include "QQSectionHeaderView.h"
+#include "RealtimeRefreshInterval.h"
+#include "StationRouteRecord.h"
+#include "SubCateViewController.h"
+#include "VehiclePhotoOverlay.h"
+#include "ui/ActivityIndicator.h"
+#include "ui/Animation.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/RadialMenu.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr const char* kRowCellIdentifier = "cate_cell";
+constexpr double kBarsHeight = 64;
+constexpr double kTableTop = 89;
+const ui::Color kTabGrey = ui::Color::rgb(120, 120, 120);
+const ui::Color kInfoGrey = ui::Color::rgb(117, 117, 117);
+
+std::shared_ptr<ui::Label> infoLabel(ui::Rect frame, int tag, const std::string& text) {
+  auto label = std::make_shared<ui::Label>(frame);
+  label->setTag(tag);
+  label->setText(text);
+  label->setNumberOfLines(0);
+  label->setFont(ui::Font::system(14));
+  label->setTextColor(kInfoGrey);
+  label->setBackgroundColor(ui::Color::clearColor());
+  return label;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::ViewController> EachBusListPage::make(const EachBusListPageLink& link) {
+  auto page = std::make_shared<EachBusListPage>();
+  page->setRouteID(link.RouteID);
+  page->setShowid(link.Showid);
+  page->setShowTitle(link.ShowTitle);
+  page->setSegmentID(link.SegmentID);
+  page->setSegmentName(link.SegmentName);
+  if (!link.title.empty()) page->setTitle(link.title);
+  return page;
+}
+
+EachBusListPage::~EachBusListPage() = default;
+
+// --- Building ---
+
+void EachBusListPage::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, "");
+  content_ = std::make_shared<ui::View>(
+      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight});
+  content_->setBackgroundColor(ui::Color::clearColor());
+  view()->addSubview(content_);
+  addTabs(*content_);
+  addTable(*content_);
+  goSet();
+  requestLine();
+}
+
+void EachBusListPage::addTabs(ui::View& content) {
+  auto strip = std::make_shared<ui::View>(ui::Rect{10, 10, 300, 30});
+  strip->setBackgroundColor(ui::Color::clearColor());
+  auto underline = std::make_shared<ui::ImageView>(ui::Rect{0, 28, 150, 2});
+  underline->setTag(kUnderlineTag);
+  underline->setImage(ui::Image::named("btn_bg.png"));
+  strip->addSubview(underline);
+  for (int tag : {kUpTab, kDownTab}) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{tag == kUpTab ? 0.0 : 150.0, 0, 150, 30});
+    button->setTag(tag);
+    button->setTitleColor(kTabGrey);
+    button->setTitleFont(ui::Font::system(14));
+    button->addTarget(weakSelf(this), &EachBusListPage::directionTapped);
+    strip->addSubview(button);
+  }
+  content.addSubview(strip);
+  content.addSubview(infoLabel({15, 54, 200, 35}, kShiftLabel, "早班："));
+  content.addSubview(infoLabel({220, 54, 100, 35}, kPriceLabel, "票价："));
+}
+
+void EachBusListPage::addTable(ui::View& content) {
+  table_ = std::make_shared<ui::TableView>(
+      ui::Rect{0, kTableTop, ui::Window::kScreenWidth, content.frame().height() - kTableTop},
+      ui::TableView::Style::Plain);
+  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  table_->setBackgroundColor(ui::Color::clearColor());
+  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  content.addSubview(table_);
+}
+
+std::shared_ptr<ui::Button> EachBusListPage::tab(int tag) const {
+  return content_ ? std::dynamic_pointer_cast<ui::Button>(content_->viewWithTag(tag)) : nullptr;
+}
+
+std::shared_ptr<ui::Label> EachBusListPage::label(int tag) const {
+  return content_ ? std::dynamic_pointer_cast<ui::Label>(content_->viewWithTag(tag)) : nullptr;
+}
+
+// --- The line ---
+
+void EachBusListPage::requestLine() {
+  requests_.send(PageRequests::Request(BusServiceUrls::Require_RouteStatData(routeID_))
+                     .timeout(kLineTimeout)
+                     .expects(PageRequests::Expects::Array)
+                     .showsOverlay(),
+                 [this](const Json& reply) { lineArrived(reply); }, [this] { lineFailed(); });
+}
+
+void EachBusListPage::lineArrived(const Json& reply) {
+  if (!applyLine(reply)) {
+    actions_.toast(kNoSuchLine);
+    return;
+  }
+  PublicMethod::setObject(Json(reply.dump()), kCacheKeyPrefix + routeID_);
+  startRefresh();
+  shishishuaxin();
+}
+
+// The last good reply of this line, when there is one; no refresh follows
+// a line that came only from the cache.
+void EachBusListPage::lineFailed() {
+  const Value cached = PublicMethod::getObjectForKey(kCacheKeyPrefix + routeID_);
+  const Json reply = cached && cached->is_string() ? Json::parse(cached->get<std::string>(), nullptr, false) : Json();
+  if (!reply.is_array() || reply.empty() || !applyLine(reply)) actions_.toast(kNoCache);
+}
+
+bool EachBusListPage::applyLine(const Json& reply) {
+  auto line = RouteDetailRecord::firstFrom(Value(reply));
+  // A line without a name or a direction cannot be shown.
+  if (!line || line->RouteName.empty() || line->SegmentList.empty()) return false;
+  line_ = std::move(line);
+  lineEntry_ = reply.front();
+  routeName_ = line_->RouteName;
+  showDirections();
+  buildList();
+  return true;
+}
+
+void EachBusListPage::showDirections() {
+  huanxing_ = line_->isCircular();
+  auto up = tab(kUpTab);
+  auto down = tab(kDownTab);
+  up->setTitle("开往→" + line_->SegmentList[0].SegmentName);
+  if (huanxing_) {
+    up->setFrame({0, 0, 300, 30});
+    auto underline = std::dynamic_pointer_cast<ui::ImageView>(content_->viewWithTag(kUnderlineTag));
+    underline->setFrame({0, 0, 300, 30});
+    underline->setImage(ui::Image::named("tab_bg1.png"));
+    down->setHidden(true);
+    return;
+  }
+  down->setTitle("开往→" + line_->SegmentList[1].SegmentName);
+}
+
+void EachBusListPage::buildList() {
+  const auto choice = LineSections::choose(*line_, SegmentID_, showid_);
+  direction_ = choice.direction;
+  const SegmentRecord& shown = shownDirection();
+  UP_down_ = direction_ == 0 ? kUp : kDown;
+  SegmentID_ = shown.SegmentID;
+  segmentName_ = shown.SegmentName;
+  label(kShiftLabel)->setText(shown.FirtLastShiftInfo);
+  label(kPriceLabel)->setText("票价：" + shown.RoutePrice + "元");
+  if (!huanxing_) {
+    auto underline = content_->viewWithTag(kUnderlineTag);
+    const ui::Rect target{direction_ == 0 ? 0.0 : 150.0, 28, 150, 2};
+    ui::Animation::animate(0.3, [underline, target] { underline->setFrame(target); });
+  }
+  infoArray_ = LineSections::build(shown, choice.openStation);
+  table_->reloadData();
+  if (choice.openStation) table_->scrollToRow({*choice.openStation, 0}, ui::TableView::ScrollPosition::Top, false);
+}
+
+void EachBusListPage::directionTapped(ui::Button& button) {
+  showid_.clear();
+  if (!line_) return;
+  const bool down = button.tag() == kDownTab;
+  if (down && huanxing_) {
+    actions_.toast(kNoDownDirection);
+    return;
+  }
+  SegmentID_ = line_->SegmentList[down ? 1 : 0].SegmentID;
+  ProgressHud::show(view(), ProgressHud::kWaitLabel);
+  buildList();
+  shishishuaxin();
+  ProgressHud::remove(*view());
+}
+
+// --- Real time ---
+
+// The blocking load after the line and after each change of direction; it
+// alone sets the title's end-of-service mark.
+void EachBusListPage::shishishuaxin() {
+  const std::string segmentId = SegmentID_;
+  requests_.send(PageRequests::Request(BusServiceUrls::Query_ByRouteID(routeID_, segmentId))
+                     .timeout(kRealtimeLoadTimeout)
+                     .expects(PageRequests::Expects::Object)
+                     .blocking()
+                     .silent(),
+                 [this, segmentId](const Json& reply) {
+                   setLineTitle(reply.value("IsEnd", Json()) == Json("1"));
+                   realtimeArrived(reply, segmentId);
+                   ProgressHud::remove(*view());
+                 },
+                 [this] { setLineTitle(false); });
+}
+
+void EachBusListPage::setLineTitle(bool serviceEnded) {
+  NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, routeName_ + (serviceEnded ? kServiceEnded : ""));
+}
+
+void EachBusListPage::startRefresh() {
+  auto page = weakSelf(this);
+  timer_.start(RealtimeRefreshInterval::seconds(), [page] {
+    if (auto self = page.lock()) self->mainWeiboThread();
+  });
+}
+
+// A failed tick shows its toast and leaves the list and the open station
+// as they are.
+void EachBusListPage::mainWeiboThread() {
+  const std::string segmentId = SegmentID_;
+  requests_.send(PageRequests::Request(BusServiceUrls::Query_ByRouteID(routeID_, segmentId))
+                     .timeout(kTickTimeout)
+                     .expects(PageRequests::Expects::Object),
+                 [this, segmentId](const Json& reply) { realtimeArrived(reply, segmentId); });
+}
+
+void EachBusListPage::realtimeArrived(const Json& reply, const std::string& segmentId) {
+  // Counts of the direction the rider has left would be drawn on the other.
+  if (segmentId != SegmentID_) return;
+  auto list = RealtimeStationRecord::listFrom(reply.contains("RStaRealTInfoList")
+                                                  ? Value(reply["RStaRealTInfoList"])
+                                                  : Value());
+  if (list.empty()) return;
+  realTimeArray_ = std::move(list);
+  table_->reloadData();
+}
+
+// --- Sections ---
+
+int EachBusListPage::numberOfRows(ui::TableView&, int section) {
+  return isSection(section) && infoArray_[static_cast<std::size_t>(section)].opened ? 1 : 0;
+}
+
+LineStationRecord EachBusListPage::stationOf(int section) const {
+  return LineStationRecord::from(infoArray_[static_cast<std::size_t>(section)].busInfoArray);
+}
+
+std::shared_ptr<ui::View> EachBusListPage::viewForHeader(ui::TableView& table, int section) {
+  if (!isSection(section)) return nullptr;
+  const QQList& model = infoArray_[static_cast<std::size_t>(section)];
+  return QQSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
+                                            model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
+                                            realTimeArray_, stationOf(section));
+}
+
+void EachBusListPage::sectionHeaderViewSectionOpened(QQSectionHeaderView& header, int section) {
+  if (!isSection(section)) return;
+  addhud(header);
+  closeOpenSections();
+  infoArray_[static_cast<std::size_t>(section)].opened = true;
+  table_->reloadData();
+  table_->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top, false);
+}
+
+void EachBusListPage::sectionHeaderViewSectionClosed(QQSectionHeaderView&, int section) {
+  if (!isSection(section)) return;
+  QQList& model = infoArray_[static_cast<std::size_t>(section)];
+  const bool showedRow = model.opened;
+  model.opened = false;
+  if (showedRow) table_->reloadData();
+}
+
+std::optional<int> EachBusListPage::openSection() const {
+  for (const QQList& model : infoArray_) {
+    if (model.opened) return model.m_nID;
+  }
+  return std::nullopt;
+}
+
+// The section spinner, on the window over the tapped header's number,
+// shown until the station panel is built.
+void EachBusListPage::addhud(const QQSectionHeaderView& header) {
+  auto window = ui::Application::shared().keyWindow();
+  if (!window) return;
+  auto spinner = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicator::Style::White);
+  spinner->setTag(ProgressHud::kTag);
+  spinner->setCenter({23.5, std::floor(header.frameInWindow().y()) + 15.5});
+  window->addSubview(spinner);
+  spinner->startAnimating();
+}
+
+void EachBusListPage::closeOpenSections() {
+  for (QQList& model : infoArray_) {
+    if (!model.opened) continue;
+    model.opened = false;
+    table_->deleteRows({ui::IndexPath{model.m_nID, 0}}, ui::TableView::RowAnimation::Fade);
+  }
+}
+
+// --- The open row ---
+
+std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPath indexPath) {
+  if (!isSection(indexPath.section)) return SubCateViewController::kShortHeight;
+  requestRow(stationOf(indexPath.section).StationID);
+  return SubCateViewController::heightFor(SubCateViewController::vehiclesIn(rowReply_).size());
+}
+
+void EachBusListPage::requestRow(const std::string& stationId) {
+  requests_.send(PageRequests::Request(BusServiceUrls::Query_ByStationID(routeID_, stationId))
+                     .timeout(kRowTimeout)
+                     .expects(PageRequests::Expects::Array)
+                     .blocking()
+                     .silent(),
+                 [this](const Json& reply) { rowReply_ = reply.dump(); },
+                 [this] { rowReply_.clear(); });
+  PublicMethod::setObject(Json(rowReply_), kRowReplyKey);
+}
+
+std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
+  if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  cell->contentView()->removeAllSubviews();
+  if (!isSection(indexPath.section)) return cell;
+  panel_ = std::make_shared<SubCateViewController>(stationOf(indexPath.section),
+                                                   weakSelf(static_cast<SubCateViewControllerDelegate*>(this)),
+                                                   routeID_, rowReply_);
+  cell->contentView()->addSubview(panel_->view());
+  return cell;
+}
+
+// The panel's own station, whichever panel wrote the shared value last.
+void EachBusListPage::subCateBtnAction(int tag, const LineStationRecord& station) {
+  if (tag == SubCateViewController::kStationPage) {
+    actions_.push(EveryBusInZhanDianPageLink{.StationID = station.StationID, .title = station.StationName});
+  } else if (tag == SubCateViewController::kRefresh) {
+    requestRow(station.StationID);
+    table_->reloadData();
+  }
+}
+
+void EachBusListPage::lookImageActionWithDic(const RealtimeBusRecord& vehicle, const std::string& segmentId) {
+  if (photoOverlay_) photoOverlay_->removeFromSuperview();
+  photoOverlay_ = VehiclePhotoOverlay::show(*view(), routeID_, segmentId, vehicle);
+}
+
+// --- Popup menu ---
+
+void EachBusListPage::goSet() {
+  actions_.addPopupMenu({
+      actions_.pageEntry("地图", "map_btn.png",
+                         [this] {
+                           return PageLink{EachBusMapPageLink{.title = title(),
+                                                              .UpInfoDict = directionRecord(0),
+                                                              .DowmInfoDict = directionRecord(1),
+                                                              .RouteID = routeID_,
+                                                              .DownUp = UP_down_}};
+                         }),
+      actions_.pageEntry("线路公告", "lineannouncement_btn.png",
+                         [this] { return PageLink{ZiXunXinXiLink{.RouteID = routeID_, .StationID = ""}}; }),
+      actions_.pageEntry("时刻表", "lineschedule_btn.png",
+                         [this] { return PageLink{RouteSchedulePageLink{.title = title(), .RouteID = routeID_}}; }),
+      actions_.shareEntry([this] { return shareText(); }),
+      actions_.favouriteEntry(FavouritesAndHistories::isFavouriteRoute(routeID_), [this] { return toggleFavourite(); }),
+      actions_.feedbackEntry([this] { return routeName_ + "车"; }),
+  });
+}
+
+Json EachBusListPage::directionRecord(std::size_t index) const {
+  const Json segments = lineEntry_.value("SegmentList", Json::array());
+  return segments.is_array() && index < segments.size() && segments[index].is_object() ? segments[index]
+                                                                                        : Json::object();
+}
+
+std::string EachBusListPage::shareText() const {
+  return line_ ? LineSections::shareText(routeName_, *line_) : LineSections::shareText(routeName_, {});
+}
+
+bool EachBusListPage::toggleFavourite() {
+  if (FavouritesAndHistories::isFavouriteRoute(routeID_)) {
+    FavouritesAndHistories::deleteFavouriteRoute(routeID_);
+    return false;
+  }
+  FavouritesAndHistories::saveFavouriteRoute(routeID_, routeName_, SegmentID_, segmentName_);
+  return true;
+}

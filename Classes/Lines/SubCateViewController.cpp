@@ -1,0 +1,189 @@
+#include "SubCateViewController.h"
+
+#include "ArrivalAlertRecord.h"
+#include "ArrivalReminderLauncher.h"
+#include "FavouritesAndHistories.h"
+#include "ProgressHud.h"
+#include "PublicMethod.h"
+#include "StationRouteRecord.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+namespace {
+
+const ui::Color kGrey = ui::Color::rgb(68, 68, 68);
+const ui::Color kButtonTitle = ui::Color::rgb(82, 85, 104);
+constexpr double kWidth = 320;
+constexpr double kRowGap = 80;
+
+std::shared_ptr<ui::Label> greyLabel(ui::Rect frame, const std::string& text, double fontSize) {
+  auto label = std::make_shared<ui::Label>(frame);
+  label->setText(text);
+  label->setFont(ui::Font::system(fontSize));
+  label->setTextColor(kGrey);
+  label->setBackgroundColor(ui::Color::clearColor());
+  return label;
+}
+
+std::shared_ptr<ui::ImageView> icon(ui::Rect frame, const std::string& image) {
+  auto view = std::make_shared<ui::ImageView>(frame);
+  view->setImage(ui::Image::named(image));
+  return view;
+}
+
+}  // namespace
+
+SubCateViewController::SubCateViewController(LineStationRecord station,
+                                             std::weak_ptr<SubCateViewControllerDelegate> host, std::string routeId,
+                                             std::string responseString)
+    : subCates_(std::move(station)),
+      host_(std::move(host)),
+      routeID_(std::move(routeId)),
+      responseString_(std::move(responseString)) {}
+
+std::vector<RealtimeBusRecord> SubCateViewController::vehiclesIn(const std::string& responseString) {
+  auto reply = Json::parse(responseString, nullptr, false);
+  if (reply.is_discarded()) return {};
+  auto entry = StationRouteRecord::firstFrom(Value(reply));
+  return entry ? entry->RealtimeInfoList : std::vector<RealtimeBusRecord>{};
+}
+
+void SubCateViewController::viewDidLoad() {
+  carArray_ = vehiclesIn(responseString_);
+  const double height = heightFor(carArray_.size());
+  view()->setFrame({0, 0, kWidth, height});
+  view()->setBackgroundColor(ui::Color::whiteColor());
+  auto background = icon({0, -6, kWidth, height + 6}, "xinxibeijing.png");
+  background->setImage(ui::Image::named("xinxibeijing.png").stretchable(80, 20));
+  view()->addSubview(background);
+
+  if (carArray_.empty()) {
+    addNoService();
+  } else if (carArray_.size() == 1) {
+    addVehicle(carArray_[0], 0, kOnlyPhoto);
+  } else {
+    addVehicle(carArray_[0], 0, kFirstPhoto);
+    view()->addSubview(icon({0, 90, kWidth, 1}, "list_line.png"));
+    addVehicle(carArray_[1], kRowGap, kSecondPhoto);
+  }
+  // The page's section spinner has waited for this row.
+  if (auto window = ui::Application::shared().keyWindow()) {
+    if (auto busy = window->viewWithTag(ProgressHud::kTag)) busy->removeFromSuperview();
+  }
+  addButtons(height);
+}
+
+void SubCateViewController::addVehicle(const RealtimeBusRecord& vehicle, double top, int photoTag) {
+  view()->addSubview(icon({20, top + 20, 20, 20}, "icon_position.png"));
+  view()->addSubview(icon({20, top + 60, 20, 20}, "icon_bus.png"));
+  view()->addSubview(icon({150, top + 60, 20, 20}, "icon_pai.png"));
+  auto photo = std::make_shared<ui::Button>(ui::Rect{120, top + 59, 20, 20});
+  photo->setTag(photoTag);
+  photo->setBackgroundImage(ui::Image::named("icon_tobig.png"));
+  photo->addTarget(weakSelf(this), &SubCateViewController::toImageAction);
+  view()->addSubview(photo);
+  view()->addSubview(greyLabel({50, top + 20, 250, 20}, vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")", 13));
+  auto name = greyLabel({50, top + 40, 50, 60}, vehicle.BusName, 13);
+  name->setNumberOfLines(3);
+  view()->addSubview(name);
+  view()->addSubview(greyLabel({180, top + 60, 140, 20}, vehicle.ForeCastInfo2, 13));
+}
+
+void SubCateViewController::addNoService() {
+  auto label = greyLabel({0, 0, kWidth, 80}, "当日运营已结束", 14);
+  label->setTextAlignment(ui::TextAlignment::Center);
+  view()->addSubview(label);
+}
+
+void SubCateViewController::addButtons(double height) {
+  static const char* const kTitles[] = {"电子站牌", "收藏本站", "刷新", "到站提醒", "附近"};
+  const auto host = host_.lock();
+  for (int n = 1; n <= 5; ++n) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{64.0 * (n - 1), height - kButtonHeight, 64, kButtonHeight});
+    button->setTag(kStationPage + n - 1);
+    const std::string image = "gj_info_btn" + std::to_string(n);
+    button->setBackgroundImage(ui::Image::named(image + ".png"));
+    button->setBackgroundImage(ui::Image::named(image + "_h.png"), ui::ControlStateHighlighted);
+    button->setTitle(kTitles[n - 1]);
+    button->setTitleColor(kButtonTitle);
+    button->setTitleFont(ui::Font::system(10));
+    button->setTitleEdgeInsets({2, 15, 0, 0});
+    button->addTarget(weakSelf(this), &SubCateViewController::subCateBtnAction);
+    view()->addSubview(button);
+  }
+  // Kept as the other pages read it; this page's own buttons carry their
+  // station with them.
+  PublicMethod::setObject(Json(subCates_.StationName + "||" + subCates_.StationID), kStationKey);
+  if (host && FavouritesAndHistories::isFavouriteRouteStation(host->routeID(), host->segmentID(), subCates_.StationID))
+    button(kFavourite)->setBackgroundImage(ui::Image::named("gj_info_btn2_red.png"));
+  if (ArrivalAlertRecord::isActiveFor(routeID_, subCates_.StationID)) showReminderImages();
+}
+
+std::shared_ptr<ui::Button> SubCateViewController::button(int tag) {
+  return std::dynamic_pointer_cast<ui::Button>(view()->viewWithTag(tag));
+}
+
+void SubCateViewController::subCateBtnAction(ui::Button& button) {
+  auto host = host_.lock();
+  if (!host) return;
+  switch (button.tag()) {
+    case kStationPage:
+    case kRefresh:
+      host->subCateBtnAction(button.tag(), subCates_);
+      break;
+    case kFavourite:
+      toggleFavourite(button);
+      break;
+    case kReminder:
+      ArrivalReminderLauncher::openReminder(routeID_, host->routeName(), subCates_.StationID,
+                                            weakSelf(static_cast<SXViewDelegate*>(this)));
+      break;
+    default:
+      // 附近 opens the nearby search once that page exists.
+      break;
+  }
+}
+
+void SubCateViewController::toggleFavourite(ui::Button& button) {
+  auto host = host_.lock();
+  if (!host) return;
+  const std::string& stationId = subCates_.StationID;
+  if (FavouritesAndHistories::isFavouriteRouteStation(host->routeID(), host->segmentID(), stationId)) {
+    FavouritesAndHistories::deleteFavouriteRouteStation(host->routeID(), host->segmentID(), stationId);
+    button.setBackgroundImage(ui::Image::named("gj_info_btn2.png"));
+    PublicMethod::setAlertInfo("取消收藏成功", *view());
+  } else {
+    FavouritesAndHistories::saveFavouriteRouteStation(host->routeID(), host->routeName(), host->segmentID(),
+                                                      host->segmentName(), stationId, subCates_.StationName);
+    button.setBackgroundImage(ui::Image::named("gj_info_btn2_red.png"));
+    PublicMethod::setAlertInfo("收藏成功", *view());
+  }
+}
+
+void SubCateViewController::toImageAction(ui::Button& button) {
+  const std::size_t index = button.tag() == kSecondPhoto ? 1 : 0;
+  auto host = host_.lock();
+  if (!host || index >= carArray_.size()) return;
+  host->lookImageActionWithDic(carArray_[index], host->segmentID());
+}
+
+void SubCateViewController::arriveAlertChanged() {
+  if (ArrivalAlertRecord::isActiveFor(routeID_, subCates_.StationID)) {
+    showReminderImages();
+    return;
+  }
+  auto reminder = button(kReminder);
+  if (!reminder) return;
+  reminder->setBackgroundImage(ui::Image::named("gj_info_btn4.png"));
+  reminder->setBackgroundImage(ui::Image::named("gj_info_btn4_h.png"), ui::ControlStateHighlighted);
+}
+
+void SubCateViewController::showReminderImages() {
+  auto reminder = button(kReminder);
+  if (!reminder) return;
+  reminder->setBackgroundImage(ui::Image::named("gj_info_btn4_red.png"));
+  reminder->setBackgroundImage(ui::Image::named("gj_info_btn4_red_h.png"), ui::ControlStateHighlighted);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LineStationRecord.h"
+#include "RealtimeBusRecord.h"
+#include "SXViewDelegate.h"
+#include "SubCateViewControllerDelegate.h"
+#include "ui/ViewController.h"
+
+namespace ui {
+class Button;
+}
+
+// The open station's row on the line page: the line's next one or two
+// vehicles at the station (from the page's latest reply for that line and
+// station), a photo button per vehicle, and five buttons: the station page,
+// the favourite mark of this line and station, refresh, the arrival
+// reminder and the nearby search. The page embeds the panel's view in its
+// row and builds a new panel at every layout of the row.
+class SubCateViewController : public ui::ViewController, public SXViewDelegate {
+ public:
+  static constexpr double kShortHeight = 140;
+  static constexpr double kTallHeight = 220;
+  static constexpr double kButtonHeight = 37;
+  static constexpr const char* kStationKey = "dianzizhanpai";
+  enum Tag {
+    kStationPage = 31,
+    kFavourite = 32,
+    kRefresh = 33,
+    kReminder = 34,
+    kNearby = 35,
+    kOnlyPhoto = 1000,
+    kFirstPhoto = 1001,
+    kSecondPhoto = 1002
+  };
+
+  SubCateViewController(LineStationRecord station, std::weak_ptr<SubCateViewControllerDelegate> host,
+                        std::string routeId, std::string responseString);
+
+  // The next vehicles in a reply of the line-at-station request; none when
+  // the text is empty or not such a reply.
+  static std::vector<RealtimeBusRecord> vehiclesIn(const std::string& responseString);
+  static double heightFor(std::size_t vehicles) { return vehicles == 2 ? kTallHeight : kShortHeight; }
+
+  const std::vector<RealtimeBusRecord>& carArray() const { return carArray_; }
+  std::shared_ptr<ui::Button> button(int tag);
+
+  void subCateBtnAction(ui::Button& button);
+  void toImageAction(ui::Button& button);
+  // SXViewDelegate
+  void arriveAlertChanged() override;
+
+ protected:
+  void viewDidLoad() override;
+
+ private:
+  void addVehicle(const RealtimeBusRecord& vehicle, double top, int photoTag);
+  void addNoService();
+  void addButtons(double height);
+  void toggleFavourite(ui::Button& button);
+  void showReminderImages();
+
+  LineStationRecord subCates_;
+  std::weak_ptr<SubCateViewControllerDelegate> host_;
+  std::string routeID_;
+  std::string responseString_;
+  std::vector<RealtimeBusRecord> carArray_;
+};
