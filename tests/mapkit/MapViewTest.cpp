@@ -137,6 +137,12 @@ TEST_F(MapViewTest, AnnotationViewsAreAskedOnlyOnScreenAndReusedByIdentifier) {
   map->removeAnnotations(annotations);
   EXPECT_TRUE(map->annotations().empty());
   EXPECT_EQ(map->subviews().size(), 0u);
+
+  // The map's own list handed back removes every one of them.
+  map->addAnnotations(annotations);
+  map->removeAnnotations(map->annotations());
+  EXPECT_TRUE(map->annotations().empty());
+  EXPECT_EQ(map->subviews().size(), 0u);
 }
 
 TEST_F(MapViewTest, TappingAnAnnotationSelectsItAndItsBubbleReportsTaps) {

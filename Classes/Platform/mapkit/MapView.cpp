@@ -140,7 +140,7 @@ void MapView::addAnnotations(const std::vector<std::shared_ptr<Annotation>>& ann
 
 void MapView::removeAnnotation(const std::shared_ptr<Annotation>& annotation) { removeAnnotations({annotation}); }
 
-void MapView::removeAnnotations(const std::vector<std::shared_ptr<Annotation>>& annotations) {
+void MapView::removeAnnotations(std::vector<std::shared_ptr<Annotation>> annotations) {
   for (const auto& annotation : annotations) {
     if (!annotation) continue;
     if (selected_ == annotation) deselectAnnotation();

@@ -62,7 +62,8 @@ class MapView : public ui::View {
   void addAnnotation(const std::shared_ptr<Annotation>& annotation);
   void addAnnotations(const std::vector<std::shared_ptr<Annotation>>& annotations);
   void removeAnnotation(const std::shared_ptr<Annotation>& annotation);
-  void removeAnnotations(const std::vector<std::shared_ptr<Annotation>>& annotations);
+  // Taken as a copy: the map's own list may be handed in.
+  void removeAnnotations(std::vector<std::shared_ptr<Annotation>> annotations);
   const std::vector<std::shared_ptr<Annotation>>& annotations() const { return annotations_; }
   // The view shown for the annotation now, or null while it is off screen.
   std::shared_ptr<AnnotationView> viewForAnnotation(const Annotation& annotation) const;
