@@ -5,7 +5,6 @@
 // draws the window at 2x. Replies come from the in-memory fake transport,
 // so no network time is counted.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,10 +18,10 @@
 #include "RealtimeRefreshInterval.h"
 #include "RunLoop.h"
 #include "VirtualClock.h"
+#include "WindowCanvas.h"
 #include "ui/Application.h"
 #include "ui/Image.h"
 #include "ui/NavigationController.h"
-#include "ui/Renderer.h"
 #include "ui/Window.h"
 
 namespace {
@@ -150,19 +149,11 @@ BENCHMARK(BM_LineRefreshCycle)->Unit(benchmark::kMillisecond);
 void BM_LineRefreshCycleRendered(benchmark::State& state) {
   LinePageWorld world;
   if (!world.stationOpen()) state.SkipWithError("the station did not open");
-  const double scale = ui::Renderer::kDefaultScale;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(ui::Window::kScreenWidth * scale),
-                                 static_cast<int>(ui::Window::kScreenHeight * scale));
+  WindowCanvas canvas;
   for (auto _ : state) {
     world.refresh();
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    ui::Renderer::render(cr, world.window());
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    canvas.draw(world.window());
   }
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_LineRefreshCycleRendered)->Unit(benchmark::kMillisecond);
 

@@ -4,17 +4,16 @@
 // tiles drawn before. The first draw: the same frame with no tile drawn yet, at
 // the zoom level given.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <memory>
 #include <vector>
 
 #include "CityGenerator.h"
 #include "MapHandler.h"
+#include "WindowCanvas.h"
 #include "mapkit/CityMap.h"
 #include "mapkit/MapView.h"
 #include "mapkit/Mercator.h"
-#include "ui/Renderer.h"
 #include "ui/Window.h"
 
 namespace {
@@ -73,23 +72,9 @@ struct MapScene {
   }
 };
 
-void drawFrame(cairo_surface_t* surface, ui::Window& window) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, ui::Renderer::kDefaultScale, ui::Renderer::kDefaultScale);
-  ui::Renderer::render(cr, window);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-}
-
-cairo_surface_t* screenSurface() {
-  const double scale = ui::Renderer::kDefaultScale;
-  return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(ui::Window::kScreenWidth * scale),
-                                    static_cast<int>(ui::Window::kScreenHeight * scale));
-}
-
 void BM_MapPanFrame(benchmark::State& state) {
   MapScene scene(static_cast<double>(state.range(0)));
-  cairo_surface_t* surface = screenSurface();
+  WindowCanvas canvas;
   const double perPoint = mapkit::Mercator::mapPointsPerScreenPoint(scene.map->zoomLevel());
   const mapkit::MapPoint start = scene.map->centerMapPoint();
   int step = 0;
@@ -98,20 +83,18 @@ void BM_MapPanFrame(benchmark::State& state) {
     const int offset = step < 40 ? step : 80 - step;
     step = (step + 1) % 80;
     scene.map->setCenterMapPoint({start.x + offset * 5 * perPoint, start.y + offset * 2 * perPoint});
-    drawFrame(surface, *scene.window);
+    canvas.draw(*scene.window);
   }
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_MapPanFrame)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_MapFirstDrawOfTheCity(benchmark::State& state) {
   MapScene scene(static_cast<double>(state.range(0)));
-  cairo_surface_t* surface = screenSurface();
+  WindowCanvas canvas;
   for (auto _ : state) {
     scene.map->setCityMap(demoCityMap());  // forgets the tiles drawn
-    drawFrame(surface, *scene.window);
+    canvas.draw(*scene.window);
   }
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_MapFirstDrawOfTheCity)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,6 @@
 // benchmark also draws the window at 2x. Replies come from the in-memory
 // fake transport, so no network time is counted.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,10 +16,10 @@
 #include "KeyValueStore.h"
 #include "RunLoop.h"
 #include "VirtualClock.h"
+#include "WindowCanvas.h"
 #include "ui/Application.h"
 #include "ui/Image.h"
 #include "ui/NavigationController.h"
-#include "ui/Renderer.h"
 #include "ui/Window.h"
 
 namespace {
@@ -130,19 +129,11 @@ BENCHMARK(BM_StationRefreshCycle)->Unit(benchmark::kMillisecond);
 void BM_StationRefreshCycleRendered(benchmark::State& state) {
   StationPageWorld world;
   if (!world.sectionOpen()) state.SkipWithError("the section did not open");
-  const double scale = ui::Renderer::kDefaultScale;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(ui::Window::kScreenWidth * scale),
-                                 static_cast<int>(ui::Window::kScreenHeight * scale));
+  WindowCanvas canvas;
   for (auto _ : state) {
     world.refresh();
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    ui::Renderer::render(cr, world.window());
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    canvas.draw(world.window());
   }
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_StationRefreshCycleRendered)->Unit(benchmark::kMillisecond);
 

@@ -3,13 +3,12 @@
 // and drawn at 2x. The frame should cost what the screen shows, whatever
 // the number of rows.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <memory>
 #include <string>
 
+#include "WindowCanvas.h"
 #include "ui/Image.h"
-#include "ui/Renderer.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/Window.h"
@@ -47,21 +46,13 @@ void BM_TableScrolledByOneScreen(benchmark::State& state) {
   window->addSubview(table);
   table->reloadData();
 
-  const double scale = ui::Renderer::kDefaultScale;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(ui::Window::kScreenWidth * scale),
-                                 static_cast<int>(ui::Window::kScreenHeight * scale));
+  WindowCanvas canvas;
   for (auto _ : state) {
     double next = table->contentOffset().y + table->frame().height();
     if (next > table->maximumContentOffset().y) next = 0;
     table->setContentOffset({0, next});
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    ui::Renderer::render(cr, *window);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    canvas.draw(*window);
   }
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_TableScrolledByOneScreen)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
