@@ -9,3 +9,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# QR decoding of the scanner (and QR pictures of the tests).
+find_package(ZXing REQUIRED)
+# HTML and CSS layout of the web view.
+find_package(litehtml REQUIRED)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)

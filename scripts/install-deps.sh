@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libxml2-dev libplist-dev
   nlohmann-json3-dev libcpp-httplib-dev
   libcairo2-dev libpango1.0-dev libsdl2-dev
+  libzxing-dev liblitehtml-dev libqrencode-dev
   fonts-noto-cjk
 )
 

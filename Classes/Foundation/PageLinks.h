@@ -205,9 +205,36 @@ struct EachBusMapPageLink {
   bool operator==(const EachBusMapPageLink&) const = default;
 };
 
+// The station name results: the bar's title and the station name as typed.
+struct EachBusByZhanDianPageLink {
+  static constexpr const char* kClassName = "EachBusByZhanDianPage";
+  std::string title{};
+  std::string Keyword{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &EachBusByZhanDianPageLink::title},
+                      PageLinkField{"Keyword", &EachBusByZhanDianPageLink::Keyword}};
+  }
+  bool operator==(const EachBusByZhanDianPageLink&) const = default;
+};
+
+// The single-vehicle page: the bar's title and the vehicle's name or number.
+struct EachBusInfoLink {
+  static constexpr const char* kClassName = "EachBusInfo";
+  std::string title{};
+  std::string idString{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &EachBusInfoLink::title},
+                      PageLinkField{"idString", &EachBusInfoLink::idString}};
+  }
+  bool operator==(const EachBusInfoLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
                               SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
                               EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
-                              RouteSchedulePageLink, EachBusMapPageLink>;
+                              RouteSchedulePageLink, EachBusMapPageLink, EachBusByZhanDianPageLink,
+                              EachBusInfoLink>;
