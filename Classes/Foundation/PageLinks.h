@@ -231,10 +231,32 @@ struct EachBusInfoLink {
   bool operator==(const EachBusInfoLink&) const = default;
 };
 
+// The locator without a screen that keeps the rider's last known position;
+// a page embeds it (its view shows nothing).
+struct MapLocationViewControllerLink {
+  static constexpr const char* kClassName = "MapLocationViewController";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const MapLocationViewControllerLink&) const = default;
+};
+
+// The ad list a page embeds: "City" for the city's ads, "Station" for the ads
+// at the station that QueryFilter names ({"StationID": ...}).
+struct AdvertiseTableControllerLink {
+  static constexpr const char* kClassName = "AdvertiseTableController";
+  std::string QueryType{};
+  Json QueryFilter = Json::object();
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"QueryType", &AdvertiseTableControllerLink::QueryType},
+                      PageLinkField{"QueryFilter", &AdvertiseTableControllerLink::QueryFilter}};
+  }
+  bool operator==(const AdvertiseTableControllerLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
                               SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
                               EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
                               RouteSchedulePageLink, EachBusMapPageLink, EachBusByZhanDianPageLink,
-                              EachBusInfoLink>;
+                              EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink>;

@@ -97,6 +97,8 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       RouteSchedulePageLink{.title = "34路", .RouteID = "34"},
       EachBusByZhanDianPageLink{.title = "相关站点", .Keyword = "鼓楼"},
       EachBusInfoLink{.title = "车辆查询", .idString = "苏A80412"},
+      MapLocationViewControllerLink{},
+      AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = Json{{"StationID", "300"}}},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {
