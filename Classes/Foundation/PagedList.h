@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The rows of a list that the service hands out one page at a time, and the
+// bookkeeping that keeps replies in their place: page 1 replaces the rows,
+// a later page is appended, and only the reply of the request asked last is
+// applied, so a late reply never replaces a newer list. A failed request
+// leaves the rows and the page reached as they were, so the next pull-up
+// asks for the same page again. More pages are asked for only while the
+// last one came back full.
+template <class Row>
+class PagedList {
+ public:
+  // What a request asked for; its reply is applied only with it.
+  struct Ticket {
+    int page = 1;
+    unsigned generation = 0;
+  };
+
+  explicit PagedList(int pageSize) : pageSize_(pageSize) {}
+
+  int pageSize() const { return pageSize_; }
+
+  // A reload from page 1; it supersedes any request still running.
+  Ticket requestFirstPage() { return startRequest(1); }
+
+  // The page after the last one applied, or nothing while a reload runs,
+  // before the first page came, or once a page came back short.
+  std::optional<Ticket> requestNextPage() {
+    if (loadingFirstPage_ || lastPage_ == 0 || !canLoadMore_) return std::nullopt;
+    return startRequest(lastPage_ + 1);
+  }
+
+  // Applies a reply's rows; false (and nothing changes) when the request was
+  // superseded or already answered.
+  bool apply(const Ticket& ticket, std::vector<Row> rows) {
+    if (!isCurrent(ticket)) return false;
+    finish();
+    canLoadMore_ = static_cast<int>(rows.size()) >= pageSize_;
+    if (ticket.page == 1) {
+      rows_ = std::move(rows);
+    } else {
+      rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
+    lastPage_ = ticket.page;
+    return true;
+  }
+
+  // The request failed: it is over, and nothing of the list changes. False
+  // when it was superseded (its failure is no longer the page's concern).
+  bool fail(const Ticket& ticket) {
+    if (!isCurrent(ticket)) return false;
+    finish();
+    return true;
+  }
+
+  // Forgets the running request (the page went away or gave up on it).
+  void cancel() {
+    ++generation_;
+    finish();
+  }
+
+  bool isCurrent(const Ticket& ticket) const { return running_ && ticket.generation == generation_; }
+  bool isLoading() const { return running_; }
+  bool canLoadMore() const { return canLoadMore_; }
+  // The page of the last reply applied; 0 before the first.
+  int lastPage() const { return lastPage_; }
+  const std::vector<Row>& rows() const { return rows_; }
+
+ private:
+  Ticket startRequest(int page) {
+    running_ = true;
+    loadingFirstPage_ = page == 1;
+    return Ticket{page, ++generation_};
+  }
+  void finish() {
+    running_ = false;
+    loadingFirstPage_ = false;
+  }
+
+  int pageSize_;
+  std::vector<Row> rows_;
+  int lastPage_ = 0;
+  unsigned generation_ = 0;
+  bool running_ = false;
+  bool loadingFirstPage_ = false;
+  bool canLoadMore_ = false;
+};

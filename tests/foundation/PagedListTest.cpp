@@ -1,0 +1,89 @@
+#include "PagedList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+Rows rowsNamed(const std::string& prefix, int count) {
+  Rows rows;
+  for (int i = 0; i < count; ++i) rows.push_back(prefix + std::to_string(i));
+  return rows;
+}
+
+TEST(PagedListTest, FirstPageReplacesAndLaterPagesAppend) {
+  PagedList<std::string> list(3);
+  EXPECT_FALSE(list.requestNextPage()) << "no next page before the first came";
+
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  auto second = list.requestNextPage();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->page, 2);
+  ASSERT_TRUE(list.apply(*second, rowsNamed("b", 3)));
+  EXPECT_EQ(list.rows().size(), 6u);
+  EXPECT_EQ(list.lastPage(), 2);
+
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("c", 3)));
+  EXPECT_EQ(list.rows(), rowsNamed("c", 3));
+  EXPECT_EQ(list.lastPage(), 1);
+}
+
+TEST(PagedListTest, LateReplyOfASupersededRequestChangesNothing) {
+  PagedList<std::string> list(3);
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  auto pullUp = *list.requestNextPage();
+  auto reload = list.requestFirstPage();
+
+  EXPECT_FALSE(list.apply(pullUp, rowsNamed("late", 3)));
+  EXPECT_FALSE(list.fail(pullUp));
+  EXPECT_TRUE(list.isLoading());
+  ASSERT_TRUE(list.apply(reload, rowsNamed("new", 2)));
+  EXPECT_EQ(list.rows(), rowsNamed("new", 2));
+  EXPECT_FALSE(list.apply(reload, rowsNamed("twice", 3))) << "a request is answered once";
+}
+
+TEST(PagedListTest, NoPullUpWhileAReloadRuns) {
+  PagedList<std::string> list(3);
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  list.requestFirstPage();
+  EXPECT_FALSE(list.requestNextPage());
+}
+
+TEST(PagedListTest, FailedPullUpAsksForTheSamePageAgain) {
+  PagedList<std::string> list(3);
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  auto failed = *list.requestNextPage();
+  ASSERT_TRUE(list.fail(failed));
+  EXPECT_EQ(list.rows(), rowsNamed("a", 3));
+  EXPECT_FALSE(list.isLoading());
+
+  auto retry = list.requestNextPage();
+  ASSERT_TRUE(retry);
+  EXPECT_EQ(retry->page, failed.page);
+}
+
+TEST(PagedListTest, ShortPageStopsLoadMoreUntilTheNextReload) {
+  PagedList<std::string> list(3);
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  ASSERT_TRUE(list.apply(*list.requestNextPage(), rowsNamed("b", 1)));
+  EXPECT_FALSE(list.canLoadMore());
+  EXPECT_FALSE(list.requestNextPage());
+
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("c", 3)));
+  EXPECT_TRUE(list.canLoadMore());
+}
+
+TEST(PagedListTest, CancelledRequestIsNeverApplied) {
+  PagedList<std::string> list(3);
+  auto first = list.requestFirstPage();
+  list.cancel();
+  EXPECT_FALSE(list.isLoading());
+  EXPECT_FALSE(list.apply(first, rowsNamed("a", 3)));
+  EXPECT_TRUE(list.rows().empty());
+}
+
+}  // namespace
