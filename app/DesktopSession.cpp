@@ -5,6 +5,7 @@
 #include "RunLoop.h"
 #include "SdlAudioBackend.h"
 #include "Timer.h"
+#include "desktop/PictureDrop.h"
 #include "desktop/TextInput.h"
 #include "sound/AudioOutput.h"
 #include "sound/SoundLog.h"
@@ -89,6 +90,13 @@ void DesktopSession::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       handleKey(event);
       break;
+    case SDL_DROPFILE:
+      // A picture dropped on the window is what the QR scanner's camera sees.
+      if (event.drop.file) {
+        desktop::PictureDrop::deliver(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     default:
       return;
   }
@@ -126,6 +134,7 @@ void DesktopSession::handleKey(const SDL_Event& event) {
 
 void DesktopSession::frame() {
   handleHeldEvents();
+  urlNotice_.follow(ui::Application::shared());
   drawIfChanged(true);
 }
 
@@ -157,6 +166,8 @@ void DesktopSession::drawWhileWaiting() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) held_.push_back(event);
+    // Dropped like other input, but the name SDL made for it is ours to free.
+    if (event.type == SDL_DROPFILE) SDL_free(event.drop.file);
   }
   drawIfChanged(false);
 }

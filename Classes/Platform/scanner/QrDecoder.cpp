@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -83,6 +84,8 @@ bool isReadableFormat(cairo_format_t format) {
 }  // namespace
 
 QrDecodeResult QrDecoder::decodeFile(const std::string& path, const ScannerSettings& settings) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return withStatus(Status::Unreadable);
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return withStatus(Status::Unreadable);
   const std::streamoff size = in.tellg();

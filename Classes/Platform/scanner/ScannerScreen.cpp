@@ -1,9 +1,7 @@
 #include "scanner/ScannerScreen.h"
 
 #include "scanner/QrDecoder.h"
-#include "Console.h"
-#include "RunLoop.h"
-#include "sound/AudioPlayer.h"
+#include "sound/ShortSound.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -183,15 +181,8 @@ void ScannerScreen::cancel() {
 std::string ScannerScreen::statusText() const { return statusLabel_->text(); }
 
 void ScannerScreen::playSound() const {
-  if (settings_.soundName.empty()) return;
-  auto player = sound::AudioPlayer::withResource(settings_.soundName, settings_.soundType);
-  if (!player) {
-    platform::Console::error("ScannerScreen: no sound " + settings_.soundName + "." + settings_.soundType);
-    return;
-  }
-  if (!player->play()) return;
   // The beep outlives the screen, which its delegate usually takes away at once.
-  platform::RunLoop::main().after(player->duration(), [player] {});
+  if (!settings_.soundName.empty()) sound::ShortSound::play(settings_.soundName, settings_.soundType);
 }
 
 std::shared_ptr<ScannerScreen> ScannerScreen::presented() {

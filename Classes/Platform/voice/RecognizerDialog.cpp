@@ -1,6 +1,7 @@
 #include "voice/RecognizerDialog.h"
 
 #include "voice/RecognizerClient.h"
+#include "sound/ShortSound.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -149,6 +150,7 @@ bool RecognizerDialog::startWithParams(const RecognitionParameters& parameters) 
   window_ = window;
   shown_ = true;
   layoutTree();
+  if (parameters_.recordPlayTones) sound::ShortSound::play(kStartTone, "wav");
   recognizer_->start(parameters_, [weakSelf](RecognitionResults results) {
     if (auto self = weakSelf.lock()) self->finish(std::move(results));
   });
@@ -177,6 +179,7 @@ bool RecognizerDialog::hearSpeech(const std::string& text, std::string& reason) 
 void RecognizerDialog::finish(RecognitionResults results) {
   auto keep = shared_from_this();
   close();
+  if (parameters_.recordPlayTones) sound::ShortSound::play(kEndTone, "wav");
   if (auto delegate = delegate_.lock()) delegate->onEndWithViews(*this, results);
 }
 

@@ -23,7 +23,9 @@ namespace voice {
 // dims) that listens through the client's recognizer until the recognizer
 // finishes; then it closes and hands the results to its delegate. With the
 // typed recognizer the box holds a field for what was said and the buttons
-// "说完了" (finish) and "取消" (cancel, closing without results).
+// "说完了" (finish) and "取消" (cancel, closing without results). With the
+// record and play tones on, a tone marks the start of listening and
+// another the end of a recognition.
 class RecognizerDialog : public ui::View {
  public:
   static constexpr double kBoxWidth = 302;
@@ -34,6 +36,9 @@ class RecognizerDialog : public ui::View {
   static constexpr int kCancelButtonTag = 7703;
   static constexpr const char* kFinishTitle = "说完了";
   static constexpr const char* kCancelTitle = "取消";
+  // The record and play tones: listening starts, speech was heard.
+  static constexpr const char* kStartTone = "voice-record-start";
+  static constexpr const char* kEndTone = "voice-record-end";
 
   // The box's top left corner in window points.
   RecognizerDialog(ui::Point origin, DialogTheme theme);
