@@ -18,6 +18,20 @@
 
 namespace {
 
+// A field on a window overlay (an alert, the voice dialog, the QR scanner)
+// has no window above it in the tree, yet it is on screen and takes typing.
+bool isOnScreen(ui::View& view) {
+  if (view.window()) return true;
+  const ui::View* top = &view;
+  while (top->superview()) top = top->superview();
+  auto window = ui::Application::shared().keyWindow();
+  if (!window) return false;
+  for (const auto& overlay : window->overlays()) {
+    if (overlay.get() == top) return true;
+  }
+  return false;
+}
+
 std::string windowTitle() {
   const std::string title = textValueOf(Config::sharedConfig().AppTitle());
   return title.empty() ? "busrider" : title;
@@ -180,6 +194,6 @@ void DesktopSession::handleHeldEvents() {
 
 void DesktopSession::followFirstResponder() {
   auto field = ui::TextField::currentFirstResponder();
-  if (field && field->window()) screen_.setTextInputArea(field->frameInWindow());
+  if (field && isOnScreen(*field)) screen_.setTextInputArea(field->frameInWindow());
   else screen_.setTextInputArea(std::nullopt);
 }

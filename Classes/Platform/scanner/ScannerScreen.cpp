@@ -49,7 +49,7 @@ const char* outcomeText(QrDecodeResult::Status status) {
 }  // namespace
 
 ScannerScreen::ScannerScreen(ScannerSettings settings) : settings_(std::move(settings)) {
-  setBackgroundColor(ui::Color::white(0.08, 0.96));
+  setBackgroundColor(ui::Color::white(0.08));
   build();
 }
 
