@@ -59,6 +59,27 @@ TEST(QrDecoderTest, ReadsTheTextOfGeneratedCodes) {
   }
 }
 
+TEST(QrDecoderTest, ReadsCodesFromJpegPhotos) {
+  // A camera's picture: lossy, at ordinary quality.
+  const std::string photo = QrPictureWriter::jpegBytes("1024;新街口", 75, {6, 4, false});
+  EXPECT_EQ(QrDecoder::decodeBytes(photo).texts, std::vector<std::string>{"1024;新街口"});
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case damaged[] = {
+      {"the start marker only", photo.substr(0, 4)},
+      {"half the header", photo.substr(0, 40)},
+      {"garbage after the marker", std::string("\xFF\xD8\xFF") + std::string(200, 'x')},
+  };
+  for (const auto& c : damaged) {
+    EXPECT_EQ(QrDecoder::decodeBytes(c.bytes).status, QrDecodeResult::Status::NotPicture) << c.name;
+  }
+  // Cut in the middle of the picture data: libjpeg fills the rest in grey.
+  const auto cut = QrDecoder::decodeBytes(photo.substr(0, photo.size() / 2));
+  EXPECT_NE(cut.status, QrDecodeResult::Status::Found);
+}
+
 TEST(QrDecoderTest, TellsAPictureWithoutACodeFromBytesThatAreNoPicture) {
   TemporaryFolder folder;
   const std::string code = QrPictureWriter::pngBytes("1024");

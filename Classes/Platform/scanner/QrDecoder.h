@@ -10,8 +10,8 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace scanner {
 
 // Reads QR codes (and, in one-dimensional mode, bar codes) from a picture:
-// PNG bytes (a file or in memory) or a cairo image surface. The decoding
-// is zxing-cpp's; the picture is read as if on white paper.
+// PNG or JPEG bytes (a file or in memory) or a cairo image surface, read by
+// PictureReader. The decoding is zxing-cpp's.
 class QrDecoder {
  public:
   static QrDecodeResult decodeFile(const std::string& path, const ScannerSettings& settings = {});
