@@ -5,6 +5,7 @@
 #include "RunLoop.h"
 #include "SdlAudioBackend.h"
 #include "Timer.h"
+#include "desktop/PictureDrop.h"
 #include "desktop/TextInput.h"
 #include "sound/AudioOutput.h"
 #include "sound/SoundLog.h"
@@ -16,6 +17,20 @@
 #include <SDL.h>
 
 namespace {
+
+// A field on a window overlay (an alert, the voice dialog, the QR scanner)
+// has no window above it in the tree, yet it is on screen and takes typing.
+bool isOnScreen(ui::View& view) {
+  if (view.window()) return true;
+  const ui::View* top = &view;
+  while (top->superview()) top = top->superview();
+  auto window = ui::Application::shared().keyWindow();
+  if (!window) return false;
+  for (const auto& overlay : window->overlays()) {
+    if (overlay.get() == top) return true;
+  }
+  return false;
+}
 
 std::string windowTitle() {
   const std::string title = textValueOf(Config::sharedConfig().AppTitle());
@@ -89,6 +104,13 @@ void DesktopSession::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       handleKey(event);
       break;
+    case SDL_DROPFILE:
+      // A picture dropped on the window is what the QR scanner's camera sees.
+      if (event.drop.file) {
+        desktop::PictureDrop::deliver(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     default:
       return;
   }
@@ -126,6 +148,7 @@ void DesktopSession::handleKey(const SDL_Event& event) {
 
 void DesktopSession::frame() {
   handleHeldEvents();
+  urlNotice_.follow(ui::Application::shared());
   drawIfChanged(true);
 }
 
@@ -157,6 +180,8 @@ void DesktopSession::drawWhileWaiting() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) held_.push_back(event);
+    // Dropped like other input, but the name SDL made for it is ours to free.
+    if (event.type == SDL_DROPFILE) SDL_free(event.drop.file);
   }
   drawIfChanged(false);
 }
@@ -169,6 +194,6 @@ void DesktopSession::handleHeldEvents() {
 
 void DesktopSession::followFirstResponder() {
   auto field = ui::TextField::currentFirstResponder();
-  if (field && field->window()) screen_.setTextInputArea(field->frameInWindow());
+  if (field && isOnScreen(*field)) screen_.setTextInputArea(field->frameInWindow());
   else screen_.setTextInputArea(std::nullopt);
 }

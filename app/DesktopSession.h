@@ -3,6 +3,7 @@
 #include "SdlEventSource.h"
 #include "ScreenShake.h"
 #include "SdlScreen.h"
+#include "desktop/OpenedUrlNotice.h"
 #include "desktop/TouchInput.h"
 
 #include <cstdint>
@@ -25,7 +26,9 @@ class Timer;
 // then is dropped, because it was aimed at a screen about to change under
 // it, and window events (closing, minimising) are held and handled after
 // the request. Tones play on the computer's audio output when it has one;
-// a vibration shakes the screen.
+// a vibration shakes the screen. A picture dropped on the window goes to
+// the QR scanner screen, and an address handed to the system to open (a
+// telephone number, a web page) is shown in a banner.
 class DesktopSession {
  public:
   // How often the screen is looked at.
@@ -60,6 +63,8 @@ class DesktopSession {
   SdlEventSource events_;
   desktop::TouchInput touches_;
   ScreenShake shake_;
+  // Addresses the application asks the system to open, shown as a banner.
+  desktop::OpenedUrlNotice urlNotice_;
   // The shake's offset of the last frame drawn.
   double shownOffset_ = 0;
   std::shared_ptr<platform::Timer> frameTimer_;

@@ -14,3 +14,5 @@ find_package(ZXing REQUIRED)
 # HTML and CSS layout of the web view.
 find_package(litehtml REQUIRED)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+# JPEG pictures shown to the QR scanner.
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)

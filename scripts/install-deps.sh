@@ -12,6 +12,8 @@ packages=(
   libzxing-dev liblitehtml-dev libqrencode-dev
   fonts-noto-cjk
 )
+# JPEG pictures shown to the QR scanner.
+packages+=(libjpeg-dev)
 
 missing=()
 for pkg in "${packages[@]}"; do

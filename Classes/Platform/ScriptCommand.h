@@ -41,6 +41,8 @@ struct ScriptCommand {
     Pinch,
     LongPress,
     OpenNotification,
+    Voice,
+    Scan,
   };
 
   Kind kind = Kind::Back;
@@ -57,7 +59,8 @@ struct ScriptCommand {
   // What a pinch scales by.
   double scale = 1;
   // The text to find, type or expect; the button title; the file; the page
-  // class; the notification's text.
+  // class; the notification's text; what was said to the voice dialog; the
+  // picture shown to the scanner.
   std::string text;
   // How long to wait, or how long a gesture takes (nothing: its usual time).
   double seconds = 0;

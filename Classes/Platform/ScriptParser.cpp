@@ -15,7 +15,7 @@ namespace {
 using Kind = ScriptCommand::Kind;
 using Reader = std::function<ScriptCommand(ScriptArguments&)>;
 
-constexpr std::array kReservedCommands{"voice", "scan", "location"};
+constexpr std::array kReservedCommands{"location"};
 
 ScriptCommand make(Kind kind) {
   ScriptCommand command;
@@ -132,6 +132,8 @@ const std::map<std::string, Reader>& readers() {
        [](ScriptArguments& a) { return withText(Kind::OpenNotification, a.positionalText("the notification's text")); }},
       {"dump", [](ScriptArguments& a) { return withText(Kind::Dump, a.positionalWord("the file")); }},
       {"shot", [](ScriptArguments& a) { return withText(Kind::Shot, a.positionalWord("the file")); }},
+      {"voice", [](ScriptArguments& a) { return withText(Kind::Voice, a.positionalText("what was said")); }},
+      {"scan", [](ScriptArguments& a) { return withText(Kind::Scan, a.positionalWord("the picture file")); }},
   };
   return table;
 }

@@ -57,6 +57,10 @@ TEST(ScriptParserTest, ReadsEveryCommandOfTheLanguage) {
       {"foreground", Kind::Foreground, std::nullopt, ""},
       {"dump out/tree.json", Kind::Dump, std::nullopt, "out/tree.json"},
       {"shot \"home page.png\"", Kind::Shot, std::nullopt, "home page.png"},
+      {"voice \"13路\"", Kind::Voice, std::nullopt, "13路"},
+      {"voice \"\"", Kind::Voice, std::nullopt, ""},
+      {"scan pictures/station.png", Kind::Scan, std::nullopt, "pictures/station.png"},
+      {"scan \"my pictures/a.png\"", Kind::Scan, std::nullopt, "my pictures/a.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -189,6 +193,11 @@ TEST(ScriptParserTest, RefusesBadLinesNamingTheLineAndTheReason) {
       {"back now", "line 1: back: unexpected \"now\""},
       {"home tag=3", "line 1: home: unexpected tag="},
       {"open", "line 1: open: the page class is missing"},
+      {"voice", "line 1: voice: what was said in double quotes is missing"},
+      {"voice 13路", "line 1: voice: what was said must be in double quotes"},
+      {"voice \"13路\" \"14路\"", "line 1: voice: unexpected \"14路\""},
+      {"scan", "line 1: scan: the picture file is missing"},
+      {"scan a.png b.png", "line 1: scan: unexpected \"b.png\""},
       {"open Page key=[1]", "line 1: open: key= takes a text in double quotes, a number, true, false or null"},
       {"dump", "line 1: dump: the file is missing"},
       {"\"tap\"", "line 1: a line starts with a command name"},
@@ -204,9 +213,8 @@ TEST(ScriptParserTest, RefusesBadLinesNamingTheLineAndTheReason) {
 }
 
 TEST(ScriptParserTest, NamesKeptForLaterCommandsAreRefusedAsNotAvailableYet) {
-  EXPECT_EQ(errorOf("voice \"13路\""), "line 1: voice: not available yet");
   EXPECT_EQ(errorOf("location 32.04 118.78"), "line 1: location: not available yet");
-  for (const char* name : {"voice", "scan", "location"}) EXPECT_TRUE(ScriptParser::isReserved(name)) << name;
+  EXPECT_TRUE(ScriptParser::isReserved("location"));
   EXPECT_FALSE(ScriptParser::isReserved("tap"));
 }
 

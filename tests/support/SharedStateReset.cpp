@@ -1,6 +1,7 @@
 #include "SharedStateReset.h"
 
 #include "AudioSession.h"
+#include "BDVRSConfig.h"
 #include "Config.h"
 #include "DataFolder.h"
 #include "DemoPoiObject.h"
@@ -21,6 +22,7 @@
 #include "ui/ImageLoader.h"
 #include "ui/LocalNotificationCenter.h"
 #include "ui/NotificationCenter.h"
+#include "voice/RecognizerClient.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -81,6 +83,8 @@ void SharedStateReset::resetAll() {
   platform::MapEngine::resetShared();
   mapkit::CityMapStore::resetShared();
   DemoPoiObject::sharedDemoPoiObject().setNowlocation(Coordinate2D{});
+  voice::RecognizerClient::resetShared();
+  BDVRSConfig::resetShared();
 
   net::HttpClient::setTransport(nullptr);
   store::KeyValueStore::setShared(nullptr);

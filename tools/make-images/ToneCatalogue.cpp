@@ -80,6 +80,17 @@ void scannerBeep(ToneSynth& s) {
   s.add(note(0.14, 0.08, 1800.0, 1.0, {{1.0, 1.0}}));
 }
 
+// The voice dialog's tones: rising when it starts listening, falling when it ends.
+void recordStart(ToneSynth& s) {
+  s.add(note(0.0, 0.09, 880.0, 0.2, kBell));
+  s.add(note(0.09, 0.12, 1318.5, 0.2, kBell));
+}
+
+void recordEnd(ToneSynth& s) {
+  s.add(note(0.0, 0.09, 1318.5, 0.2, kBell));
+  s.add(note(0.09, 0.12, 880.0, 0.2, kBell));
+}
+
 void tick(ToneSynth& s) { s.add(note(0.0, 0.08, 1500.0, 0.02, kBell)); }
 
 }  // namespace
@@ -94,6 +105,8 @@ std::vector<ToneCatalogue::Tone> ToneCatalogue::all() {
       {"alert5", "mp3", "reminder tone 5 \"铃声\" (VoiceFile sms-received5)", 0.65, ring},
       {"alert6", "mp3", "reminder tone 6 \"电子乐铃声\" (VoiceFile sms-received6)", 0.75, electronic},
       {"beep-beep", "caf", "QR scanner: sound of a successful scan", 0.25, scannerBeep},
+      {"voice-record-start", "wav", "voice dialog: it starts listening (record and play tones on)", 0.25, recordStart},
+      {"voice-record-end", "wav", "voice dialog: it has heard the rider (record and play tones on)", 0.25, recordEnd},
       {"global", "wav", "short system sound of the reminder panel (an operation nothing calls)", 0.1, tick},
   };
 }

@@ -5,7 +5,9 @@
 #include "sound/SoundLog.h"
 #include "ui/Application.h"
 #include "ui/LocalNotificationCenter.h"
+#include "scanner/ScannerScreen.h"
 #include "ui/TextField.h"
+#include "voice/RecognizerDialog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -116,6 +118,27 @@ std::optional<std::string> ScriptRunner::openNotification(const std::string& tex
          "straight to it)";
 }
 
+// The rider says the text to the open voice dialog (which, on this
+// platform, means typing it there and finishing).
+std::optional<std::string> ScriptRunner::speak(const std::string& text) {
+  auto dialog = voice::RecognizerDialog::shown();
+  if (!dialog) return "no voice dialog is open";
+  std::string reason;
+  if (!dialog->hearSpeech(text, reason)) return reason;
+  return std::nullopt;
+}
+
+// The open scanner's camera sees the picture. A picture without a code is
+// a frame like any other: the screen stays and says so; only a file that
+// cannot be read at all fails the script.
+std::optional<std::string> ScriptRunner::scan(const std::string& file) {
+  auto screen = scanner::ScannerScreen::presented();
+  if (!screen) return "no scanner screen is open";
+  const auto result = screen->scanFile(file);
+  if (result.status == scanner::QrDecodeResult::Status::Unreadable) return "cannot read the picture " + quoted(file);
+  return std::nullopt;
+}
+
 std::optional<std::string> ScriptRunner::driverResult(bool done) const {
   if (done) return std::nullopt;
   return driver_.lastError();
@@ -142,6 +165,8 @@ std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
     case Kind::Pinch:
     case Kind::LongPress: return gesture(command);
     case Kind::OpenNotification: return openNotification(command.text);
+    case Kind::Voice: return speak(command.text);
+    case Kind::Scan: return scan(command.text);
     default: return "not an action";
   }
 }

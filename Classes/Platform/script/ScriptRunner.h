@@ -50,6 +50,8 @@ class ScriptRunner {
   std::optional<std::string> pull(const ScriptCommand& command);
   std::optional<std::string> gesture(const ScriptCommand& command);
   std::optional<std::string> openNotification(const std::string& text);
+  std::optional<std::string> speak(const std::string& text);
+  std::optional<std::string> scan(const std::string& file);
   std::optional<std::string> dump(const std::string& file) const;
   std::optional<std::string> shot(const std::string& file) const;
   std::optional<std::string> driverResult(bool done) const;
