@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Coordinate2D.h"
 #include "Value.h"
 #include "ui/Point.h"
 
@@ -41,6 +42,7 @@ struct ScriptCommand {
     Pinch,
     LongPress,
     OpenNotification,
+    Location,
   };
 
   Kind kind = Kind::Back;
@@ -64,6 +66,8 @@ struct ScriptCommand {
   std::optional<double> duration;
   // The inputs of a page to open, by setter key.
   std::map<std::string, Json> inputs;
+  // Where `location` puts the device.
+  Coordinate2D position;
 };
 
 }  // namespace script

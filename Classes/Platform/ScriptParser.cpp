@@ -5,6 +5,8 @@
 #include "ScriptTokenizer.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -110,6 +112,24 @@ ScriptCommand readWait(ScriptArguments& arguments) {
   return command;
 }
 
+// location LAT LON: the device's position in decimal degrees.
+ScriptCommand readLocation(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Location);
+  auto degrees = [&arguments](const std::string& what, double limit) {
+    const std::string word = arguments.positionalWord(what);
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !(std::abs(value) <= limit)) {
+      arguments.fail(what + " must be degrees from -" + std::to_string(static_cast<int>(limit)) + " to " +
+                     std::to_string(static_cast<int>(limit)) + ", not \"" + word + "\"");
+    }
+    return value;
+  };
+  command.position.latitude = degrees("the latitude", 90);
+  command.position.longitude = degrees("the longitude", 180);
+  return command;
+}
+
 const std::map<std::string, Reader>& readers() {
   static const std::map<std::string, Reader> table{
       {"type", readType},
@@ -132,6 +152,7 @@ const std::map<std::string, Reader>& readers() {
        [](ScriptArguments& a) { return withText(Kind::OpenNotification, a.positionalText("the notification's text")); }},
       {"dump", [](ScriptArguments& a) { return withText(Kind::Dump, a.positionalWord("the file")); }},
       {"shot", [](ScriptArguments& a) { return withText(Kind::Shot, a.positionalWord("the file")); }},
+      {"location", readLocation},
   };
   return table;
 }

@@ -8,6 +8,7 @@
 #include "KeyValueStore.h"
 #include "MapEngine.h"
 #include "mapkit/CityMapStore.h"
+#include "mapkit/DeviceLocation.h"
 #include "PageRegistry.h"
 #include "RunLoop.h"
 #include "SharingKit.h"
@@ -80,6 +81,7 @@ void SharedStateReset::resetAll() {
   platform::AudioSession::resetShared();
   platform::MapEngine::resetShared();
   mapkit::CityMapStore::resetShared();
+  mapkit::DeviceLocation::resetShared();
   DemoPoiObject::sharedDemoPoiObject().setNowlocation(Coordinate2D{});
 
   net::HttpClient::setTransport(nullptr);
