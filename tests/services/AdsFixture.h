@@ -23,7 +23,7 @@ class AdsFixture : public UiFixture {
   static std::string cityUrl(int page);
   static std::string clickUrl(const std::string& adid, const std::string& location);
 
-  std::size_t clickReports() const { return transport().requestedUrlsContaining("updateClickNum").size(); }
+  std::size_t clickReports() { return transport().requestedUrlsContaining("updateClickNum").size(); }
   // The plan list's link, when the top page is the stand-in.
   const BusroutesPageLink* openedRoute() const;
   std::vector<std::string> toasts() const;

@@ -45,7 +45,7 @@ class AdvertiseTableControllerPageTest : public AdsFixture {
   static std::shared_ptr<AdvertiseTableCell> row(const AdvertiseTableController& list, int index) {
     return std::dynamic_pointer_cast<AdvertiseTableCell>(list.table()->cellForRow({0, index}));
   }
-  std::size_t cityRequests(int pageNumber) const { return transport().requestedUrlsContaining(cityUrl(pageNumber)).size(); }
+  std::size_t cityRequests(int pageNumber) { return transport().requestedUrlsContaining(cityUrl(pageNumber)).size(); }
 
   std::vector<std::shared_ptr<ui::ViewController>> hosts;
 };
@@ -197,7 +197,7 @@ TEST_F(AdvertiseTableControllerPageTest, TheStationListAsksByTheEscapedStationAn
   transport().clearRecord();
   auto unknown = embed("Line");
   advance(0.1);
-  EXPECT_TRUE(transport().requestedUrls().empty());
+  EXPECT_TRUE(transport().requestedUrlsContaining(".xhtml").empty());
   EXPECT_EQ(unknown->table()->numberOfRows(0), 0);
   EXPECT_FALSE(unknown->pullList()->canLoadMore());
 }

@@ -38,20 +38,27 @@ GeoPoint besideFirstStreet(double metres) {
 }
 
 TEST(ReverseGeocoderTest, AnswersTheNearestStreetWithAHouseNumberAndTheStationsNearby) {
-    const GeoPoint asked = besideFirstStreet(15);
+    const Station &station = sharedTestCity().stations.front();
+    GeoPoint asked = station.position;
+    asked.latitude += 8 / 111195.0;
     const Reply reply = ask(queryAt(asked));
     ASSERT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.contentType, kJsonContentType);
     const Json answer = parsedBody(reply);
 
     const std::string streetName = answer.at("addressDetail").at("street");
     const std::string number = answer.at("addressDetail").at("streetNumber");
     EXPECT_EQ(answer.at("address"), streetName + number);
     EXPECT_NE(number.find("号"), std::string::npos);
-    // The address lies on its street, near the point but not at it.
+    // The address lies on its street, near the point.
     const GeoPoint location = pointOf(answer.at("location"));
-    EXPECT_GT(asked.metresTo(location), 1);
-    EXPECT_LT(asked.metresTo(location), 16);
+    EXPECT_LT(asked.metresTo(location), 100);
 
+    bool stationListed = false;
+    for (const Json &poi : answer.at("poiList")) {
+        stationListed = stationListed || poi.at("name") == station.name;
+    }
+    EXPECT_TRUE(stationListed);
     ASSERT_FALSE(answer.at("poiList").empty());
     ASSERT_LE(answer.at("poiList").size(), ReverseGeocoder::kNearbyCount);
     double previous = 0;
@@ -64,7 +71,11 @@ TEST(ReverseGeocoderTest, AnswersTheNearestStreetWithAHouseNumberAndTheStationsN
     }
 }
 
-TEST(ReverseGeocoderTest, TheTwoSidesOfAStreetHaveOddAndEvenNumbers) {
+TEST(ReverseGeocoderTest, TheAddressIsAtTheFootOfThePointAndTheSidesHaveOddAndEvenNumbers) {
+    const GeoPoint asked = besideFirstStreet(15);
+    const GeoPoint foot = pointOf(parsedBody(ask(queryAt(asked))).at("location"));
+    EXPECT_NEAR(asked.metresTo(foot), 15, 1);
+
     const Json north = parsedBody(ask(queryAt(besideFirstStreet(12))));
     const Json south = parsedBody(ask(queryAt(besideFirstStreet(-12))));
     ASSERT_EQ(north.at("addressDetail").at("street"), south.at("addressDetail").at("street"));

@@ -49,7 +49,7 @@ class MapLocationViewControllerPageTest : public UiFixture {
   static void moveTo(double latitude, double longitude) {
     mapkit::DeviceLocation::shared().moveTo({latitude, longitude});
   }
-  std::size_t geocodeRequests() const { return transport().requestedUrlsContaining("reversegeocode").size(); }
+  std::size_t geocodeRequests() { return transport().requestedUrlsContaining("reversegeocode").size(); }
   static Coordinate2D known() { return DemoPoiObject::sharedDemoPoiObject().nowlocation(); }
   std::vector<std::string> toasts() const {
     std::vector<std::string> texts;
