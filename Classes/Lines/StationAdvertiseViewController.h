@@ -23,10 +23,6 @@ class StationAdvertiseViewController : public FramedPage {
   const std::shared_ptr<ui::ViewController>& advertiseTableController() const { return advertiseTableController_; }
   const std::shared_ptr<ui::View>& tableViewAdvertise() const { return tableViewAdvertise_; }
 
-  // The page has no popup menu: both do nothing.
-  void goSet() {}
-  void awesomeMenu(int) {}
-
  protected:
   void viewDidLoad() override;
 

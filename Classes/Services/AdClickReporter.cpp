@@ -1,7 +1,5 @@
 #include "AdClickReporter.h"
 
-#include <algorithm>
-
 #include "AdServiceUrls.h"
 #include "HttpRequest.h"
 
@@ -15,9 +13,4 @@ void AdClickReporter::report(const std::string& adid, const std::string& locatio
   request->setTimeOutSeconds(kTimeoutSeconds);
   request->startAsynchronous();
   requests_.push_back(std::move(request));
-}
-
-std::size_t AdClickReporter::running() const {
-  return static_cast<std::size_t>(
-      std::count_if(requests_.begin(), requests_.end(), [](const auto& request) { return request->isExecuting(); }));
 }

@@ -25,7 +25,6 @@ class AdClickReporter {
   AdClickReporter& operator=(const AdClickReporter&) = delete;
 
   void report(const std::string& adid, const std::string& location);
-  std::size_t running() const;
 
  private:
   std::vector<std::shared_ptr<net::HttpRequest>> requests_;
