@@ -4,6 +4,7 @@
 #include "Config.h"
 #include "DataFolder.h"
 #include "KeyValueStore.h"
+#include "mapkit/DeviceLocation.h"
 #include "sound/SoundResources.h"
 #include "ui/Image.h"
 
@@ -19,4 +20,5 @@ void AppEnvironment::prepare(const AppOptions& options) {
       std::make_shared<store::KeyValueStore>(data + "/" + store::KeyValueStore::kFileName));
   ui::Image::setSearchPath(Config::resourcesDirectory() + "/images");
   sound::SoundResources::setSearchPath(Config::resourcesDirectory() + "/sounds");
+  if (options.location) mapkit::DeviceLocation::shared().moveTo(*options.location);
 }

@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -16,6 +18,24 @@ int scaleOf(const std::string& value) {
   throw std::invalid_argument("--scale takes 1 or 2, not " + value);
 }
 
+std::optional<double> numberOf(std::string_view text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+// "LAT,LON" in decimal degrees, on the earth.
+Coordinate2D locationOf(const std::string& value) {
+  const auto comma = value.find(',');
+  const auto latitude = comma == std::string::npos ? std::nullopt : numberOf(std::string_view(value).substr(0, comma));
+  const auto longitude = comma == std::string::npos ? std::nullopt : numberOf(std::string_view(value).substr(comma + 1));
+  if (!latitude || !longitude || !(std::abs(*latitude) <= 90) || !(std::abs(*longitude) <= 180)) {
+    throw std::invalid_argument("--location takes LAT,LON in degrees, not " + value);
+  }
+  return Coordinate2D{*latitude, *longitude};
+}
+
 }  // namespace
 
 AppOptions AppOptions::parse(int argc, char** argv) {
@@ -27,6 +47,7 @@ AppOptions AppOptions::parse(int argc, char** argv) {
     else if (arg == "--script") options.script = valueOf(argc, argv, at);
     else if (arg == "--shots") options.shots = valueOf(argc, argv, at);
     else if (arg == "--scale") options.scale = scaleOf(valueOf(argc, argv, at));
+    else if (arg == "--location") options.location = locationOf(valueOf(argc, argv, at));
     else if (arg == "--headless") options.headless = true;
     else if (arg == "--probe-window") options.probeWindow = true;
     else if (arg == "--help" || arg == "-h") options.help = true;
@@ -41,5 +62,6 @@ AppOptions AppOptions::parse(int argc, char** argv) {
 const char* AppOptions::usage() {
   return "usage: busrider [--resources DIR] [--data DIR] [--scale 1|2] [--script FILE [--shots DIR]]\n"
          "       busrider --headless --script FILE [--resources DIR] [--data DIR] [--shots DIR]\n"
-         "       busrider --probe-window\n";
+         "       busrider --probe-window\n"
+         "       either face also takes --location LAT,LON (the device's position)\n";
 }

@@ -2,6 +2,7 @@
 
 #include "BlockingWait.h"
 #include "Config.h"
+#include "DevicePositionKeys.h"
 #include "RunLoop.h"
 #include "SdlAudioBackend.h"
 #include "Timer.h"
@@ -133,6 +134,10 @@ void DesktopSession::handleWindowEvent(const SDL_Event& event) {
 }
 
 void DesktopSession::handleKey(const SDL_Event& event) {
+  if (event.key.keysym.mod & KMOD_CTRL) {
+    handlePositionKey(event.key.keysym.sym);
+    return;
+  }
   switch (event.key.keysym.sym) {
     case SDLK_BACKSPACE:
       desktop::TextInput::deleteBackward();
@@ -143,6 +148,19 @@ void DesktopSession::handleKey(const SDL_Event& event) {
       break;
     default:
       break;
+  }
+}
+
+// Ctrl+L and ctrl with the arrows place the device (DevicePositionKeys).
+void DesktopSession::handlePositionKey(int key) {
+  using Key = DevicePositionKeys::Key;
+  switch (key) {
+    case SDLK_l: DevicePositionKeys::press(Key::Centre); break;
+    case SDLK_UP: DevicePositionKeys::press(Key::North); break;
+    case SDLK_DOWN: DevicePositionKeys::press(Key::South); break;
+    case SDLK_LEFT: DevicePositionKeys::press(Key::West); break;
+    case SDLK_RIGHT: DevicePositionKeys::press(Key::East); break;
+    default: break;
   }
 }
 

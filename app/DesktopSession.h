@@ -49,6 +49,7 @@ class DesktopSession {
   void handle(const SDL_Event& event);
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
+  void handlePositionKey(int key);
   void frame();
   // Draws when something changed or moves; while a blocking request waits,
   // over the last whole frame and without layout, since laying out could

@@ -38,6 +38,9 @@ std::optional<Reply> MapHandler::handle(const std::string &path, const QueryPara
     if (isPath(path, "/map/busline")) {
         return busLine(parameters.value("city"), parameters.value("uid"));
     }
+    if (isPath(path, "/map/reversegeocode")) {
+        return geocoder_.answer(parameters.number("lat"), parameters.number("lon"));
+    }
     return std::nullopt;
 }
 

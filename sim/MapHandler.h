@@ -3,6 +3,7 @@
 #include "DemoCity.h"
 #include "QueryParameters.h"
 #include "Reply.h"
+#include "ReverseGeocoder.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +14,13 @@ namespace bussim {
 //   /map/city/?city=NAME                the city's map as vector data, in lon/lat
 //   /map/busline/?city=NAME&uid=MAPID   one direction of a line by its map line id:
 //                                       its stations and its course along the streets
+//   /map/reversegeocode/?lat=LAT&lon=LON the address of a point and the places nearby
+//                                       (ReverseGeocoder)
 // The simulator has one city and answers it for every city name; an empty name is a
 // 400 and an unknown line id a 404, each with a JSON error object.
 class MapHandler {
 public:
-    explicit MapHandler(const DemoCity &city) : city_(city) {}
+    explicit MapHandler(const DemoCity &city) : city_(city), geocoder_(city) {}
 
     // The reply for a decoded path, or nothing when the path is not the map kit's.
     std::optional<Reply> handle(const std::string &path, const QueryParameters &parameters) const;
@@ -27,6 +30,7 @@ private:
     Reply busLine(const std::string &cityName, const std::string &mapId) const;
 
     const DemoCity &city_;
+    ReverseGeocoder geocoder_;
 };
 
 } // namespace bussim

@@ -253,10 +253,51 @@ struct AdvertiseTableControllerLink {
   bool operator==(const AdvertiseTableControllerLink&) const = default;
 };
 
+// The station ads page: the station's name (the bar's title) and the station.
+struct StationAdvertiseViewControllerLink {
+  static constexpr const char* kClassName = "StationAdvertiseViewController";
+  std::string title{};
+  std::string StationID{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"title", &StationAdvertiseViewControllerLink::title},
+                      PageLinkField{"StationID", &StationAdvertiseViewControllerLink::StationID}};
+  }
+  bool operator==(const StationAdvertiseViewControllerLink&) const = default;
+};
+
+// The ad detail page: the ad (an entry of the ad service's list).
+struct AdImageDetViewControllerLink {
+  static constexpr const char* kClassName = "AdImageDetViewController";
+  Json Dic = Json::object();
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"Dic", &AdImageDetViewControllerLink::Dic}}; }
+  bool operator==(const AdImageDetViewControllerLink&) const = default;
+};
+
+// The transit plan list between two points: each point as "longitude,latitude"
+// in degrees, with the name shown for it.
+struct BusroutesPageLink {
+  static constexpr const char* kClassName = "BusroutesPage";
+  std::string BeginPoint{};
+  std::string BeginPointName{};
+  std::string OverPoint{};
+  std::string OverPointName{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"BeginPoint", &BusroutesPageLink::BeginPoint},
+                      PageLinkField{"BeginPointName", &BusroutesPageLink::BeginPointName},
+                      PageLinkField{"OverPoint", &BusroutesPageLink::OverPoint},
+                      PageLinkField{"OverPointName", &BusroutesPageLink::OverPointName}};
+  }
+  bool operator==(const BusroutesPageLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
                               SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
                               EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
                               RouteSchedulePageLink, EachBusMapPageLink, EachBusByZhanDianPageLink,
-                              EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink>;
+                              EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink,
+                              StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink>;

@@ -6,6 +6,10 @@
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
+#include "AdImageDetViewController.h"
+#include "AdvertiseTableController.h"
+#include "MapLocationViewController.h"
+#include "StationAdvertiseViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -20,4 +24,8 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusMapPageLink>(&EachBusMapPage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
+  registry.add<MapLocationViewControllerLink>(&MapLocationViewController::make);
+  registry.add<AdvertiseTableControllerLink>(&AdvertiseTableController::make);
+  registry.add<AdImageDetViewControllerLink>(&AdImageDetViewController::make);
+  registry.add<StationAdvertiseViewControllerLink>(&StationAdvertiseViewController::make);
 }

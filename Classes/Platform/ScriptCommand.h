@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Coordinate2D.h"
 #include "Value.h"
 #include "ui/Point.h"
 
@@ -43,6 +44,7 @@ struct ScriptCommand {
     OpenNotification,
     Voice,
     Scan,
+    Location,
   };
 
   Kind kind = Kind::Back;
@@ -67,6 +69,8 @@ struct ScriptCommand {
   std::optional<double> duration;
   // The inputs of a page to open, by setter key.
   std::map<std::string, Json> inputs;
+  // Where `location` puts the device.
+  Coordinate2D position;
 };
 
 }  // namespace script

@@ -4,7 +4,8 @@
 #include "ScriptError.h"
 #include "ScriptTokenizer.h"
 
-#include <array>
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -14,8 +15,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 using Reader = std::function<ScriptCommand(ScriptArguments&)>;
-
-constexpr std::array kReservedCommands{"location"};
 
 ScriptCommand make(Kind kind) {
   ScriptCommand command;
@@ -110,6 +109,24 @@ ScriptCommand readWait(ScriptArguments& arguments) {
   return command;
 }
 
+// location LAT LON: the device's position in decimal degrees.
+ScriptCommand readLocation(ScriptArguments& arguments) {
+  ScriptCommand command = make(Kind::Location);
+  auto degrees = [&arguments](const std::string& what, double limit) {
+    const std::string word = arguments.positionalWord(what);
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !(std::abs(value) <= limit)) {
+      arguments.fail(what + " must be degrees from -" + std::to_string(static_cast<int>(limit)) + " to " +
+                     std::to_string(static_cast<int>(limit)) + ", not \"" + word + "\"");
+    }
+    return value;
+  };
+  command.position.latitude = degrees("the latitude", 90);
+  command.position.longitude = degrees("the longitude", 180);
+  return command;
+}
+
 const std::map<std::string, Reader>& readers() {
   static const std::map<std::string, Reader> table{
       {"type", readType},
@@ -134,6 +151,7 @@ const std::map<std::string, Reader>& readers() {
       {"shot", [](ScriptArguments& a) { return withText(Kind::Shot, a.positionalWord("the file")); }},
       {"voice", [](ScriptArguments& a) { return withText(Kind::Voice, a.positionalText("what was said")); }},
       {"scan", [](ScriptArguments& a) { return withText(Kind::Scan, a.positionalWord("the picture file")); }},
+      {"location", readLocation},
   };
   return table;
 }
@@ -146,13 +164,6 @@ std::string_view trimmed(std::string_view line) {
 }
 
 }  // namespace
-
-bool ScriptParser::isReserved(std::string_view name) {
-  for (const char* reserved : kReservedCommands) {
-    if (name == reserved) return true;
-  }
-  return false;
-}
 
 std::optional<ScriptCommand> ScriptParser::parseLine(std::string_view line, int lineNumber) {
   std::vector<ScriptToken> tokens = ScriptTokenizer::split(line, lineNumber);
@@ -187,7 +198,6 @@ ScriptCommand ScriptParser::read(const std::string& name, ScriptArguments& argum
   if (name == "open") return readOpen(arguments);
   const auto& table = readers();
   if (auto reader = table.find(name); reader != table.end()) return reader->second(arguments);
-  if (isReserved(name)) arguments.fail("not available yet");
   arguments.fail("unknown command");
 }
 

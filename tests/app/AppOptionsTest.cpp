@@ -37,6 +37,18 @@ TEST(AppOptionsTest, ReadsEachFaceOfTheCommandLine) {
   EXPECT_EQ(parse({"--scale", "2", "--script", "s.script"}).scale, 2);
 }
 
+TEST(AppOptionsTest, ReadsTheDevicePositionForEitherFace) {
+  EXPECT_FALSE(parse({}).location.has_value());
+  const auto windowed = parse({"--location", "32.04,118.78"}).location;
+  ASSERT_TRUE(windowed);
+  EXPECT_DOUBLE_EQ(windowed->latitude, 32.04);
+  EXPECT_DOUBLE_EQ(windowed->longitude, 118.78);
+  const auto headless = parse({"--headless", "--script", "s.script", "--location", "-33.9,151.2"}).location;
+  ASSERT_TRUE(headless);
+  EXPECT_DOUBLE_EQ(headless->latitude, -33.9);
+  EXPECT_DOUBLE_EQ(headless->longitude, 151.2);
+}
+
 TEST(AppOptionsTest, RefusesLinesThatCannotBeCarriedOut) {
   const std::vector<std::vector<std::string>> refused = {
       {"--headless"},                  // nothing to run without a window
@@ -48,6 +60,13 @@ TEST(AppOptionsTest, RefusesLinesThatCannotBeCarriedOut) {
       {"--scale", "2x"},
       {"--scale"},
       {"--headless", "--script", "s.script", "--scale", "2"},  // no window to scale
+      {"--location"},                  // where the device is: LAT,LON in degrees
+      {"--location", "32.04"},
+      {"--location", "32.04;118.78"},
+      {"--location", "91,118.78"},
+      {"--location", "32.04,-180.1"},
+      {"--location", "nan,118.78"},
+      {"--location", "32.04,118.78x"},
   };
   for (const auto& words : refused) {
     EXPECT_THROW(parse(words), std::invalid_argument) << words.front();

@@ -99,6 +99,10 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       EachBusInfoLink{.title = "车辆查询", .idString = "苏A80412"},
       MapLocationViewControllerLink{},
       AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = Json{{"StationID", "300"}}},
+      StationAdvertiseViewControllerLink{.title = "鼓楼", .StationID = "300"},
+      AdImageDetViewControllerLink{.Dic = Json{{"adid", 7}, {"title", "面馆"}}},
+      BusroutesPageLink{.BeginPoint = "118.780000,32.040000", .BeginPointName = "我的位置",
+                        .OverPoint = "118.79,32.05", .OverPointName = "面馆"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

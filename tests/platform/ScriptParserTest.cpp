@@ -212,10 +212,29 @@ TEST(ScriptParserTest, RefusesBadLinesNamingTheLineAndTheReason) {
   }
 }
 
-TEST(ScriptParserTest, NamesKeptForLaterCommandsAreRefusedAsNotAvailableYet) {
-  EXPECT_EQ(errorOf("location 32.04 118.78"), "line 1: location: not available yet");
-  EXPECT_TRUE(ScriptParser::isReserved("location"));
-  EXPECT_FALSE(ScriptParser::isReserved("tap"));
+TEST(ScriptParserTest, ReadsTheDevicePositionInDegreesAndRefusesPointsOffTheEarth) {
+  const auto commands = ScriptParser::parse("location 32.04 118.78\nlocation -33.9 -151.2");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Location);
+  EXPECT_DOUBLE_EQ(commands[0].position.latitude, 32.04);
+  EXPECT_DOUBLE_EQ(commands[0].position.longitude, 118.78);
+  EXPECT_DOUBLE_EQ(commands[1].position.latitude, -33.9);
+  EXPECT_DOUBLE_EQ(commands[1].position.longitude, -151.2);
+
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"location 32.04", "line 1: location: the longitude is missing"},
+      {"location 91 118", "line 1: location: the latitude must be degrees from -90 to 90, not \"91\""},
+      {"location 32 180.5", "line 1: location: the longitude must be degrees from -180 to 180, not \"180.5\""},
+      {"location 32,04 118", "line 1: location: the latitude must be degrees from -90 to 90, not \"32,04\""},
+      {"location nan 118", "line 1: location: the latitude must be degrees from -90 to 90, not \"nan\""},
+      {"location 32 118 7", "line 1: location: unexpected \"7\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(errorOf(c.script), std::optional<std::string>(c.error)) << c.script;
+  }
 }
 
 TEST(ScriptParserTest, TheFirstBadLineStopsTheWholeScript) {

@@ -9,6 +9,7 @@
 #include "KeyValueStore.h"
 #include "MapEngine.h"
 #include "mapkit/CityMapStore.h"
+#include "mapkit/DeviceLocation.h"
 #include "PageRegistry.h"
 #include "RunLoop.h"
 #include "SharingKit.h"
@@ -82,6 +83,7 @@ void SharedStateReset::resetAll() {
   platform::AudioSession::resetShared();
   platform::MapEngine::resetShared();
   mapkit::CityMapStore::resetShared();
+  mapkit::DeviceLocation::resetShared();
   DemoPoiObject::sharedDemoPoiObject().setNowlocation(Coordinate2D{});
   voice::RecognizerClient::resetShared();
   BDVRSConfig::resetShared();

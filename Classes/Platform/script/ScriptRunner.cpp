@@ -2,6 +2,7 @@
 
 #include "PageOpener.h"
 #include "RunLoop.h"
+#include "mapkit/DeviceLocation.h"
 #include "sound/SoundLog.h"
 #include "ui/Application.h"
 #include "ui/LocalNotificationCenter.h"
@@ -167,6 +168,9 @@ std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
     case Kind::OpenNotification: return openNotification(command.text);
     case Kind::Voice: return speak(command.text);
     case Kind::Scan: return scan(command.text);
+    case Kind::Location:
+      mapkit::DeviceLocation::shared().moveTo(command.position);
+      return std::nullopt;
     default: return "not an action";
   }
 }
