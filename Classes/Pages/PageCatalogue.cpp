@@ -6,6 +6,8 @@
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
+#include "AdvertisingDetail.h"
+#include "ZiXunXinXi.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -20,4 +22,6 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusMapPageLink>(&EachBusMapPage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
+  registry.add<ZiXunXinXiLink>(&ZiXunXinXi::make);
+  registry.add<AdvertisingDetailLink>(&AdvertisingDetail::make);
 }
