@@ -108,7 +108,8 @@ TEST_F(NewsDetailPageTest, TheStarFollowsTheItemShownAndTogglesItsFavourite) {
   EXPECT_TRUE(pager->isFav());
   pager->menu()->startButtonTapped();
   EXPECT_EQ(favouriteIcon(*pager), "favorites_btn_red.png");
-  pager->menu()->close();
+  advance(1);
+  pager->menu()->startButtonTapped();
   advance(1);
 
   ASSERT_TRUE(chooseMenuItem(pager->menu(), AdvertisingDetail::kFavourite));

@@ -66,6 +66,7 @@ bool NewsFixture::chooseMenuItem(const std::shared_ptr<ui::RadialMenu>& menu, in
   menu->startButtonTapped();
   advance(menu->animationDuration());
   menu->itemTapped(*menu->menuItems()[static_cast<std::size_t>(index)]);
-  loop().runDue();
+  // The menu folds again before the next choice.
+  advance(menu->animationDuration());
   return true;
 }

@@ -8,6 +8,10 @@
 #include "UiFixture.h"
 #include "ui/NavigationController.h"
 
+namespace ui {
+class RadialMenu;
+}
+
 // The headless world of the news pages: a fresh application with a visible
 // key window holding a navigation stack, the project's images, and the
 // built-in pages registered (feedback opens a stand-in that keeps its link).
