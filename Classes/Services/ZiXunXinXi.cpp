@@ -19,7 +19,8 @@ std::shared_ptr<ui::ViewController> ZiXunXinXi::make(const ZiXunXinXiLink& link)
   return std::make_shared<ZiXunXinXi>(link);
 }
 
-ZiXunXinXi::ZiXunXinXi(const ZiXunXinXiLink& link) : NewsTickerHost(static_cast<ui::ViewController&>(*this)), source_(link) {}
+ZiXunXinXi::ZiXunXinXi(const ZiXunXinXiLink& link)
+    : NewsTickerHost(static_cast<ui::ViewController&>(*this)), source_(link) {}
 
 // --- Building and life cycle ---
 
@@ -93,9 +94,9 @@ void ZiXunXinXi::getInfoList(const Ticket& ticket) {
   platform::Console::output("----" + url);
   // Failures are silent here: only the failure of the request asked last
   // is the page's concern (itemsFailed tells the rider).
-  requests_.send(PageRequests::Request(url).timeout(kTimeout).removesOverlay().silent(),
-                 [this, ticket](const Json& reply) { itemsArrived(ticket, reply); },
-                 [this, ticket] { itemsFailed(ticket); });
+  requests_.send(
+      PageRequests::Request(url).timeout(kTimeout).removesOverlay().silent(),
+      [this, ticket](const Json& reply) { itemsArrived(ticket, reply); }, [this, ticket] { itemsFailed(ticket); });
 }
 
 void ZiXunXinXi::itemsArrived(const Ticket& ticket, const Json& reply) {
@@ -125,7 +126,8 @@ void ZiXunXinXi::offerMore(bool more) {
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<ZiXunCell>(table.dequeueReusableCellWithIdentifier(ZiXunCell::kReuseIdentifier));
+  auto cell =
+      std::dynamic_pointer_cast<ZiXunCell>(table.dequeueReusableCellWithIdentifier(ZiXunCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<ZiXunCell>();
   const auto& rows = list_.rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;
@@ -141,9 +143,8 @@ void ZiXunXinXi::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
   if (auto cell = std::dynamic_pointer_cast<ZiXunCell>(table.cellForRow(indexPath))) cell->markRead();
   // The pager pages through a copy: a later reply changes only this list.
-  AdvertisingDetailLink link{.ContentDict = rows[static_cast<std::size_t>(indexPath.row)],
-                             .InfoArray = rows,
-                             .CurrentIndex = indexPath.row};
+  AdvertisingDetailLink link{
+      .ContentDict = rows[static_cast<std::size_t>(indexPath.row)], .InfoArray = rows, .CurrentIndex = indexPath.row};
   if (const std::string title = source_.pagerTitle(); !title.empty()) link.NavTitle = title;
   actions_.push(link);
 }

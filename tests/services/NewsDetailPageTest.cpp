@@ -9,10 +9,10 @@
 #include "ZiXunDetail.h"
 #include "share/ShareOutbox.h"
 #include "ui/ActivityIndicator.h"
+#include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/RadialMenu.h"
 #include "ui/RadialMenuItem.h"
-#include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 #include "ui/TextView.h"
 #include "ui/WebView.h"
@@ -24,9 +24,11 @@ class NewsDetailPageTest : public NewsFixture {
   std::shared_ptr<AdvertisingDetail> openPager(int count, int index, std::optional<std::string> title = {}) {
     const Json items = newsItems(1, count);
     std::vector<Json> list(items.begin(), items.end());
-    return std::dynamic_pointer_cast<AdvertisingDetail>(open(AdvertisingDetailLink{
-        .ContentDict = list.at(static_cast<std::size_t>(index)), .InfoArray = list, .CurrentIndex = index,
-        .NavTitle = std::move(title)}));
+    return std::dynamic_pointer_cast<AdvertisingDetail>(
+        open(AdvertisingDetailLink{.ContentDict = list.at(static_cast<std::size_t>(index)),
+                                   .InfoArray = list,
+                                   .CurrentIndex = index,
+                                   .NavTitle = std::move(title)}));
   }
   static std::shared_ptr<ZiXunDetail> detailOn(const AdvertisingDetail& pager, int index) {
     return std::dynamic_pointer_cast<ZiXunDetail>(pager.pager()->pageAt(index));

@@ -77,7 +77,11 @@ TEST_F(NewsListPageTest, EachOpenerGetsItsListTitleBarTickerAndPaging) {
       {{}, "Query_ByNewInfoPartNP/?Index=1", "资讯消息", "iconrightmenu", true},
       {{.IsJie = true}, "Query_ByNewInfoPartNP/?Index=1&UseFor=1", "Reravezuziz", "iconrightmenu", true},
       {{.RouteID = "12", .StationID = ""}, "Query_NewInfoNP/?RouteID=12&StationID=", "线路公告", "iconhome", false},
-      {{.RouteID = "", .StationID = "300"}, "Query_NewInfoNP/?RouteID=&StationID=300", "资讯消息", "iconrightmenu", true},
+      {{.RouteID = "", .StationID = "300"},
+       "Query_NewInfoNP/?RouteID=&StationID=300",
+       "资讯消息",
+       "iconrightmenu",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -147,8 +151,11 @@ TEST_F(NewsListPageTest, AFailureIsAFailureAndNeverReplacesTheRows) {
     int status;
     bool drops;
   };
-  const Case cases[] = {{"[]", 500, false},        {"<html>busy</html>", 200, false}, {"{\"ID\":\"1\"}", 200, false},
-                        {R"([{"ID":"1")", 200, false}, {"", 200, true}};
+  const Case cases[] = {{"[]", 500, false},
+                        {"<html>busy</html>", 200, false},
+                        {"{\"ID\":\"1\"}", 200, false},
+                        {R"([{"ID":"1")", 200, false},
+                        {"", 200, true}};
   auto page = openNews(10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -240,8 +247,8 @@ TEST_F(NewsListPageTest, TheLineOrStationGoesIntoTheUrlEscaped) {
 
 TEST_F(NewsListPageTest, UnreadRowsCarryTheMarkerAndReadRowsShowTheirDateAtTheLeft) {
   PublicMethod::setNewsRead("2");
-  Json items = Json::array({newsItem(1, "2026-12-01 09:30:00"), newsItem(2, "2026-11-30 08:00:00"),
-                            newsItem(3, "12-01")});
+  Json items =
+      Json::array({newsItem(1, "2026-12-01 09:30:00"), newsItem(2, "2026-11-30 08:00:00"), newsItem(3, "12-01")});
   answerPage(1, items);
   auto page = openList();
   ASSERT_EQ(page->table()->numberOfRows(0), 3);
