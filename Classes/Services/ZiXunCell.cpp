@@ -40,12 +40,10 @@ std::string ZiXunCell::dateText(const std::string& releaseTime) {
   return releaseTime.substr(0, ui::Utf8::byteOffset(releaseTime, kDateLength));
 }
 
-void ZiXunCell::setTitle(const std::string& title, const std::string& content, const std::string& time,
+void ZiXunCell::setTitle(const std::string& title, const std::string& /*content*/, const std::string& time,
                          const Json& item) {
   title_->setText(title);
   date_->setText(dateText(time));
-  content_ = content;
-  item_ = item;
   showUnread(!PublicMethod::getNewsRead(RecordFields::text(item, "ID")));
 }
 

@@ -29,7 +29,8 @@ class ZiXunCell : public ui::TableViewCell {
 
   ZiXunCell();
 
-  // Fills the row from the item; the content is kept, not shown.
+  // Fills the row from the item (the content is not shown); the marker
+  // follows the item's read mark.
   void setTitle(const std::string& title, const std::string& content, const std::string& time, const Json& item);
   // Drops the marker at once (the rider just opened the item).
   void markRead();
@@ -49,6 +50,4 @@ class ZiXunCell : public ui::TableViewCell {
   std::shared_ptr<ui::ImageView> marker_;
   std::shared_ptr<ui::Label> date_;
   std::shared_ptr<ui::Label> title_;
-  std::string content_;
-  Json item_ = Json::object();
 };

@@ -77,15 +77,16 @@ void ZiXunXinXi::viewWillAppear(bool) {
 // --- Requests ---
 
 void ZiXunXinXi::addItemsOnTop() {
-  getInfoList(list_.requestFirstPage());
+  // No more loading until the reply decides (a failure decides at once).
   offerMore(false);
+  getInfoList(list_.requestFirstPage());
   pull_->refreshCompleted();
 }
 
 void ZiXunXinXi::addItemsOnBottom() {
+  offerMore(false);
   // Nothing to ask while a reload runs or once the last page came short.
   if (const auto next = list_.requestNextPage()) getInfoList(*next);
-  offerMore(false);
   pull_->loadMoreCompleted();
 }
 
