@@ -179,6 +179,20 @@ TEST_F(NewsDetailPageTest, TheBodyIsTheHtmlWhenItIsUsableElseTheIndentedText) {
   }
 }
 
+TEST_F(NewsDetailPageTest, TheSpinnerTurnsWhileTheBodyAndItsPicturesLoad) {
+  transport().replyAfter("http://bus.test/img/1.png", 1, "not a picture", 200, "image/png");
+  Json item = newsItem(1);
+  item["ContentHtml"] = R"(<p>正文</p><img src="http://bus.test/img/1.png" width="100">)";
+  auto detail = detailOf(item);
+  loop().runDue();
+  ASSERT_TRUE(detail->spinner());
+  EXPECT_TRUE(detail->spinner()->isAnimating());
+  advance(1);
+  EXPECT_FALSE(detail->spinner()->isAnimating());
+  EXPECT_TRUE(detail->spinner()->isHidden());
+  EXPECT_FALSE(driver.isAlertShown("")) << "a picture that fails is left out, not reported";
+}
+
 TEST_F(NewsDetailPageTest, ALongTitleWrapsAndPushesTheBodyDown) {
   Json shortItem = newsItem(1);
   Json longItem = newsItem(2);
