@@ -10,6 +10,8 @@
 #include "AdvertiseTableController.h"
 #include "MapLocationViewController.h"
 #include "StationAdvertiseViewController.h"
+#include "AdvertisingDetail.h"
+#include "ZiXunXinXi.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -28,4 +30,6 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<AdvertiseTableControllerLink>(&AdvertiseTableController::make);
   registry.add<AdImageDetViewControllerLink>(&AdImageDetViewController::make);
   registry.add<StationAdvertiseViewControllerLink>(&StationAdvertiseViewController::make);
+  registry.add<ZiXunXinXiLink>(&ZiXunXinXi::make);
+  registry.add<AdvertisingDetailLink>(&AdvertisingDetail::make);
 }

@@ -1,0 +1,91 @@
+#include "AdvertisingDetail.h"
+
+#include <algorithm>
+
+#include "NavigationBars.h"
+#include "NewsSwipePager.h"
+#include "PopupMenuBuilder.h"
+#include "PublicMethod.h"
+#include "RecordFields.h"
+#include "ZiXunDetail.h"
+#include "ui/Window.h"
+
+std::shared_ptr<ui::ViewController> AdvertisingDetail::make(const AdvertisingDetailLink& link) {
+  auto page = std::make_shared<AdvertisingDetail>();
+  page->setInfoArray(link.InfoArray);
+  page->setCurrentIndex(link.CurrentIndex);
+  page->setContentDict(link.ContentDict);
+  page->setNavTitle(link.NavTitle);
+  return page;
+}
+
+void AdvertisingDetail::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  const std::string title = navTitle_ && !navTitle_->empty() ? *navTitle_ : kDefaultTitle;
+  NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, title);
+  setTitle(title);
+
+  // An opener that hands no list still gets its item shown.
+  if (infoArray_.empty()) infoArray_.push_back(contentDict_);
+  currentIndex_ = std::clamp(currentIndex_, 0, static_cast<int>(infoArray_.size()) - 1);
+
+  auto page = weakSelf(this);
+  pager_ = NewsSwipePager::make(
+      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+      static_cast<int>(infoArray_.size()),
+      [page](int index) -> std::shared_ptr<ui::ViewController> {
+        auto self = page.lock();
+        return self ? self->makePage(index) : nullptr;
+      },
+      [page](int index) {
+        if (auto self = page.lock()) self->show(index);
+      });
+  view()->addSubview(pager_);
+  // Moved before any page is made, so only the pages around the start are.
+  pager_->showPage(currentIndex_);
+  show(currentIndex_);
+  goSet();
+}
+
+std::shared_ptr<ui::ViewController> AdvertisingDetail::makePage(int index) const {
+  if (index < 0 || index >= static_cast<int>(infoArray_.size())) return nullptr;
+  const Json& item = infoArray_[static_cast<std::size_t>(index)];
+  auto detail = std::make_shared<ZiXunDetail>();
+  detail->setContentDict(item);
+  // An item without an id has no read mark to keep.
+  if (const std::string id = RecordFields::text(item, "ID"); !id.empty()) PublicMethod::setNewsRead(id);
+  return detail;
+}
+
+void AdvertisingDetail::show(int index) {
+  currentIndex_ = index;
+  contentDict_ = infoArray_[static_cast<std::size_t>(index)];
+  shownTitle_ = RecordFields::text(contentDict_, "Title");
+  isFav_ = PublicMethod::isFavouriteNews(RecordFields::text(contentDict_, "ID"));
+}
+
+// --- Popup menu ---
+
+void AdvertisingDetail::goSet() {
+  actions_.addPopupMenu({
+      actions_.shareEntry([this] { return RecordFields::text(contentDict_, "Content"); }),
+      actions_.feedbackEntry([this] { return shownTitle_; }),
+      actions_.favouriteEntry(isFav_, [this] { return saveFavourite(); }),
+  });
+}
+
+void AdvertisingDetail::radialMenuWillOpen(ui::RadialMenu& menu) {
+  PopupMenuBuilder::setAwesomeMenuItemImage(menu, kFavourite, isFav_);
+}
+
+bool AdvertisingDetail::saveFavourite() {
+  const std::string id = RecordFields::text(contentDict_, "ID");
+  if (PublicMethod::isFavouriteNews(id)) {
+    PublicMethod::deleteFavouriteNews(id);
+    isFav_ = false;
+  } else {
+    PublicMethod::saveNews(contentDict_);
+    isFav_ = true;
+  }
+  return isFav_;
+}
