@@ -253,10 +253,28 @@ struct AdvertiseTableControllerLink {
   bool operator==(const AdvertiseTableControllerLink&) const = default;
 };
 
+// The feedback detail: one earlier message with its answer, in the keys of
+// the feedback list's entries (Content, QueTime, AnsContent, AnsTime).
+struct FanKuiXiangQingLink {
+  static constexpr const char* kClassName = "FanKuiXiangQing";
+  Json ContentDict = Json::object();
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"ContentDict", &FanKuiXiangQingLink::ContentDict}}; }
+  bool operator==(const FanKuiXiangQingLink&) const = default;
+};
+
+// The older feedback form with the public list of questions and answers.
+struct GroupBookingLink {
+  static constexpr const char* kClassName = "GroupBooking";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const GroupBookingLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
                               SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
                               EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
                               RouteSchedulePageLink, EachBusMapPageLink, EachBusByZhanDianPageLink,
-                              EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink>;
+                              EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink,
+                              FanKuiXiangQingLink, GroupBookingLink>;

@@ -3,9 +3,12 @@
 #include "EachBusListPage.h"
 #include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
+#include "FanKuiXiangQing.h"
+#include "GroupBooking.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
+#include "TravellingRouteTableView.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -20,4 +23,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusMapPageLink>(&EachBusMapPage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
+  registry.add<TravellingRouteTableViewLink>(&TravellingRouteTableView::make);
+  registry.add<FanKuiXiangQingLink>(&FanKuiXiangQing::make);
+  registry.add<GroupBookingLink>(&GroupBooking::make);
 }

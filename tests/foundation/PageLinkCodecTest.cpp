@@ -99,6 +99,8 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       EachBusInfoLink{.title = "车辆查询", .idString = "苏A80412"},
       MapLocationViewControllerLink{},
       AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = Json{{"StationID", "300"}}},
+      FanKuiXiangQingLink{.ContentDict = Json{{"Content", "站牌坏了"}, {"AnsContent", "已修好"}}},
+      GroupBookingLink{},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {
