@@ -71,8 +71,9 @@ struct ShiWuZhaoLingListPageLink {
   bool operator==(const ShiWuZhaoLingListPageLink&) const = default;
 };
 
-// The feedback page. A Text, even an empty one, is the prefilled subject and
-// turns the page into a pushed page; with none it is a top-level page.
+// The feedback page. A Text, even an empty one, is the prefilled subject put
+// into the message field; a non-empty one turns the page into a pushed page
+// without the news ticker; with none it is a top-level page.
 struct TravellingRouteTableViewLink {
   static constexpr const char* kClassName = "TravellingRouteTableView";
   std::optional<std::string> Text{};

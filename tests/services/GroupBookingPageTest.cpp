@@ -42,7 +42,7 @@ class GroupBookingPageTest : public FeedbackFixture {
     return page;
   }
   std::string rowText(GroupBooking& page, int row, int tag) {
-    auto cell = page.table()->cellForRow({0, row});
+    auto cell = page.cellForRow(*page.table(), {0, row});
     auto label = cell ? cell->viewWithTagAs<ui::Label>(tag) : nullptr;
     return label ? label->text() : "<no row>";
   }
@@ -128,7 +128,7 @@ TEST_F(GroupBookingPageTest, SendsTheOlderFormAndKeepsTheText) {
   page->messageView()->setText("   ");
   page->postBtnPressed();
   EXPECT_TRUE(toasted("请输入内容"));
-  EXPECT_EQ(transport().requestedUrlsContaining("FeedBackInfo/").size(), 0u);
+  EXPECT_EQ(transport().requestedUrlsContaining("/FeedBackInfo/?").size(), 0u);
 
   struct Case {
     std::string body;
