@@ -63,8 +63,8 @@ TEST_F(FeedbackScriptIntegrationTest, AMessageSentFromTheHomeEntryIsListedWithTh
       "expect text=\"请输入留言内容\"\n"
       "type tag=71 \"站台的座椅坏了\"\n"
       "tap tag=1986\n"
-      "wait 1\n"
       "expect toast=\"提交成功\"\n"
+      "wait 1\n"
       "pull-down\n"
       "wait 1\n"
       "expect text=\"站台的座椅坏了\"\n"
@@ -94,7 +94,12 @@ TEST_F(FeedbackScriptIntegrationTest, APopupMenusFeedbackEntryOpensThePageWithIt
       "wait 1\n";
   const HeadlessAppRun::Result opened = app_.run(openTimetable + "dump menu.json\n");
   ASSERT_EQ(opened.exitCode, 0) << opened.out << opened.err;
-  const auto items = framesIn(app_.shots() / "menu.json", "RadialMenuItem");
+  // The menu's items, without its start button under the tapped point.
+  auto items = framesIn(app_.shots() / "menu.json", "RadialMenuItem");
+  std::erase_if(items, [](const Json& frame) {
+    const double x = frame[0].get<double>(), y = frame[1].get<double>();
+    return x <= 50 && 50 < x + frame[2].get<double>() && y <= 518 && 518 < y + frame[3].get<double>();
+  });
   ASSERT_EQ(items.size(), 2u) << "share and feedback";
 
   const HeadlessAppRun::Result run = app_.run(openTimetable + "tap point=" + centreOf(items[1]) +
@@ -104,7 +109,6 @@ TEST_F(FeedbackScriptIntegrationTest, APopupMenusFeedbackEntryOpensThePageWithIt
                                               "expect text=\"#对13路线路时刻表的意见#:\"\n"
                                               "type tag=71 \"发车太晚\"\n"
                                               "tap tag=1986\n"
-                                              "wait 1\n"
                                               "expect toast=\"提交成功\"\n"
                                               "shot feedback-subject.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
