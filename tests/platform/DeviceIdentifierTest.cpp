@@ -22,7 +22,7 @@ TEST(DeviceIdentifierTest, IsMadeOnceAndKeptFromRunToRun) {
 }
 
 TEST(DeviceIdentifierTest, AFileHoldingSomethingElseIsReplacedByANewIdentifier) {
-  for (const std::string kept : {std::string("not an identifier"), std::string("E621E1F8-C36C-495A-93FC-0C247A3E6E5F\n"),
+  for (const std::string& kept : {std::string("not an identifier"), std::string("E621E1F8-C36C-495A-93FC-0C247A3E6E5F\n"),
                                  std::string("e621e1f8-c36c-495a-93fc-0c247a3e6e5f"), std::string(5000, 'A'),
                                  std::string("E621E1F8-C36C-495A-93FC-0C247A3E6E5&")}) {
     fs::create_directories(keptFile().parent_path());
