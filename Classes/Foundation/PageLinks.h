@@ -71,8 +71,9 @@ struct ShiWuZhaoLingListPageLink {
   bool operator==(const ShiWuZhaoLingListPageLink&) const = default;
 };
 
-// The feedback page. A Text, even an empty one, is the prefilled subject and
-// turns the page into a pushed page; with none it is a top-level page.
+// The feedback page. A Text, even an empty one, is the prefilled subject put
+// into the message field; a non-empty one turns the page into a pushed page
+// without the news ticker; with none it is a top-level page.
 struct TravellingRouteTableViewLink {
   static constexpr const char* kClassName = "TravellingRouteTableView";
   std::optional<std::string> Text{};
@@ -293,6 +294,23 @@ struct BusroutesPageLink {
   bool operator==(const BusroutesPageLink&) const = default;
 };
 
+// The feedback detail: one earlier message with its answer, in the keys of
+// the feedback list's entries (Content, QueTime, AnsContent, AnsTime).
+struct FanKuiXiangQingLink {
+  static constexpr const char* kClassName = "FanKuiXiangQing";
+  Json ContentDict = Json::object();
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"ContentDict", &FanKuiXiangQingLink::ContentDict}}; }
+  bool operator==(const FanKuiXiangQingLink&) const = default;
+};
+
+// The older feedback form with the public list of questions and answers.
+struct GroupBookingLink {
+  static constexpr const char* kClassName = "GroupBooking";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const GroupBookingLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -300,4 +318,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
                               RouteSchedulePageLink, EachBusMapPageLink, EachBusByZhanDianPageLink,
                               EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink,
-                              StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink>;
+                              StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink,
+                              FanKuiXiangQingLink, GroupBookingLink>;

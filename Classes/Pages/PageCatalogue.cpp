@@ -3,6 +3,8 @@
 #include "EachBusListPage.h"
 #include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
+#include "FanKuiXiangQing.h"
+#include "GroupBooking.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
@@ -12,6 +14,7 @@
 #include "StationAdvertiseViewController.h"
 #include "AdvertisingDetail.h"
 #include "ZiXunXinXi.h"
+#include "TravellingRouteTableView.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -32,4 +35,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<StationAdvertiseViewControllerLink>(&StationAdvertiseViewController::make);
   registry.add<ZiXunXinXiLink>(&ZiXunXinXi::make);
   registry.add<AdvertisingDetailLink>(&AdvertisingDetail::make);
+  registry.add<TravellingRouteTableViewLink>(&TravellingRouteTableView::make);
+  registry.add<FanKuiXiangQingLink>(&FanKuiXiangQing::make);
+  registry.add<GroupBookingLink>(&GroupBooking::make);
 }

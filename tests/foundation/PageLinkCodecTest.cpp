@@ -103,6 +103,8 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       AdImageDetViewControllerLink{.Dic = Json{{"adid", 7}, {"title", "面馆"}}},
       BusroutesPageLink{.BeginPoint = "118.780000,32.040000", .BeginPointName = "我的位置",
                         .OverPoint = "118.79,32.05", .OverPointName = "面馆"},
+      FanKuiXiangQingLink{.ContentDict = Json{{"Content", "站牌坏了"}, {"AnsContent", "已修好"}}},
+      GroupBookingLink{},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

@@ -1,0 +1,250 @@
+#include "TravellingRouteTableView.h"
+
+#include "BusServiceUrls.h"
+#include "Config.h"
+#include "Console.h"
+#include "DemoTableFooterView.h"
+#include "DemoTableHeaderView.h"
+#include "DeviceIdentifier.h"
+#include "FanKuiXiangQing.h"
+#include "FeedbackFormViews.h"
+#include "FeedbackMessageRules.h"
+#include "FeedbackMessageView.h"
+#include "FeedbackRecord.h"
+#include "NavigationBars.h"
+#include "PullToRefreshTableController.h"
+#include "fankuiCell.h"
+#include "ui/ActionSheet.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationController.h"
+#include "ui/TableView.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr double kWidth = ui::Window::kScreenWidth;
+// The page's view lies under the title bar.
+constexpr double kViewHeight = ui::Window::kScreenHeight - ui::NavigationBar::kHeight;
+constexpr double kListTop = 166;
+constexpr double kHotLineFromBottom = 150;
+
+std::shared_ptr<ui::Label> hotLineLabel() {
+  auto label = std::make_shared<ui::Label>(ui::Rect{0, kViewHeight - kHotLineFromBottom, kWidth, 44});
+  std::string line = "公交客服热线：";
+  line += textValueOf(Config::sharedConfig().Tel());
+  label->setText(line);
+  label->setTextColor(ui::Color::redColor());
+  label->setFont(ui::Font::system(14));
+  label->setTextAlignment(ui::TextAlignment::Center);
+  label->setBackgroundColor(ui::Color::clearColor());
+  return label;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::ViewController> TravellingRouteTableView::make(const TravellingRouteTableViewLink& link) {
+  auto page = std::make_shared<TravellingRouteTableView>();
+  page->setText(link.Text);
+  return page;
+}
+
+TravellingRouteTableView::TravellingRouteTableView() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
+
+// --- Building ---
+
+void TravellingRouteTableView::viewDidLoad() {
+  createNewsTimer();
+  NavigationBars::setBgImage(*view());
+  setTitle(kTitle);
+  if (hasSubject()) {
+    NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
+  } else {
+    NavigationBars::setNavTitleBar(*this, kTitle);
+  }
+  view()->addSubview(hotLineLabel());
+  if (typeIndex_ <= 0 || typeIndex_ >= static_cast<int>(kTypes.size())) typeIndex_ = kDefaultType;
+  buildForm();
+  buildList();
+  // A tap on the page beside the controls puts the keyboard away.
+  std::weak_ptr<TravellingRouteTableView> weak = weakSelf(this);
+  view()->setTapAction([weak] {
+    if (auto page = weak.lock()) page->closeKeyboard();
+  });
+}
+
+void TravellingRouteTableView::buildForm() {
+  const auto weak = weakSelf(this);
+  typeButton_ = std::make_shared<ui::Button>(ui::Rect{20, 15, 280, 40});
+  typeButton_->setTag(kTypeButtonTag);
+  typeButton_->setBackgroundColor(ui::Color::whiteColor());
+  typeButton_->setTitle(kTypes[static_cast<std::size_t>(typeIndex_)]);
+  typeButton_->setTitleColor(ui::Color::blackColor());
+  typeButton_->setTitleFont(ui::Font::system(14));
+  typeButton_->addTarget(weak, &TravellingRouteTableView::ActionSheetbuttonPressed);
+  view()->addSubview(typeButton_);
+
+  message_ = std::make_shared<FeedbackMessageView>(ui::Rect{20, 60, 280, 60});
+  message_->setTag(kMessageTag);
+  message_->setDelegate(weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
+  message_->addTarget(weak, &TravellingRouteTableView::messageChanged, ui::ControlEvent::EditingChanged);
+  view()->addSubview(message_);
+
+  placeholder_ = FeedbackFormViews::placeholderLabel({25, 60, 215, 30});
+  view()->addSubview(placeholder_);
+  if (text_) {
+    message_->setText(*text_);
+    message_->becomeFirstResponder();
+  }
+  messageChanged();
+
+  submit_ = FeedbackFormViews::submitButton({20, 125, 280, 36}, "btn_bg.png", 16);
+  submit_->addTarget(weak, &TravellingRouteTableView::postBtnPressed);
+  view()->addSubview(submit_);
+}
+
+void TravellingRouteTableView::buildList() {
+  table_ = FeedbackFormViews::listTable({0, kListTop, kWidth, kViewHeight - kListTop});
+  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  view()->addSubview(table_);
+  view()->bringSubviewToFront(table_);
+
+  pull_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
+  const auto weak = weakSelf(this);
+  pull_->setAddItemsOnTop([weak] {
+    if (auto page = weak.lock()) page->addItemsOnTop();
+  });
+  pull_->setAddItemsOnBottom([weak] {
+    if (auto page = weak.lock()) page->addItemsOnBottom();
+  });
+  table_->reloadData();
+}
+
+// --- Appearing ---
+
+void TravellingRouteTableView::viewWillAppear(bool) {
+  if (!hasSubject()) showNewsBar();
+}
+
+void TravellingRouteTableView::viewWillDisappear(bool) { pauseNewsTimer(); }
+
+// --- The message ---
+
+void TravellingRouteTableView::ActionSheetbuttonPressed() {
+  std::vector<std::string> types(kTypes.begin(), kTypes.end());
+  auto sheet = ui::ActionSheet::make("", weakSelf(static_cast<ui::ActionSheetDelegate*>(this)), "", "", types);
+  sheet->showInView(*view());
+}
+
+void TravellingRouteTableView::didDismissWithButtonIndex(ui::ActionSheet&, int index) {
+  if (index < 0 || index >= static_cast<int>(kTypes.size())) return;
+  typeIndex_ = index;
+  typeButton_->setTitle(kTypes[static_cast<std::size_t>(index)]);
+}
+
+bool TravellingRouteTableView::textFieldShouldChangeCharacters(ui::TextField&, ui::TextRange range,
+                                                               const std::string& replacement) {
+  return message_->acceptsChange(range, replacement);
+}
+
+bool TravellingRouteTableView::textFieldShouldReturn(ui::TextField& field) {
+  field.resignFirstResponder();
+  return false;
+}
+
+void TravellingRouteTableView::messageChanged() { placeholder_->setText(message_->text().empty() ? kPlaceholder : ""); }
+
+void TravellingRouteTableView::closeKeyboard() { message_->resignFirstResponder(); }
+
+// --- Sending ---
+
+void TravellingRouteTableView::postBtnPressed() {
+  submit_->setEnabled(false);
+  const std::string message = message_->text();
+  if (FeedbackMessageRules::isBlank(message)) {
+    actions_.toast(FeedbackFormViews::kEmptyMessageToast);
+    submit_->setEnabled(true);
+    return;
+  }
+  const std::string url =
+      BusServiceUrls::FeedBackInfo(message, typeButton_->title(), platform::DeviceIdentifier::current());
+  platform::Console::log(url);
+  requests_.send(PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text),
+                 [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
+}
+
+void TravellingRouteTableView::submissionAnswered(const Json& reply) {
+  const std::string answer = reply.is_string() ? reply.get<std::string>() : std::string();
+  platform::Console::log(answer);
+  if (answer == "true") {
+    message_->setText("");
+    messageChanged();
+    actions_.toast(FeedbackFormViews::kSentToast);
+  } else {
+    actions_.toast(FeedbackFormViews::kRefusedToast);
+  }
+  submit_->setEnabled(true);
+}
+
+// --- The list ---
+
+void TravellingRouteTableView::addItemsOnTop() {
+  getInfoList(list_.requestFirstPage());
+  pull_->refreshCompleted();
+}
+
+void TravellingRouteTableView::addItemsOnBottom() {
+  if (auto next = list_.requestNextPage()) getInfoList(*next);
+  pull_->loadMoreCompleted();
+}
+
+void TravellingRouteTableView::getInfoList(PagedList<Json>::Ticket ticket) {
+  const std::string url = BusServiceUrls::Query_FeedBackInfoNP(ticket.page, platform::DeviceIdentifier::current());
+  platform::Console::log(url);
+  requests_.send(PageRequests::Request(url).timeout(kTimeout).blocking().removesOverlay(),
+                 [this, ticket](const Json& reply) { listAnswered(ticket, reply); },
+                 [this, ticket] { listFailed(ticket); });
+}
+
+void TravellingRouteTableView::listAnswered(PagedList<Json>::Ticket ticket, const Json& reply) {
+  std::vector<Json> entries;
+  for (const auto& entry : reply) {
+    if (entry.is_object()) entries.push_back(entry);
+  }
+  // An empty first page keeps the messages shown; an empty later page ends the list.
+  if (entries.empty() && ticket.page == 1) {
+    list_.fail(ticket);
+    return;
+  }
+  if (!list_.apply(ticket, std::move(entries))) return;
+  pull_->setCanLoadMore(list_.canLoadMore());
+  table_->reloadData();
+}
+
+void TravellingRouteTableView::listFailed(PagedList<Json>::Ticket ticket) { list_.fail(ticket); }
+
+// --- Rows ---
+
+std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::TableView& table,
+                                                                        ui::IndexPath indexPath) {
+  auto cell = std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
+  if (!cell) cell = std::make_shared<fankuiCell>();
+  const auto& rows = list_.rows();
+  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;
+  const FeedbackRecord record = FeedbackRecord::from(rows[static_cast<std::size_t>(indexPath.row)]);
+  cell->setStation(record.Content, record.AnsContent, std::to_string(indexPath.row + 1) + ".");
+  return cell;
+}
+
+std::optional<double> TravellingRouteTableView::heightForRow(ui::TableView&, ui::IndexPath) {
+  return fankuiCell::kRowHeight;
+}
+
+void TravellingRouteTableView::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+  table.deselectRow(indexPath, true);
+  const auto& rows = list_.rows();
+  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
+  actions_.push(FanKuiXiangQingLink{.ContentDict = rows[static_cast<std::size_t>(indexPath.row)]});
+}
