@@ -3,6 +3,9 @@
 #include "EachBusListPage.h"
 #include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
+#include "MyShouCangList.h"
+#include "CustomTableView.h"
+#include "CustomDetailPage.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
@@ -20,4 +23,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusMapPageLink>(&EachBusMapPage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
+  registry.add<MyShouCangListLink>(&MyShouCangList::make);
+  registry.add<CustomTableViewLink>(&CustomTableView::make);
+  registry.add<CustomDetailPageLink>(&CustomDetailPage::make);
 }

@@ -99,6 +99,14 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       EachBusInfoLink{.title = "车辆查询", .idString = "苏A80412"},
       MapLocationViewControllerLink{},
       AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = Json{{"StationID", "300"}}},
+      CustomTableViewLink{.requestUrl = "http://bus.test/articles",
+                          .keyArray = {Json("Type")},
+                          .valueArray = {Json("1")},
+                          .tableviewWidth = 300,
+                          .tableviewHeight = 400,
+                          .tableViewCellType = 3},
+      CustomDetailPageLink{.urlStr = "http://bus.test/page", .navTitle = "帮助"},
+      BusroutesPageDetailLink{.itemDict = {Json{{"name", "方案1"}}}, .beginPointName = "鼓楼", .overPointName = "新街口"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {
