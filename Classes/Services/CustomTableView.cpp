@@ -5,6 +5,7 @@
 #include "BusServiceUrls.h"
 #include "Console.h"
 #include "DemoTableFooterView.h"
+#include "DragStartForwarder.h"
 #include "DemoTableHeaderView.h"
 #include "HttpRequest.h"
 #include "NavigationBars.h"
@@ -16,6 +17,7 @@
 #include "RunLoop.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
+#include "ui/ScrollView.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 
@@ -72,6 +74,13 @@ void CustomTableView::viewDidLoad() {
   pull_->setAddItemsOnBottom([page] {
     if (auto self = page.lock()) self->addItemsOnBottom();
   });
+  drags_ = std::make_shared<DragStartForwarder>(pull_, [page] {
+    auto self = page.lock();
+    if (!self || !self->retryOnNextDrag_) return;
+    self->retryOnNextDrag_ = false;
+    self->pull_->setCanLoadMore(self->pages_.canLoadMore());
+  });
+  static_cast<ui::ScrollView&>(*table_).setDelegate(drags_);
 
   platform::RunLoop::main().post([page] {
     if (auto self = page.lock()) self->getInfoList(self->pages_.reload());
@@ -101,6 +110,7 @@ void CustomTableView::addItemsOnBottom() {
 }
 
 void CustomTableView::getInfoList(const ArticlePages::Ticket& ticket) {
+  retryOnNextDrag_ = false;
   // A newer request makes the running one's reply worthless.
   cancelRunning();
   // No second page is asked for while one is on its way.
@@ -130,7 +140,8 @@ void CustomTableView::requestEnded(const ArticlePages::Ticket& ticket, const net
   } else if (outcome.empty) {
     actions_.toast(kNoArticlesToast);
   }
-  pull_->setCanLoadMore(pages_.canLoadMore());
+  retryOnNextDrag_ = outcome.failed && pages_.canLoadMore();
+  pull_->setCanLoadMore(pages_.canLoadMore() && !retryOnNextDrag_);
   if (pull_->footer()) pull_->footer()->infoLabel()->setHidden(!pages_.canLoadMore());
   table_->reloadData();
 }

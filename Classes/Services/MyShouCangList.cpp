@@ -1,6 +1,7 @@
 #include "MyShouCangList.h"
 
 #include "NavigationBars.h"
+#include "NewsTicker.h"
 #include "ui/AlertView.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
@@ -16,8 +17,9 @@ constexpr double kUnderlineUnderLines = 10;
 constexpr double kUnderlineUnderNews = 160;
 constexpr double kTabWidth = 150;
 constexpr double kListTop = 54;
-// The status bar, the title bar and the ticker strip.
-constexpr double kListHeightTaken = 20 + 44 + 44;
+// The list ends where the news ticker's strip begins, so that its last rows
+// and the clear-all button can be scrolled into sight above the strip.
+constexpr double kNavigationBarsHeight = 64;
 constexpr double kUnderlineDuration = 0.3;
 
 }  // namespace
@@ -44,7 +46,8 @@ void MyShouCangList::viewDidLoad() {
   view()->addSubview(underline_);
 
   tableview_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kListHeightTaken},
+      ui::Rect{0, kListTop, ui::Window::kScreenWidth,
+               ui::Window::kScreenHeight - kNavigationBarsHeight - kListTop - NewsTicker::kBarHeight},
       ui::TableView::Style::Plain);
   tableview_->setBackgroundColor(ui::Color::clearColor());
   tableview_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);

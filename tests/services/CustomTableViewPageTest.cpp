@@ -138,7 +138,8 @@ TEST_F(CustomTableViewPageTest, AFailedPullUpKeepsTheRowsAndAsksForTheSamePageAg
 
   EXPECT_TRUE(driver.toastSeen("网络连接不畅"));
   EXPECT_EQ(names(*page).size(), 10u);
-  EXPECT_TRUE(page->pullController()->canLoadMore());
+  EXPECT_TRUE(page->pages().canLoadMore());
+  EXPECT_EQ(postedIndexes(), (std::vector<std::string>{"0", "1"})) << "the drag under way asks no more";
 
   answer(articlePage(1, 10, 3));
   ASSERT_TRUE(pullUp());
