@@ -52,8 +52,8 @@ class FavouritesScriptIntegrationTest : public ::testing::Test {
         lines.begin(), lines.end(), [&part](const std::string& target) { return target.find(part) != std::string::npos; }));
   }
 
-  inline static const std::string kSegmentID = "SEGMENT";
-  inline static const std::string kSegmentName = "SEGMENTNAME";
+  inline static const std::string kSegmentID = "50001";
+  inline static const std::string kSegmentName = "东风路望江街口";
   HeadlessAppRun app_;
 };
 
