@@ -28,15 +28,18 @@ std::optional<ArticlePages::Ticket> ArticlePages::nextPage() {
 }
 
 bool ArticlePages::canLoadMore() const {
-  return pages_.canLoadMore() && pages_.lastPage() >= 1 && pages_.lastPage() - 1 < pageCount_ - 1;
+  return pages_.canLoadMore() && !lastPageShort_ && pages_.lastPage() >= 1 && pages_.lastPage() - 1 < pageCount_ - 1;
 }
 
 ArticlePages::Outcome ArticlePages::answer(const Ticket& ticket, const Value& reply, const std::string& rawText) {
   auto articles = reply ? articlesOf(*reply) : std::nullopt;
   if (!articles) return failure(ticket);
   Outcome outcome;
+  const std::size_t size = articles->size();
   if (!pages_.apply(ticket, std::move(*articles))) return outcome;
   outcome.applied = true;
+  if (pageIndex(ticket) == 0) firstPageSize_ = size;
+  lastPageShort_ = size < firstPageSize_;
   pageCount_ = pageCountOf(*reply);
   if (pageIndex(ticket) == 0) PublicMethod::setObject(Json(rawText), kStoreKey);
   outcome.empty = pages_.rows().empty();
@@ -62,6 +65,8 @@ ArticlePages::Outcome ArticlePages::showStoredFirstPage(Outcome outcome) {
   const Value storedReply = net::ReplyReader::json(stored->get<std::string>());
   auto articles = storedReply ? articlesOf(*storedReply) : std::nullopt;
   pages_.apply(pages_.requestFirstPage(), articles.value_or(std::vector<Json>{}));
+  firstPageSize_ = pages_.rows().size();
+  lastPageShort_ = false;
   // The stored page stands alone: nothing is loaded after it.
   pageCount_ = 1;
   outcome.fromStore = true;

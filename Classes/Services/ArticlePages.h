@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 // service counts pages from 0 (PageIndex) and says how many there are
 // (PageInfo.PageCount); a reply is applied to the page it was asked for,
 // a late or superseded one is ignored, a failed page is asked for again by
-// the next pull-up, and load-more stops at the last page or at an empty
-// one. The raw text of a good first page is kept in the store, and shown
+// the next pull-up, and load-more stops at the last page or at a short one
+// (one with fewer articles than the first page brought, or none). The raw text of a good first page is kept in the store, and shown
 // when the list cannot be loaded and shows nothing yet.
 class ArticlePages {
  public:
@@ -49,7 +50,10 @@ class ArticlePages {
  private:
   Outcome showStoredFirstPage(Outcome outcome);
 
-  // A page with no article is a short page: nothing follows it.
+  // The service names no page size: a page with no article is short to
+  // the list, one with fewer articles than the first page is short here.
   PagedList<Json> pages_{1};
   int pageCount_ = 0;
+  std::size_t firstPageSize_ = 0;
+  bool lastPageShort_ = false;
 };

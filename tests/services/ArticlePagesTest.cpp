@@ -61,6 +61,12 @@ TEST_F(ArticlePagesTest, NoNextPageWhileTheFirstIsLoadingOrPastThePageCount) {
   EXPECT_FALSE(pages.canLoadMore());
   EXPECT_FALSE(pages.nextPage());
 
+  // A page shorter than the first is the last, whatever the count says.
+  answer(pages.reload(), page({"a", "b"}, 5));
+  answer(*pages.nextPage(), page({"c"}, 5));
+  EXPECT_FALSE(pages.nextPage());
+  EXPECT_EQ(names(pages), (std::vector<std::string>{"a", "b", "c"}));
+
   // A count that is no number, or below zero, is no page at all.
   answer(pages.reload(), Json{{"ArticleList", Json::array({{{"Name", "a"}}})}, {"PageInfo", {{"PageCount", "many"}}}});
   EXPECT_EQ(pages.pageCount(), 0);
