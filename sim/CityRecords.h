@@ -90,8 +90,8 @@ struct Vehicle {
     bool hasPhoto = true;
 };
 
-// A news item or a notice. `contentHtml` may hold "{BASE}" where the simulator's own
-// address goes (pictures it serves).
+// A news item or a notice. `contentHtml` and `content` may hold "{BASE}" where the
+// simulator's own address goes (pictures and pages it serves).
 struct NewsItem {
     long long id = 0;
     std::string title;

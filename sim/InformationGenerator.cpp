@@ -13,8 +13,28 @@ std::string releaseTime(int daysBefore, int minuteOfDay) {
     return SimCalendar::dateText(-daysBefore) + clock;
 }
 
+constexpr const char *kHotline = "025-84000000";
+
+// The closing paragraph of every HTML body: the hotline to call and the
+// operator's contact page on the simulator.
+std::string contactParagraph() {
+    return std::string("<p>详情请咨询服务热线 <a href=\"tel:") + kHotline + "\">" + kHotline +
+           "</a>，或查看<a href=\"{BASE}doc/contact.html\">联系我们</a>。</p>";
+}
+
+// A timetable of the item's line as an HTML table.
+std::string timetable() {
+    return "<table border=\"1\" cellpadding=\"4\" style=\"border-collapse:collapse\">"
+           "<tr><th>时段</th><th>发车间隔</th></tr>"
+           "<tr><td>早高峰 07:00-09:00</td><td>5分钟</td></tr>"
+           "<tr><td>平峰</td><td>10分钟</td></tr>"
+           "<tr><td>晚高峰 17:00-19:00</td><td>6分钟</td></tr></table>";
+}
+
 // The HTML body of a news item: empty for some, the service's "System.Byte[]"
-// placeholder for others, and a picture served by the simulator for every third one.
+// placeholder for others, and for the rest a real page: the title, the text,
+// a bold reminder, a list of service hours, a timetable, pictures served by
+// the simulator and links to call and to read on.
 std::string htmlBody(long long id, int i, const std::string &title, const std::string &content) {
     if (i % 7 == 3) {
         return "System.Byte[]";
@@ -23,10 +43,32 @@ std::string htmlBody(long long id, int i, const std::string &title, const std::s
         return "";
     }
     std::string html = "<h3>" + title + "</h3><p>" + content + "</p>";
+    if (i % 2 == 0) {
+        html += "<p><b>温馨提示：</b>请乘客提前规划出行路线，留意车站公告，<strong>先下后上</strong>。</p>";
+    }
+    if (i % 4 == 0 || i % 4 == 1) {
+        html += "<ul><li>首班车 06:00</li><li>末班车 22:30</li><li>节假日运营时间不变</li></ul>";
+    }
+    if (i % 3 == 1) {
+        html += timetable();
+    }
     if (i % 3 == 0) {
         html += "<p><img src=\"{BASE}img/news/" + std::to_string(id) + ".png\" width=\"280\"/></p>";
     }
-    return html;
+    if (i % 6 == 0) {
+        html += "<p>改造后的候车站台：</p><p><img src=\"{BASE}img/news/" + std::to_string(id + 1000) +
+                ".png\" width=\"280\"/></p>";
+    }
+    return html + contactParagraph();
+}
+
+// The plain text of an item whose HTML cannot be shown carries the hotline
+// and the contact page as text, for the rider to tap.
+std::string plainContent(const std::string &content, const std::string &html) {
+    if (html != "System.Byte[]") {
+        return content;
+    }
+    return content + "详情请致电 " + kHotline + " 或访问 {BASE}doc/contact.html";
 }
 
 } // namespace
@@ -83,6 +125,7 @@ void InformationGenerator::addNews() {
             break;
         }
         item.contentHtml = htmlBody(item.id, i, item.title, item.content);
+        item.content = plainContent(item.content, item.contentHtml);
         item.releaseTime = releaseTime(1 + i / 2, 9 * 60 + 30 - (i % 2) * 75);
         city_.news.push_back(std::move(item));
     }

@@ -109,7 +109,7 @@ Json RecordWriter::realtimeBuses(const Segment &segment, int order, double now) 
 Json RecordWriter::news(const NewsItem &item, const std::string &baseUrl) {
     return Json{{"ID", item.id},
                 {"Title", item.title},
-                {"Content", item.content},
+                {"Content", replaceAll(item.content, "{BASE}", baseUrl)},
                 {"ContentHtml", replaceAll(item.contentHtml, "{BASE}", baseUrl)},
                 {"RealeaseTime", item.releaseTime}};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ui/ScrollView.h"
+#include "ui/TextLinkDetector.h"
 #include "ui/TextStyle.h"
+#include "ui/UnhintedLayout.h"
 
 #include <string>
 #include <vector>
@@ -11,11 +13,17 @@ namespace ui {
 // A read-only text in a font, colour and alignment, wrapped to the view's
 // width and scrolled when it is taller. With link detection on, the web
 // addresses and telephone numbers in it are drawn underlined and a tap on
-// one opens it through the application ("http://…", "tel:…").
+// one opens it through the application ("http://…", "tel:…"). It is never
+// editable.
 class TextView : public ScrollView {
  public:
   // Which kinds of links are found in the text.
-  enum DataDetectorTypes : unsigned { DetectNone = 0, DetectLinks = 1, DetectPhoneNumbers = 2, DetectAll = 3 };
+  enum DataDetectorTypes : unsigned {
+    DetectNone = 0,
+    DetectLinks = TextLinkDetector::WebAddresses,
+    DetectPhoneNumbers = TextLinkDetector::PhoneNumbers,
+    DetectAll = DetectLinks | DetectPhoneNumbers
+  };
 
   TextView();
   explicit TextView(Rect frame);
@@ -30,17 +38,20 @@ class TextView : public ScrollView {
   void setTextAlignment(TextAlignment alignment);
   unsigned dataDetectorTypes() const { return detectorTypes_; }
   void setDataDetectorTypes(unsigned types);
-  // Always read-only here; kept so that pages can say so.
+  // Pages say that the text is not editable; it never is.
   bool isEditable() const { return false; }
   void setEditable(bool) {}
 
   // The address a tap at the point (in this view's coordinates) opens, or empty.
   std::string linkAtPoint(Point point) const;
 
+  // Room between the view's edges and its text.
+  static constexpr double kTopInset = 8;
+  static constexpr double kSideInset = 5;
+
   void setFrame(Rect frame) override;
-  View* hitTest(Point point) override;
   bool performTap() override;
-  bool handlesTap() const override { return true; }
+  bool handlesTap() const override { return !links_.empty(); }
   void touchesBegan(const TouchList& touches) override;
   void draw(cairo_t* cr) const override;
   std::string className() const override { return "TextView"; }
@@ -48,12 +59,14 @@ class TextView : public ScrollView {
 
  private:
   void textChanged();
+  UnhintedLayout::Pointer makeLayout(cairo_t* cr) const;
 
   std::string text_;
   TextStyle style_{Font::system(12), Color::blackColor(), TextAlignment::Left, LineBreakMode::WordWrap, 0};
   unsigned detectorTypes_ = DetectNone;
-  // Where the last finger went down, in content coordinates.
-  Point lastTouch_;
+  std::vector<TextLinkDetector::Link> links_;
+  // Where the latest finger went down, in content coordinates.
+  Point touchPoint_;
 };
 
 }  // namespace ui

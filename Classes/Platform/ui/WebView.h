@@ -3,6 +3,7 @@
 #include "ui/View.h"
 #include "ui/WebViewDelegate.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,9 @@ class HttpRequest;
 namespace ui {
 
 class ScrollView;
+class WebDocument;
 class WebDocumentView;
+class WebPictureLoader;
 
 // Shows an HTML document (CSS, pictures, links) laid out by the HTML engine
 // and drawn with cairo and pango, in a scroll view of its own. It loads an
@@ -41,7 +44,7 @@ class WebView : public View {
   void loadRequest(const std::string& url);
   // Stops a fetch under way (no failure is reported) and the pictures' fetches.
   void stopLoading();
-  bool isLoading() const;
+  bool isLoading() const { return loading_; }
   // The address of the page shown or being loaded (the base address of an HTML text).
   const std::string& currentURL() const { return currentURL_; }
 
@@ -63,25 +66,28 @@ class WebView : public View {
   std::string displayedText() const override { return documentText(); }
 
  private:
-  friend class WebDocumentView;
   void build();
-  void linkTapped(const std::string& url);
-  void reportStart();
-  void reportFinish();
-  void reportFailure(WebViewError error);
-  void showDocument(const std::string& html, const std::string& baseURL);
+  void beginLoad(const std::string& url);
+  void finishLoad();
+  void failLoad(WebViewError error);
+  void report(std::function<void(WebViewDelegate&, WebView&)> news);
   void fetchFinished(net::HttpRequest& request);
-  void picturesArrived();
+  void showDocument(const std::string& html, const std::string& baseURL);
+  void relayout();
+  void pictureArrived();
+  void linkTapped(const std::string& url);
 
   std::weak_ptr<WebViewDelegate> delegate_;
   std::shared_ptr<ScrollView> scrollView_;
   std::shared_ptr<WebDocumentView> documentView_;
+  std::unique_ptr<WebPictureLoader> pictures_;
+  std::shared_ptr<WebDocument> document_;
   std::shared_ptr<net::HttpRequest> fetch_;
   std::string currentURL_;
   bool scalesPageToFit_ = false;
-  // Counts loads so that news of a load that was replaced is dropped.
+  bool loading_ = false;
+  // Counts loads, so that news of a load that was replaced is dropped.
   unsigned loadNumber_ = 0;
-  bool waitingForPictures_ = false;
 };
 
 }  // namespace ui
