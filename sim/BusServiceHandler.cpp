@@ -1,5 +1,7 @@
 #include "BusServiceHandler.h"
 
+#include "ArticleOperations.h"
+
 namespace bussim {
 
 BusServiceHandler::BusServiceHandler(const DemoCity &city, FeedbackBook &feedback)
@@ -13,6 +15,7 @@ BusServiceHandler::BusServiceHandler(const DemoCity &city, FeedbackBook &feedbac
     feedback_.addTo(table_);
     charter_.addTo(table_);
     app_.addTo(table_);
+    ArticleOperations::addTo(table_, city);
 }
 
 std::optional<Reply> BusServiceHandler::handle(const std::string &operation, const QueryParameters &parameters,

@@ -109,6 +109,13 @@ SimServer::SimServer(SimRouter &router, const SimClock &clock, FaultInjector &fa
     impl_->server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         impl_->serve(request, response);
     });
+    // A form post is answered as the GET whose query carries the form's fields after the
+    // target's own (the article list posts its page index).
+    impl_->server.Post(".*", [this](const httplib::Request &request, httplib::Response &response) {
+        httplib::Request asGet = request;
+        asGet.target += (asGet.target.find('?') == std::string::npos ? "?" : "&") + request.body;
+        impl_->serve(asGet, response);
+    });
 }
 
 SimServer::~SimServer() = default;

@@ -311,6 +311,60 @@ struct GroupBookingLink {
   bool operator==(const GroupBookingLink&) const = default;
 };
 
+// The article list: the list service it posts to, the form fields it
+// posts (names and values, texts in the same order; a page index follows
+// them), the size of its view and its row style (0 to 2 rows of 60
+// points, 3 rows of 40). viewTag and detailThirdSourceUrl are kept only.
+struct CustomTableViewLink {
+  static constexpr const char* kClassName = "CustomTableView";
+  std::string requestUrl{};
+  std::vector<Json> keyArray{};
+  std::vector<Json> valueArray{};
+  int tableviewWidth = 320;
+  int tableviewHeight = 504;
+  int tableViewCellType = 0;
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"requestUrl", &CustomTableViewLink::requestUrl},
+                      PageLinkField{"keyArray", &CustomTableViewLink::keyArray},
+                      PageLinkField{"valueArray", &CustomTableViewLink::valueArray},
+                      PageLinkField{"tableviewWidth", &CustomTableViewLink::tableviewWidth},
+                      PageLinkField{"tableviewHeight", &CustomTableViewLink::tableviewHeight},
+                      PageLinkField{"tableViewCellType", &CustomTableViewLink::tableViewCellType}};
+  }
+  bool operator==(const CustomTableViewLink&) const = default;
+};
+
+// The web page: the address it shows; navTitle is kept, the bar always
+// reads the page's own title.
+struct CustomDetailPageLink {
+  static constexpr const char* kClassName = "CustomDetailPage";
+  std::string urlStr{};
+  std::string navTitle{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"urlStr", &CustomDetailPageLink::urlStr},
+                      PageLinkField{"navTitle", &CustomDetailPageLink::navTitle}};
+  }
+  bool operator==(const CustomDetailPageLink&) const = default;
+};
+
+// The plan detail pager opened on saved plans: the plans (records as the
+// trip page built them) and the names of the two ends.
+struct BusroutesPageDetailLink {
+  static constexpr const char* kClassName = "BusroutesPageDetail";
+  std::vector<Json> itemDict{};
+  std::string beginPointName{};
+  std::string overPointName{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"itemDict", &BusroutesPageDetailLink::itemDict},
+                      PageLinkField{"beginPointName", &BusroutesPageDetailLink::beginPointName},
+                      PageLinkField{"overPointName", &BusroutesPageDetailLink::overPointName}};
+  }
+  bool operator==(const BusroutesPageDetailLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -319,4 +373,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               RouteSchedulePageLink, EachBusMapPageLink, EachBusByZhanDianPageLink,
                               EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink,
                               StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink,
-                              FanKuiXiangQingLink, GroupBookingLink>;
+                              FanKuiXiangQingLink, GroupBookingLink,
+                              CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink>;

@@ -5,6 +5,9 @@
 #include "EveryBusInZhanDianPage.h"
 #include "FanKuiXiangQing.h"
 #include "GroupBooking.h"
+#include "MyShouCangList.h"
+#include "CustomTableView.h"
+#include "CustomDetailPage.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
@@ -38,4 +41,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<TravellingRouteTableViewLink>(&TravellingRouteTableView::make);
   registry.add<FanKuiXiangQingLink>(&FanKuiXiangQing::make);
   registry.add<GroupBookingLink>(&GroupBooking::make);
+  registry.add<MyShouCangListLink>(&MyShouCangList::make);
+  registry.add<CustomTableViewLink>(&CustomTableView::make);
+  registry.add<CustomDetailPageLink>(&CustomDetailPage::make);
 }

@@ -105,6 +105,14 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
                         .OverPoint = "118.79,32.05", .OverPointName = "面馆"},
       FanKuiXiangQingLink{.ContentDict = Json{{"Content", "站牌坏了"}, {"AnsContent", "已修好"}}},
       GroupBookingLink{},
+      CustomTableViewLink{.requestUrl = "http://bus.test/articles",
+                          .keyArray = {Json("Type")},
+                          .valueArray = {Json("1")},
+                          .tableviewWidth = 300,
+                          .tableviewHeight = 400,
+                          .tableViewCellType = 3},
+      CustomDetailPageLink{.urlStr = "http://bus.test/page", .navTitle = "帮助"},
+      BusroutesPageDetailLink{.itemDict = {Json{{"name", "方案1"}}}, .beginPointName = "鼓楼", .overPointName = "新街口"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

@@ -1,0 +1,121 @@
+#include "FavouriteList.h"
+
+#include "FavouritesAndHistories.h"
+#include "RecordFields.h"
+
+namespace {
+
+std::string lineText(const RouteStationRecord& line) {
+  return line.RouteName + " " + line.name + " " + line.StationName;
+}
+
+std::string stationText(const FavouriteStationRecord& station) { return station.name; }
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+
+}  // namespace
+
+std::string FavouriteList::newsTitle(const Json& item) {
+  const std::string title = RecordFields::text(item, "Title");
+  return title.substr(0, title.find('?'));
+}
+
+std::vector<FavouriteList::Row> FavouriteList::read(int mode) {
+  std::vector<Row> rows;
+  switch (mode) {
+    case kLinesAndStations:
+      for (auto& line : FavouritesAndHistories::getFavouriteRouteStation()) {
+        std::string text = lineText(line);
+        rows.push_back({std::move(line), std::move(text)});
+      }
+      for (auto& station : FavouritesAndHistories::getFavouriteStation()) {
+        std::string text = stationText(station);
+        rows.push_back({std::move(station), std::move(text)});
+      }
+      break;
+    case kNews:
+      for (auto& item : FavouritesAndHistories::getFavouriteNews()) {
+        std::string text = newsTitle(item);
+        rows.push_back({NewsEntry{std::move(item)}, std::move(text)});
+      }
+      break;
+    case kPlans:
+      for (auto& plan : FavouritesAndHistories::getFavouriteRoadWayPlan()) {
+        std::string text = plan.name();
+        rows.push_back({std::move(plan), std::move(text)});
+      }
+      break;
+    default:
+      break;
+  }
+  return rows;
+}
+
+std::optional<PageLink> FavouriteList::linkFor(const std::vector<Row>& rows, std::size_t index) {
+  if (index >= rows.size()) return std::nullopt;
+  return std::visit(
+      Overloaded{
+          [](const RouteStationRecord& line) -> PageLink {
+            return EachBusListPageLink{.ShowTitle = line.StationName,
+                                       .Showid = line.StationID,
+                                       .title = line.RouteName,
+                                       .RouteID = line.RouteID,
+                                       .SegmentID = line.SegmentID,
+                                       .SegmentName = line.SegmentName};
+          },
+          [](const FavouriteStationRecord& station) -> PageLink {
+            return EveryBusInZhanDianPageLink{.StationID = station.StationID, .title = station.StationName};
+          },
+          [&rows, index](const NewsEntry& news) -> PageLink {
+            AdvertisingDetailLink link{.ContentDict = news.item, .CurrentIndex = static_cast<int>(index)};
+            for (const Row& row : rows) {
+              if (const auto* item = std::get_if<NewsEntry>(&row.entry)) link.InfoArray.push_back(item->item);
+            }
+            return link;
+          },
+          [](const RoadWayPlanRecord& plan) -> PageLink {
+            return BusroutesPageDetailLink{.itemDict = {plan.toJson()},
+                                           .beginPointName = RecordFields::text(plan.fields(), "beginPointName"),
+                                           .overPointName = RecordFields::text(plan.fields(), "overPointName")};
+          },
+      },
+      rows[index].entry);
+}
+
+void FavouriteList::remove(const Row& row) {
+  std::visit(Overloaded{
+                 [](const RouteStationRecord& line) {
+                   FavouritesAndHistories::deleteFavouriteRouteStation(line.RouteID, line.SegmentID, line.StationID);
+                 },
+                 [](const FavouriteStationRecord& station) {
+                   FavouritesAndHistories::deleteFavouriteStation(station.StationID);
+                 },
+                 [](const NewsEntry& news) {
+                   FavouritesAndHistories::deleteFavouriteNews(RecordFields::text(news.item, "ID"));
+                 },
+                 [](const RoadWayPlanRecord& plan) {
+                   FavouritesAndHistories::deleteFavouriteRoadWayPlan(plan.name(), plan.detailText());
+                 },
+             },
+             row.entry);
+}
+
+void FavouriteList::clear(int mode) {
+  switch (mode) {
+    case kLinesAndStations:
+      FavouritesAndHistories::deleteAllFavouriteRouteStation();
+      FavouritesAndHistories::deleteAllFavouriteStation();
+      break;
+    case kNews:
+      FavouritesAndHistories::deleteAllFavouriteNews();
+      break;
+    case kPlans:
+      FavouritesAndHistories::deleteAllFavouriteRoadWayPlan();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ArticlePages.h"
+#include "CustomTableView.h"
+#include "DemoTableFooterView.h"
+#include "FakeTransport.h"
+#include "FavouritesPagesFixture.h"
+#include "PageLinkPrinter.h"
+#include "PublicMethod.h"
+#include "PullToRefreshTableController.h"
+#include "ui/Label.h"
+#include "ui/TableView.h"
+
+namespace {
+
+constexpr const char* kListUrl = "http://bus.test/articles/";
+
+// A page of the service: `count` articles named "<page>-<n>", out of `pageCount` pages.
+std::string articlePage(int page, int count, int pageCount) {
+  Json list = Json::array();
+  for (int n = 0; n < count; ++n) list.push_back({{"ID", n}, {"Name", std::to_string(page) + "-" + std::to_string(n)}});
+  return Json{{"ArticleList", list}, {"PageInfo", {{"PageCount", pageCount}}}}.dump();
+}
+
+class CustomTableViewPageTest : public FavouritesPagesFixture {
+ protected:
+  CustomTableViewPageTest() { standInFor({"CustomDetailPage"}); }
+
+  void answer(const std::string& body, double delay = 0, int status = 200) {
+    transport().replyAfter(kListUrl, delay, body, status);
+  }
+
+  std::shared_ptr<CustomTableView> open(int cellType = 0) {
+    auto page = std::dynamic_pointer_cast<CustomTableView>(CustomTableView::make(
+        CustomTableViewLink{.requestUrl = kListUrl,
+                            .keyArray = {Json("Type"), Json("City")},
+                            .valueArray = {Json("新闻"), Json("南京&市")},
+                            .tableViewCellType = cellType}));
+    push(page);
+    return page;
+  }
+
+  // The page index each post asked for, in order.
+  std::vector<std::string> postedIndexes() {
+    std::vector<std::string> indexes;
+    for (const auto& request : transport().requests()) {
+      if (request.url != kListUrl) continue;
+      for (const auto& [key, value] : request.form) {
+        if (key == "PageIndex") indexes.push_back(value);
+      }
+    }
+    return indexes;
+  }
+  static std::vector<std::string> names(const CustomTableView& page) {
+    std::vector<std::string> shown;
+    for (const auto& article : page.pages().articles()) shown.push_back(article.value("Name", ""));
+    return shown;
+  }
+  bool pullUp() {
+    const bool pulled = driver.pullUp();
+    loop().runDue();
+    return pulled;
+  }
+  bool pullDown() {
+    const bool pulled = driver.pullDown();
+    loop().runDue();
+    return pulled;
+  }
+};
+
+TEST_F(CustomTableViewPageTest, LoadingPostsTheFieldsThenPageZeroAndKeepsTheFirstPage) {
+  answer(articlePage(0, 10, 3));
+  auto page = open();
+
+  ASSERT_EQ(transport().requests().size(), 1u);
+  const auto& request = transport().requests()[0];
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.form, (std::vector<std::pair<std::string, std::string>>{
+                              {"Type", "新闻"}, {"City", "南京&市"}, {"PageIndex", "0"}}));
+  EXPECT_EQ(request.timeoutSeconds, 60);
+  ASSERT_EQ(names(*page).size(), 10u);
+  EXPECT_TRUE(driver.isTextShown("0-0"));
+  EXPECT_EQ(PublicMethod::getObjectForKey(ArticlePages::kStoreKey), Value(Json(articlePage(0, 10, 3))));
+  EXPECT_TRUE(page->pullController()->canLoadMore());
+  EXPECT_TRUE(driver.toasts().empty());
+}
+
+TEST_F(CustomTableViewPageTest, RowHeightsFollowTheRowStyle) {
+  const std::vector<std::pair<int, double>> cases = {{0, 60}, {1, 60}, {2, 60}, {3, 40}, {5, 0}, {-1, 0}};
+  for (const auto& [type, height] : cases) {
+    answer(articlePage(0, 2, 1));
+    auto page = open(type);
+    EXPECT_EQ(page->heightForRow(*page->tableView(), {0, 0}), height) << "style " << type;
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(CustomTableViewPageTest, PullUpsAppendEachPageUntilTheLastOne) {
+  answer(articlePage(0, 10, 3));
+  auto page = open();
+  answer(articlePage(1, 10, 3));
+  ASSERT_TRUE(pullUp());
+  answer(articlePage(2, 10, 3));
+  ASSERT_TRUE(pullUp());
+
+  EXPECT_EQ(postedIndexes(), (std::vector<std::string>{"0", "1", "2"}));
+  ASSERT_EQ(names(*page).size(), 30u);
+  EXPECT_EQ(names(*page)[10], "1-0");
+  EXPECT_EQ(names(*page)[29], "2-9");
+  EXPECT_FALSE(page->pullController()->canLoadMore());
+  EXPECT_TRUE(page->pullController()->footer()->infoLabel()->isHidden());
+
+  pullUp();
+  EXPECT_EQ(postedIndexes().size(), 3u) << "no page after the last one";
+}
+
+TEST_F(CustomTableViewPageTest, OnePageOrAnEmptyPageStopsLoadingMore) {
+  answer(articlePage(0, 10, 1));
+  auto page = open();
+  EXPECT_FALSE(page->pullController()->canLoadMore());
+
+  answer(articlePage(0, 10, 5));
+  ASSERT_TRUE(pullDown());
+  answer(articlePage(1, 0, 5));
+  ASSERT_TRUE(pullUp());
+  EXPECT_EQ(names(*page).size(), 10u);
+  EXPECT_FALSE(page->pullController()->canLoadMore()) << "an empty page is the last, whatever the count says";
+}
+
+TEST_F(CustomTableViewPageTest, AFailedPullUpKeepsTheRowsAndAsksForTheSamePageAgain) {
+  answer(articlePage(0, 10, 3));
+  auto page = open();
+  transport().fail(kListUrl);
+  ASSERT_TRUE(pullUp());
+
+  EXPECT_TRUE(driver.toastSeen("网络连接不畅"));
+  EXPECT_EQ(names(*page).size(), 10u);
+  EXPECT_TRUE(page->pages().canLoadMore());
+  EXPECT_EQ(postedIndexes(), (std::vector<std::string>{"0", "1"})) << "the drag under way asks no more";
+
+  answer(articlePage(1, 10, 3));
+  ASSERT_TRUE(pullUp());
+  EXPECT_EQ(postedIndexes(), (std::vector<std::string>{"0", "1", "1"}));
+  EXPECT_EQ(names(*page)[10], "1-0");
+}
+
+TEST_F(CustomTableViewPageTest, APullDownReplacesTheRowsAndTheSlowerPageBeforeItNeverArrives) {
+  answer(articlePage(0, 10, 3));
+  auto page = open();
+  answer(articlePage(1, 10, 3), 5);
+  ASSERT_TRUE(pullUp());
+  answer(Json{{"ArticleList", Json::array({{{"Name", "新的第一篇"}}})}, {"PageInfo", {{"PageCount", 3}}}}.dump());
+  ASSERT_TRUE(pullDown());
+  advance(10);
+
+  EXPECT_EQ(names(*page), std::vector<std::string>{"新的第一篇"});
+  EXPECT_EQ(postedIndexes(), (std::vector<std::string>{"0", "1", "0"}));
+}
+
+// Replies that are not the list's: each is a failure that keeps what the
+// page shows, never an empty list.
+TEST_F(CustomTableViewPageTest, RepliesThatAreNotTheListFailAndKeepTheRows) {
+  struct Case {
+    std::string body;
+    int status;
+  };
+  const std::vector<Case> cases = {{articlePage(0, 3, 1), 500},
+                                   {"<html>busy</html>", 200},
+                                   {R"({"PageInfo":{"PageCount":0}})", 200},
+                                   {R"({"ArticleList":{"Name":"x"}})", 200}};
+  for (const auto& reply : cases) {
+    answer(articlePage(0, 10, 3));
+    auto page = open();
+    answer(reply.body, 0, reply.status);
+    ASSERT_TRUE(pullDown());
+    EXPECT_EQ(names(*page).size(), 10u) << reply.body;
+    EXPECT_TRUE(driver.toastSeen("网络连接不畅")) << reply.body;
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(CustomTableViewPageTest, AFirstLoadThatFailsShowsTheStoredFirstPageAlone) {
+  PublicMethod::setObject(Json(articlePage(0, 4, 3)), ArticlePages::kStoreKey);
+  transport().fail(kListUrl);
+  auto page = open();
+
+  EXPECT_TRUE(driver.toastSeen("网络连接不畅"));
+  EXPECT_EQ(names(*page), (std::vector<std::string>{"0-0", "0-1", "0-2", "0-3"}));
+  EXPECT_FALSE(page->pullController()->canLoadMore());
+  EXPECT_FALSE(driver.toastSeen("暂无信息"));
+}
+
+TEST_F(CustomTableViewPageTest, EmptyResultsToastTheirOwnTexts) {
+  // Nothing stored: the failure alone.
+  transport().fail(kListUrl);
+  auto page = open();
+  EXPECT_TRUE(names(*page).empty());
+  EXPECT_FALSE(driver.toastSeen("暂无信息"));
+  navigation->popViewController(false);
+
+  // A stored page that holds no article.
+  PublicMethod::setObject(Json(articlePage(0, 0, 1)), ArticlePages::kStoreKey);
+  page = open();
+  EXPECT_TRUE(driver.toastSeen("暂无信息"));
+  navigation->popViewController(false);
+
+  // The service has no article.
+  answer(articlePage(0, 0, 0));
+  page = open();
+  EXPECT_TRUE(driver.toastSeen("暂无数据"));
+}
+
+TEST_F(CustomTableViewPageTest, ARowOpensTheOneFixedWebPage) {
+  answer(articlePage(0, 3, 1));
+  open();
+  ASSERT_TRUE(driver.selectRow(0, 2));
+  EXPECT_EQ(openedLink(), PageLink(CustomDetailPageLink{.urlStr = std::string(kServer) + "BusService/user_legalnotices"}));
+}
+
+TEST_F(CustomTableViewPageTest, APageLetGoWhileItsRequestRunsHearsNothingMore) {
+  answer(articlePage(0, 3, 1), 5);
+  std::weak_ptr<CustomTableView> gone;
+  {
+    auto page = open();
+    gone = page;
+    navigation->popViewController(false);
+  }
+  loop().runDue();
+  EXPECT_TRUE(gone.expired());
+  advance(10);
+  EXPECT_TRUE(driver.toasts().empty());
+  EXPECT_FALSE(PublicMethod::getObjectForKey(ArticlePages::kStoreKey));
+}
+
+}  // namespace
