@@ -1,8 +1,11 @@
 #include "PageCatalogue.h"
 
+#include "EachBusByZhanDianPage.h"
+#include "EachBusInfo.h"
 #include "EachBusListPage.h"
 #include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
+#include "ImageViewController.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
@@ -20,4 +23,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusMapPageLink>(&EachBusMapPage::make);
   registry.add<RightMenuViewControllerLink>(
       [](const RightMenuViewControllerLink&) { return std::make_shared<RightMenuViewController>(); });
+  registry.add<EachBusByZhanDianPageLink>(&EachBusByZhanDianPage::make);
+  registry.add<EachBusInfoLink>(&EachBusInfo::make);
+  registry.add<ImageViewControllerLink>(&ImageViewController::make);
 }

@@ -99,6 +99,7 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       EachBusInfoLink{.title = "车辆查询", .idString = "苏A80412"},
       MapLocationViewControllerLink{},
       AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = Json{{"StationID", "300"}}},
+      ImageViewControllerLink{.RouteID = "12", .Segmentid = "1", .StaionId = "300", .Busid = "苏A 80412"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {
