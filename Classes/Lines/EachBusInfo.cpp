@@ -106,8 +106,7 @@ void EachBusInfo::showLastKnownPosition() {
   marker->setCoordinate(known);
   marker->setSubtitle(kMyPosition);
   mapView_->setCenterCoordinate(known);
-  replaceMarker(marker);
-  markerIsVehicle_ = false;
+  replaceMarker(marker, false);
 }
 
 // --- Refresh ---
@@ -143,12 +142,13 @@ void EachBusInfo::showVehicleAt(const BusStateRecord& state) {
   auto marker = std::make_shared<mapkit::Annotation>();
   marker->setCoordinate(where);
   marker->setTitle(VehicleStateTexts::markerTitle(state));
-  replaceMarker(marker);
-  markerIsVehicle_ = true;
+  replaceMarker(marker, true);
 }
 
-void EachBusInfo::replaceMarker(std::shared_ptr<mapkit::Annotation> marker) {
+void EachBusInfo::replaceMarker(std::shared_ptr<mapkit::Annotation> marker, bool isVehicle) {
   if (marker_) mapView_->removeAnnotation(marker_);
+  // Known before the map asks for the marker's view.
+  markerIsVehicle_ = isVehicle;
   marker_ = std::move(marker);
   mapView_->addAnnotation(marker_);
   mapView_->selectAnnotation(marker_, true);

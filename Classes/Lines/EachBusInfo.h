@@ -75,7 +75,7 @@ class EachBusInfo : public FramedPage, public mapkit::MapViewDelegate {
   void showLastKnownPosition();
   void stateArrived(const Json& reply);
   void showVehicleAt(const BusStateRecord& state);
-  void replaceMarker(std::shared_ptr<mapkit::Annotation> marker);
+  void replaceMarker(std::shared_ptr<mapkit::Annotation> marker, bool isVehicle);
   void fillPanel(const BusStateRecord& state);
 
   std::string idString_;

@@ -1,10 +1,9 @@
 #include "ImageViewController.h"
 
-#include <algorithm>
-
 #include "BusServiceUrls.h"
 #include "Console.h"
 #include "NavigationBars.h"
+#include "ReplyReader.h"
 #include "ui/Button.h"
 #include "ui/ImageLoader.h"
 #include "ui/ImageView.h"
@@ -28,11 +27,6 @@ std::shared_ptr<ui::ViewController> ImageViewController::make(const ImageViewCon
   page->setStaionId(link.StaionId);
   page->setBusid(link.Busid);
   return page;
-}
-
-std::string ImageViewController::photoAddress(std::string reply) {
-  std::erase_if(reply, [](char c) { return c == '\\' || c == '"'; });
-  return reply;
 }
 
 void ImageViewController::viewDidLoad() {
@@ -60,11 +54,17 @@ void ImageViewController::request() {
   const std::string url = BusServiceUrls::Query_GetPic(routeID_, segmentid_, staionId_, busid_);
   platform::Console::log(url);
   requests_.send(PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text).blocking(),
-                 [this](const Json& reply) { zhaiDianRequestFinished(reply.is_string() ? reply.get<std::string>() : ""); });
+                 [this](const Json& reply) {
+                   if (reply.is_string()) zhaiDianRequestFinished(reply.get<std::string>());
+                 });
 }
 
 void ImageViewController::zhaiDianRequestFinished(const std::string& reply) {
-  const std::string address = photoAddress(reply);
+  // The service answers with a JSON string literal; any other body is a
+  // failure and, like one, changes nothing.
+  const Value literal = net::ReplyReader::json(reply);
+  if (!literal || !literal->is_string()) return;
+  const std::string address = net::ReplyReader::urlReply(reply);
   platform::Console::log("response==" + address);
   if (address.empty()) {
     img_->setImage(ui::Image::named(kNoPhoto));

@@ -15,8 +15,8 @@ class ImageView;
 // "车况": the photo of one vehicle, as the service names it for a line
 // direction, a station and the vehicle. The photo's address is asked for
 // once, blocking, while the page loads; "nopic.png" shows until the picture
-// comes, and stays when the service has none. A failed request changes
-// nothing and says nothing.
+// comes, and stays when the service has none. A failed request, or a reply
+// that is not the address as a JSON string, changes nothing and says nothing.
 class ImageViewController : public FramedPage {
  public:
   static constexpr const char* kTitle = "车况";
@@ -35,10 +35,6 @@ class ImageViewController : public FramedPage {
 
   const std::shared_ptr<ui::ImageView>& img() const { return img_; }
   const std::shared_ptr<ui::Button>& closeButton() const { return b_; }
-
-  // The photo's address from the service's reply: a JSON string literal
-  // with its slashes escaped, so every quote and backslash goes.
-  static std::string photoAddress(std::string reply);
 
   void request();
   // Closes the page.

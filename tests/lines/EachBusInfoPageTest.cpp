@@ -12,6 +12,7 @@
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "mapkit/AnnotationView.h"
 #include "ui/NavigationController.h"
 
 namespace {
@@ -102,6 +103,8 @@ TEST_F(EachBusInfoPageTest, APositionedVehicleIsMarkedWithItsLineAndDescribedInT
   expectAt(*marker, 32.0417, 118.7912);
   EXPECT_EQ(page->mapView()->annotations().size(), 1u);
   EXPECT_EQ(page->mapView()->selectedAnnotation(), marker);
+  ASSERT_TRUE(page->mapView()->viewForAnnotation(*marker));
+  EXPECT_EQ(page->mapView()->viewForAnnotation(*marker)->image().name(), "carNow");
   EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.0417, 1e-6);
   EXPECT_NEAR(page->mapView()->centerCoordinate().longitude, 118.7912, 1e-6);
   EXPECT_EQ(page->mapView()->zoomLevel(), 10);
@@ -127,6 +130,8 @@ TEST_F(EachBusInfoPageTest, MyPositionStandsAtTheLastKnownPositionAndIsNotDrawnW
   EXPECT_EQ(mine->title(), "");
   expectAt(*mine, 32.05, 118.77);
   EXPECT_EQ(known->mapView()->selectedAnnotation(), mine);
+  ASSERT_TRUE(known->mapView()->viewForAnnotation(*mine));
+  EXPECT_EQ(known->mapView()->viewForAnnotation(*mine)->image().name(), "icon_position.png");
 
   // The vehicle's marker takes its place.
   advance(1);

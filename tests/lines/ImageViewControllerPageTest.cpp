@@ -49,24 +49,28 @@ TEST_F(ImageViewControllerPageTest, TheEscapedAddressIsLoadedOverTheNoPhotoPictu
   EXPECT_EQ(page->img()->image().name(), "nopic.png");
 }
 
-TEST_F(ImageViewControllerPageTest, PhotoAddressDropsOnlyQuotesAndBackslashes) {
-  EXPECT_EQ(ImageViewController::photoAddress(R"("http:\/\/a.b\/c d%20e.png?x=1")"), "http://a.b/c d%20e.png?x=1");
-  EXPECT_EQ(ImageViewController::photoAddress(R"("")"), "");
-}
-
 TEST_F(ImageViewControllerPageTest, NoPhotoShowsTheNoPhotoPictureAndAFailureChangesNothing) {
   transport().reply(kPhotoUrl, R"("")");
   auto empty = open();
   EXPECT_EQ(empty->img()->image().name(), "nopic.png");
   navigation->popViewController(false);
 
-  for (const int status : {500, 0}) {
-    SCOPED_TRACE(status);
+  struct Case {
+    const char* name;
+    const char* body;
+    int status;  // 0: no connection
+  };
+  const Case cases[] = {{"server error", R"("http:\/\/bus.test\/x.png")", 500},
+                        {"garbage", "<<garbage>>http://bus.test/x.png", 200},
+                        {"cut off", R"("http:\/\/bus.test\/x.png)", 200},
+                        {"no connection", "", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     transport().clearRules();
-    if (status == 0) {
+    if (c.status == 0) {
       transport().fail(kPhotoUrl);
     } else {
-      transport().reply(kPhotoUrl, R"("http:\/\/bus.test\/x.png")", status);
+      transport().reply(kPhotoUrl, c.body, c.status);
     }
     auto failed = open();
     EXPECT_TRUE(failed->img()->image().isEmpty());
