@@ -58,7 +58,8 @@ std::string clockOf(const std::string& dateTime) {
   constexpr std::size_t kLength = 5;
   if (dateTime.size() < kStart + kLength) return dateTime;
   const std::string clock = dateTime.substr(kStart, kLength);
-  const bool ascii = std::all_of(clock.begin(), clock.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool ascii =
+      std::all_of(clock.begin(), clock.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   return ascii ? clock : dateTime;
 }
 
@@ -73,7 +74,8 @@ EachBusInZhanDianCell::EachBusInZhanDianCell(std::string reuseIdentifier)
 
 EachBusInZhanDianCell::~EachBusInZhanDianCell() {
   for (const int tag : {kReminderButtonTag, kLineButtonTag}) {
-    if (auto button = std::dynamic_pointer_cast<ui::Button>(contentView()->viewWithTag(tag))) button->removeAllActions();
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(contentView()->viewWithTag(tag)))
+      button->removeAllActions();
   }
 }
 
@@ -165,8 +167,8 @@ void EachBusInZhanDianCell::setCellInfo(const Json& info) {
 }
 
 void EachBusInZhanDianCell::showVehicle(const Json& vehicle, int whereTag, int nameTag, int stopsTag) {
-  setText(whereTag, RecordFields::text(vehicle, "ArriveStaName") + "(" + RecordFields::text(vehicle, "RunTime") +
-                        "秒前 出发)");
+  setText(whereTag,
+          RecordFields::text(vehicle, "ArriveStaName") + "(" + RecordFields::text(vehicle, "RunTime") + "秒前 出发)");
   setText(nameTag, RecordFields::text(vehicle, "BusName"));
   setText(stopsTag, "还有 " + RecordFields::text(vehicle, "SpaceNum") + " 站");
 }
@@ -178,7 +180,8 @@ void EachBusInZhanDianCell::btnPressed(const ui::Button& button) {
   if (button.tag() == kLineButtonTag) {
     host->ChaKanXianLu(routeId);
   } else if (button.tag() == kReminderButtonTag) {
-    host->daoZhanTiXing(routeId, RecordFields::text(dictInfo_, "RouteName"), RecordFields::text(dictInfo_, "StationID"));
+    host->daoZhanTiXing(routeId, RecordFields::text(dictInfo_, "RouteName"),
+                        RecordFields::text(dictInfo_, "StationID"));
   }
 }
 

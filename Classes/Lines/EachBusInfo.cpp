@@ -2,12 +2,12 @@
 
 #include "BusServiceUrls.h"
 #include "Config.h"
+#include "Console.h"
 #include "DemoPoiObject.h"
 #include "OwnBackButton.h"
 #include "RecordFields.h"
 #include "RunLoop.h"
 #include "VehicleStateTexts.h"
-#include "Console.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -86,8 +86,7 @@ void EachBusInfo::buildLayout() {
   view()->addSubview(panel_);
 }
 
-std::shared_ptr<ui::Button> EachBusInfo::zoomButton(double y, const std::string& image,
-                                                   void (EachBusInfo::*action)()) {
+std::shared_ptr<ui::Button> EachBusInfo::zoomButton(double y, const std::string& image, void (EachBusInfo::*action)()) {
   auto button = std::make_shared<ui::Button>(ui::Rect{kZoomButtonX, y, 45, 49});
   button->setImage(ui::Image::named(image + ".png"));
   button->setImage(ui::Image::named(image + "_h.png"), ui::ControlStateHighlighted);

@@ -63,8 +63,8 @@ class EachBusInfo : public FramedPage, public mapkit::MapViewDelegate {
   void goBackBtnPressed();
 
   // mapkit::MapViewDelegate
-  std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(mapkit::MapView& map,
-                                                            const std::shared_ptr<mapkit::Annotation>& annotation) override;
+  std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(
+      mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) override;
 
  protected:
   void viewDidLoad() override;

@@ -65,11 +65,11 @@ class EachBusByZhanDianPageTest : public LinesFixture {
 
 TEST_F(EachBusByZhanDianPageTest, ListsEveryMatchWithItsMemoTrimmedOrTheNoMemoText) {
   const std::string gulou = "%E9%BC%93%E6%A5%BC";
-  transport().reply(stationsUrl(gulou), Json::array({station("1", "鼓楼", "北口"), station("2", "鼓楼南", noMemo()),
-                                                     station("3", "鼓楼东", nullptr), station("4", "鼓楼西", ""),
-                                                     station("5", "鼓楼广场", " \t  "),
-                                                     station("6", "鼓楼医院", "\t 中山路 88 号  ")})
-                                            .dump());
+  transport().reply(stationsUrl(gulou),
+                    Json::array({station("1", "鼓楼", "北口"), station("2", "鼓楼南", noMemo()),
+                                 station("3", "鼓楼东", nullptr), station("4", "鼓楼西", ""),
+                                 station("5", "鼓楼广场", " \t  "), station("6", "鼓楼医院", "\t 中山路 88 号  ")})
+                        .dump());
   auto page = open();
   EXPECT_EQ(page->title(), "相关站点");
   EXPECT_FALSE(window->viewWithTag(ProgressHud::kTag));
@@ -77,7 +77,7 @@ TEST_F(EachBusByZhanDianPageTest, ListsEveryMatchWithItsMemoTrimmedOrTheNoMemoTe
   EXPECT_EQ(page->table()->rectForRow({0, 1}).height(), 40);
 
   const std::vector<std::pair<std::string, std::string>> shown = {
-      {"鼓楼", "描述：北口"},         {"鼓楼南", "描述：暂无描述"},  {"鼓楼东", "描述：暂无描述"},
+      {"鼓楼", "描述：北口"},       {"鼓楼南", "描述：暂无描述"},   {"鼓楼东", "描述：暂无描述"},
       {"鼓楼西", "描述：暂无描述"}, {"鼓楼广场", "描述：暂无描述"}, {"鼓楼医院", "描述：中山路 88 号"}};
   for (std::size_t index = 0; index < shown.size(); ++index) {
     SCOPED_TRACE(index);

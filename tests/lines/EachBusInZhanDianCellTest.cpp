@@ -20,7 +20,6 @@ Json lineAtStation(int vehicles) {
   return info;
 }
 
-
 class Host : public EachBusInZhanDianCellDelegate {
  public:
   void ChaKanXianLu(const std::string& routeId) override { calls.push_back("line " + routeId); }
@@ -56,8 +55,11 @@ TEST_F(EachBusInZhanDianCellTest, TheVehicleCountDecidesTheLayout) {
     bool first;
     bool second;
   };
-  const Case cases[] = {{-1, 90, 50, false, false}, {0, 90, 50, false, false}, {1, 150, 110, true, false},
-                        {2, 210, 170, true, true},  {3, 210, 170, true, true}};
+  const Case cases[] = {{-1, 90, 50, false, false},
+                        {0, 90, 50, false, false},
+                        {1, 150, 110, true, false},
+                        {2, 210, 170, true, true},
+                        {3, 210, 170, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vehicles);
     const Json info = lineAtStation(c.vehicles);

@@ -8,11 +8,11 @@
 #include "LinesFixture.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
+#include "mapkit/AnnotationView.h"
 #include "ui/Application.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
-#include "mapkit/AnnotationView.h"
 #include "ui/NavigationController.h"
 
 namespace {
@@ -22,9 +22,11 @@ constexpr long long kRefreshMoment = 1778103005;
 constexpr const char* kBusStateUrl = "http://bus.test/BusService/Require_BusState/?Busname=%E8%8B%8FA%2080412";
 
 Json vehicleState(const Json& longitude = 118.7912, const Json& routeName = "34路") {
-  return {{"Busid", 80412},         {"Longitude", longitude},       {"Latitude", 32.0417},
-          {"BusName", "苏A 80412"}, {"Routename", routeName},       {"CurrShiftInfo", "05:20 从鼓楼开往火车站"},
-          {"NextShiftInfo", nullptr}, {"OnoffworkInfo", "上班05:20 下班21:40"}, {"Rundirtion", 7}};
+  return {{"Busid", 80412},           {"Longitude", longitude},
+          {"Latitude", 32.0417},      {"BusName", "苏A 80412"},
+          {"Routename", routeName},   {"CurrShiftInfo", "05:20 从鼓楼开往火车站"},
+          {"NextShiftInfo", nullptr}, {"OnoffworkInfo", "上班05:20 下班21:40"},
+          {"Rundirtion", 7}};
 }
 
 // The machine's zone set to one far from Beijing for the test's length.
@@ -110,8 +112,9 @@ TEST_F(EachBusInfoPageTest, APositionedVehicleIsMarkedWithItsLineAndDescribedInT
   EXPECT_EQ(page->mapView()->zoomLevel(), 10);
 
   EXPECT_EQ(page->timeBar()->text(), "   刷新时间:05:30:05");
-  EXPECT_EQ(panelTexts(*page), (std::vector<std::string>{"车辆:苏A 80412", "当前班次:05:20 从鼓楼开往火车站", "暂无信息",
-                                                         "线路:34路", "工作时间:上班05:20 下班21:40", "下一站：7"}));
+  EXPECT_EQ(panelTexts(*page),
+            (std::vector<std::string>{"车辆:苏A 80412", "当前班次:05:20 从鼓楼开往火车站", "暂无信息", "线路:34路",
+                                      "工作时间:上班05:20 下班21:40", "下一站：7"}));
   EXPECT_FALSE(driver.toastSeen("暂无车辆信息"));
 }
 
@@ -147,8 +150,8 @@ TEST_F(EachBusInfoPageTest, AVehicleWithoutPositionKeepsTheMarkerButStillFillsTh
   };
   Json absent = vehicleState();
   absent.erase("Longitude");
-  const Case cases[] = {{"zero", vehicleState(0)}, {"zero text", vehicleState("0")}, {"null", vehicleState(nullptr)},
-                        {"absent", absent}};
+  const Case cases[] = {
+      {"zero", vehicleState(0)}, {"zero text", vehicleState("0")}, {"null", vehicleState(nullptr)}, {"absent", absent}};
   DemoPoiObject::sharedDemoPoiObject().setNowlocation({32.05, 118.77});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,6 +194,14 @@ TEST_F(EachBusInfoPageTest, UnknownVehiclesAndFailuresLeaveWhatThePageShows) {
                         {"server error", false, 0, vehicleState(118.5).dump(), 500, "网络连接不畅"},
                         {"time-out", false, 21, vehicleState(118.5).dump(), 200, "网络连接不畅"},
                         {"no connection", true, 0, "", 200, "网络连接不畅"}};
+  // On the first refresh the bar and the panel stay blank.
+  transport().reply(kBusStateUrl, "{}");
+  auto first = open();
+  EXPECT_TRUE(driver.toastSeen("暂无信息"));
+  EXPECT_EQ(first->timeBar()->text(), "");
+  EXPECT_TRUE(panelTexts(*first).empty());
+  navigation->popViewController(false);
+
   transport().reply(kBusStateUrl, vehicleState().dump());
   auto page = open();
   const auto panelBefore = panelTexts(*page);
