@@ -365,6 +365,24 @@ struct BusroutesPageDetailLink {
   bool operator==(const BusroutesPageDetailLink&) const = default;
 };
 
+// The vehicle photo page: the line, its direction, the station and the
+// vehicle whose photo the service is asked for.
+struct ImageViewControllerLink {
+  static constexpr const char* kClassName = "ImageViewController";
+  std::string RouteID{};
+  std::string Segmentid{};
+  std::string StaionId{};
+  std::string Busid{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"RouteID", &ImageViewControllerLink::RouteID},
+                      PageLinkField{"Segmentid", &ImageViewControllerLink::Segmentid},
+                      PageLinkField{"StaionId", &ImageViewControllerLink::StaionId},
+                      PageLinkField{"Busid", &ImageViewControllerLink::Busid}};
+  }
+  bool operator==(const ImageViewControllerLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -374,4 +392,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink,
                               StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink,
                               FanKuiXiangQingLink, GroupBookingLink,
-                              CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink>;
+                              CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
+                              ImageViewControllerLink>;

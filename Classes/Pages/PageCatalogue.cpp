@@ -1,5 +1,7 @@
 #include "PageCatalogue.h"
 
+#include "EachBusByZhanDianPage.h"
+#include "EachBusInfo.h"
 #include "EachBusListPage.h"
 #include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
@@ -8,6 +10,7 @@
 #include "MyShouCangList.h"
 #include "CustomTableView.h"
 #include "CustomDetailPage.h"
+#include "ImageViewController.h"
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
@@ -44,4 +47,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<MyShouCangListLink>(&MyShouCangList::make);
   registry.add<CustomTableViewLink>(&CustomTableView::make);
   registry.add<CustomDetailPageLink>(&CustomDetailPage::make);
+  registry.add<EachBusByZhanDianPageLink>(&EachBusByZhanDianPage::make);
+  registry.add<EachBusInfoLink>(&EachBusInfo::make);
+  registry.add<ImageViewControllerLink>(&ImageViewController::make);
 }

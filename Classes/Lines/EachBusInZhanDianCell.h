@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "EachBusInZhanDianCellDelegate.h"
+#include "Value.h"
+#include "ui/TableViewCell.h"
+
+namespace ui {
+class Button;
+}
+
+// One line at a station as a table row: the line's name on a badge, its
+// first and last departures, up to two approaching vehicles (where each
+// left and how long ago, its name, the stops it still has to go) and the
+// buttons 到站提醒 and 查看路线, which hand the line of `dictInfo` to the
+// host. The row is 90, 150 or 210 points high for none, one, or two and
+// more vehicles (heightFor); a reused row starts from the full layout.
+class EachBusInZhanDianCell : public ui::TableViewCell {
+ public:
+  static constexpr int kLineNameTag = 41;
+  static constexpr int kFirstTimeTag = 42;
+  static constexpr int kLastTimeTag = 43;
+  // First vehicle: where and when it left, its name, the stops to go.
+  static constexpr int kFirstWhereTag = 45;
+  static constexpr int kFirstNameTag = 47;
+  static constexpr int kFirstStopsTag = 49;
+  static constexpr int kSecondWhereTag = 51;
+  static constexpr int kSecondNameTag = 53;
+  static constexpr int kSecondStopsTag = 55;
+  static constexpr int kDividerTag = 56;
+  static constexpr int kBackgroundTag = 57;
+  static constexpr int kReminderButtonTag = 58;
+  static constexpr int kLineButtonTag = 59;
+  static constexpr const char* kReminderTitle = "到站提醒";
+  static constexpr const char* kLineTitle = "查看路线";
+
+  explicit EachBusInZhanDianCell(std::string reuseIdentifier = {});
+  ~EachBusInZhanDianCell() override;
+  EachBusInZhanDianCell(const EachBusInZhanDianCell&) = delete;
+  EachBusInZhanDianCell& operator=(const EachBusInZhanDianCell&) = delete;
+
+  // The row's height for a record given to setCellInfo.
+  static double heightFor(const Json& info);
+
+  // Fills the row from {RouteName, FirstTime, LastTime, RealtimeInfoList}.
+  void setCellInfo(const Json& info);
+  // The record the buttons read: RouteID, RouteName, StationID.
+  void setDictInfo(const Json& dictInfo) { dictInfo_ = dictInfo; }
+  const Json& dictInfo() const { return dictInfo_; }
+  void setDelegate(std::weak_ptr<EachBusInZhanDianCellDelegate> delegate) { delegate_ = std::move(delegate); }
+  void btnPressed(const ui::Button& button);
+  void cellShowAll();
+
+  std::string className() const override { return "EachBusInZhanDianCell"; }
+
+ private:
+  void build();
+  void addImage(int tag, ui::Rect frame, const char* image);
+  void addLabel(int tag, ui::Rect frame);
+  void addButton(int tag, ui::Rect frame, const char* title, const char* background, double insetTop);
+  void restoreLayout();
+  void hideTags(int first, int last);
+  void moveButtonsUp(double points);
+  void setText(int tag, const std::string& text);
+  void showVehicle(const Json& vehicle, int whereTag, int nameTag, int stopsTag);
+
+  Json dictInfo_ = Json::object();
+  std::weak_ptr<EachBusInZhanDianCellDelegate> delegate_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "BusStateRecord.h"
+
+// What the single-vehicle page writes from a vehicle's state: the six lines
+// of its information panel, the marker's title and the refresh time, which
+// is Beijing time (UTC+8, no daylight saving) whatever zone the machine is in.
+class VehicleStateTexts {
+ public:
+  static constexpr const char* kNoInformation = "暂无信息";
+  static constexpr const char* kNoLineName = "暂无";
+
+  // One line of the panel, placed in the panel's coordinates.
+  struct PanelLine {
+    double x;
+    double y;
+    std::string text;
+  };
+
+  // Vehicle, current shift, next shift in the left column; line, working
+  // hours, next station in the right. A field the service sent as null or
+  // not at all shows "暂无信息" without its caption.
+  static std::array<PanelLine, 6> panel(const BusStateRecord& state);
+  static std::string markerTitle(const BusStateRecord& state);
+  // "   刷新时间:HH:mm:ss".
+  static std::string refreshTime(std::chrono::system_clock::time_point now);
+};
