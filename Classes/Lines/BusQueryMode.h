@@ -12,10 +12,10 @@ struct BusQueryMode {
   static constexpr const char* kPlatePrefix = "苏A";
 
   Kind kind = Line;
-  std::string title;
-  std::string placeholder;
-  std::string fieldText;
-  std::string emptySearchToast;
+  std::string title{};
+  std::string placeholder{};
+  std::string fieldText{};
+  std::string emptySearchToast{};
   bool showsQRButton = false;
   double searchButtonX = 280;
   // Lines are named by numbers: the field offers the numbers keyboard.

@@ -16,14 +16,14 @@ class BusStoredList {
   enum class Kind { Favourites, History };
 
   struct Row {
-    std::string title;
+    std::string title{};
     // Whether the row offers its delete button.
     bool deletable = true;
-    PageLink opens;
+    PageLink opens{};
     // The keys the store deletes the entry by.
-    std::string RouteID;
-    std::string SegmentID;
-    std::string StationID;
+    std::string RouteID{};
+    std::string SegmentID{};
+    std::string StationID{};
   };
 
   BusStoredList(BusQueryMode::Kind mode, Kind kind) : mode_(mode), kind_(kind) {}

@@ -209,11 +209,13 @@ TEST_F(BusPagePageTest, ADeleteButtonRemovesExactlyItsEntryFromTheStoreAndTheLis
   PublicMethod::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "10009", "文昌路");
   auto page = open(0);
 
-  // Favourites: the second row, a line at another station of the same direction.
+  // Favourites, newest first: the second row is the same line and direction at another station.
+  ASSERT_EQ(rowTitles(*page->tableViewFavourite()),
+            (std::vector<std::string>{"12路 开往火车站 文昌路", "12路 开往火车站 文昌商城"}));
   ASSERT_TRUE(driver.tapTag(BusPage::kFavouriteDeleteBase + 1));
   ASSERT_EQ(PublicMethod::getFavouriteRouteStation().size(), 1u);
-  EXPECT_EQ(PublicMethod::getFavouriteRouteStation()[0].StationID, "10004");
-  EXPECT_EQ(rowTitles(*page->tableViewFavourite()), std::vector<std::string>{"12路 开往火车站 文昌商城"});
+  EXPECT_EQ(PublicMethod::getFavouriteRouteStation()[0].StationID, "10009");
+  EXPECT_EQ(rowTitles(*page->tableViewFavourite()), std::vector<std::string>{"12路 开往火车站 文昌路"});
 
   // History, newest first: the first row is line 12.
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryTab));
@@ -229,9 +231,10 @@ TEST_F(BusPagePageTest, StationRowsAreDeletedByTheirStationID) {
   PublicMethod::saveFavouriteStation("文昌路", Json{{"StationID", "10009"}, {"StationName", "文昌路"}});
   PublicMethod::saveStationHistory("10009", "文昌路", "文昌路");
   auto page = open(1);
+  ASSERT_EQ(rowTitles(*page->tableViewFavourite()), (std::vector<std::string>{"文昌路", "文昌商城"}));
   ASSERT_TRUE(driver.tapTag(BusPage::kFavouriteDeleteBase + 0));
   ASSERT_EQ(PublicMethod::getFavouriteStation().size(), 1u);
-  EXPECT_EQ(PublicMethod::getFavouriteStation()[0].StationID, "10009");
+  EXPECT_EQ(PublicMethod::getFavouriteStation()[0].StationID, "10004");
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryTab));
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryDeleteBase + 0));
   EXPECT_TRUE(PublicMethod::getStationHistory().empty());
@@ -374,7 +377,7 @@ TEST_F(BusPagePageTest, LineCompletionListsMatchingLinesInOrderAndSizesTheList) 
   auto list = completionList();
   EXPECT_EQ(list->frame(), (ui::Rect{10, 40, 300, 160}));
   EXPECT_EQ(list->contentSize().height, 240);
-  EXPECT_EQ(list->superview(), page->view());
+  EXPECT_EQ(list->superview(), page->view().get());
   EXPECT_EQ(page->view()->subviews().back(), list) << "above every other control";
 
   ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "2"));
@@ -524,8 +527,10 @@ TEST_F(BusPagePageTest, VehicleCompletionStartsFromThePlatePrefixAndWritesNoHist
 TEST_F(BusPagePageTest, EmptyTextReturnKeyAndABackgroundTapRemoveTheList) {
   answerStations("*", stations());
   auto page = open(1);
+  // Deleting the whole text keeps the keyboard; the return key and a tap on
+  // the background hide it.
   const std::vector<std::function<void()>> removers = {
-      [&] { ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "")); field()->deleteBackward(); },
+      [&] { field()->deleteBackward(); },
       [&] { ASSERT_TRUE(driver.pressReturn()); },
       [&] { ASSERT_TRUE(driver.tapAt({160, 300})); },
   };
@@ -538,7 +543,7 @@ TEST_F(BusPagePageTest, EmptyTextReturnKeyAndABackgroundTapRemoveTheList) {
     removers[index]();
     loop().runDue();
     EXPECT_FALSE(completionList());
-    EXPECT_FALSE(field()->isFirstResponder());
+    EXPECT_EQ(field()->isFirstResponder(), index == 0);
     EXPECT_EQ(completionRequests(), 0u);
   }
   // A search leaves the list as it is.
