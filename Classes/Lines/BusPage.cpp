@@ -66,10 +66,6 @@ std::shared_ptr<ui::ViewController> BusPage::make(const BusPageLink& link) {
 
 BusPage::BusPage() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
 
-BusPage::~BusPage() {
-  if (textObserver_) ui::NotificationCenter::defaultCenter().removeObserver(*textObserver_);
-}
-
 void BusPage::setXianLuOrZhanDian(long long mode) {
   mode_ = BusQueryMode::of(mode);
   completion_ = BusCompletion(mode_.kind);

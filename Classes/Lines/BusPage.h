@@ -75,7 +75,6 @@ class BusPage : public FramedPage,
   static std::shared_ptr<ui::ViewController> make(const BusPageLink& link);
 
   BusPage();
-  ~BusPage() override;
 
   // The mode, before the page loads.
   void setXianLuOrZhanDian(long long mode);
@@ -174,6 +173,7 @@ class BusPage : public FramedPage,
 
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   PageActions actions_{*this};
+  // Held by the page weakly: the centre drops it once the page is gone.
   std::optional<ui::NotificationCenter::ObserverId> textObserver_;
 
   std::shared_ptr<ui::TextField> field_;
