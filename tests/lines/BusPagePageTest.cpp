@@ -522,6 +522,13 @@ TEST_F(BusPagePageTest, VehicleCompletionStartsFromThePlatePrefixAndWritesNoHist
   ASSERT_TRUE(driver.tapTag(BusCompletionListView::kFirstRowTag + 1));
   EXPECT_EQ(opened(), (PageLink{EachBusInfoLink{.title = "车辆查询", .idString = "10002"}}));
   EXPECT_TRUE(PublicMethod::getBusHistory().empty());
+
+  // Back on an emptied field: "&" is data of the one parameter.
+  navigation->popViewController(false);
+  transport().clearRecord();
+  ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "&"));
+  EXPECT_EQ(transport().requestedUrls(),
+            std::vector<std::string>{serviceUrl("Query_BusByBusName/?BusName=%26")});
 }
 
 TEST_F(BusPagePageTest, EmptyTextReturnKeyAndABackgroundTapRemoveTheList) {
