@@ -7,52 +7,15 @@
 #include <curl/curl.h>
 
 #include <string>
-#include <thread>
 
-#include "CityGenerator.h"
-#include "FaultInjector.h"
-#include "FeedbackBook.h"
-#include "OverrideDirectory.h"
-#include "SimClock.h"
-#include "SimRouter.h"
-#include "SimServer.h"
+#include "LoopbackSim.h"
 
 namespace {
 
-// A demo city served on a free loopback port until destroyed.
-class LoopbackSim {
- public:
-  LoopbackSim()
-      : city_(bussim::CityGenerator({1, {118.78, 32.04}}).generate()),
-        router_(city_, feedback_, bussim::OverrideDirectory()),
-        faults_(bussim::FaultRates{}, 1),
-        clock_(8 * 3600, 1.0),
-        server_(router_, clock_, faults_, nullptr),
-        port_(server_.bind("127.0.0.1", 0)),
-        thread_([this] { server_.run(); }) {}
-
-  ~LoopbackSim() {
-    server_.stop();
-    thread_.join();
-  }
-
-  bool listening() const { return port_ > 0; }
-  // The lines at the city's first station: a reply of a few kilobytes.
-  std::string stationUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_) +
-           "/BusService/Query_ByStationID/?StationID=" + city_.stations.front().id;
-  }
-
- private:
-  bussim::DemoCity city_;
-  bussim::FeedbackBook feedback_;
-  bussim::SimRouter router_;
-  bussim::FaultInjector faults_;
-  bussim::SimClock clock_;
-  bussim::SimServer server_;
-  int port_;
-  std::thread thread_;
-};
+// The lines at the city's first station: a reply of a few kilobytes.
+std::string stationUrl(const LoopbackSim& sim) {
+  return sim.root() + "BusService/Query_ByStationID/?StationID=" + sim.city().stations.front().id;
+}
 
 std::size_t countBytes(char*, std::size_t size, std::size_t count, void* total) {
   *static_cast<std::size_t*>(total) += size * count;
@@ -65,7 +28,7 @@ void fetchRepeatedly(benchmark::State& state, bool reuseConnection) {
     state.SkipWithError("bus-sim could not listen");
     return;
   }
-  const std::string url = sim.stationUrl();
+  const std::string url = stationUrl(sim);
   CURL* curl = curl_easy_init();
   std::size_t bytes = 0;
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());

@@ -5,24 +5,13 @@
 // draws the window at 2x. Replies come from the in-memory fake transport,
 // so no network time is counted.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "Config.h"
 #include "EachBusListPage.h"
 #include "FakeTransport.h"
-#include "HttpClient.h"
-#include "KeyValueStore.h"
+#include "HeadlessPageWorld.h"
 #include "RealtimeRefreshInterval.h"
-#include "RunLoop.h"
 #include "VirtualClock.h"
 #include "WindowCanvas.h"
-#include "ui/Application.h"
-#include "ui/Image.h"
-#include "ui/NavigationController.h"
-#include "ui/Window.h"
 
 namespace {
 
@@ -74,68 +63,38 @@ Json lineAtStation() {
 // The headless world with the line page open on its 21st station.
 class LinePageWorld {
  public:
-  LinePageWorld() {
-    folder_ = std::filesystem::temp_directory_path() / ("busrider-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    std::ofstream(folder_ / "Config.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-        << "<key>SERVERURL</key><string>" << kServer << "</string>"
-        << "</dict></plist>\n";
-    Config::setResourcesDirectory(folder_.string());
-    Config::resetForTesting();
-    ui::Image::setSearchPath(BUSRIDER_SOURCE_DIR "/Resources/images");
+  LinePageWorld() : world_(kServer, clock_, [this](platform::RunLoop& loop) { return makeTransport(loop); }) {
+    page_ = std::dynamic_pointer_cast<EachBusListPage>(
+        EachBusListPage::make(EachBusListPageLink{.Showid = stationId(0, 20), .title = "13路", .RouteID = "1001"}));
+    world_.show(page_);
+    world_.window().layoutTree();
+  }
 
-    clock_ = std::make_shared<platform::VirtualClock>();
-    loop_ = std::make_shared<platform::RunLoop>(clock_);
-    platform::RunLoop::setMain(loop_);
-    transport_ = std::make_shared<net::FakeTransport>(*loop_);
-    net::HttpClient::setTransport(transport_);
-    store::KeyValueStore::setShared(std::make_shared<store::KeyValueStore>(":memory:"));
+  // One tick: the timer fires, the reply comes, and everything it sets off.
+  void refresh() {
+    world_.loop().advance(RealtimeRefreshInterval::seconds());
+    world_.window().layoutTree();
+    transport_->clearRecord();
+  }
+
+  ui::Window& window() { return world_.window(); }
+  bool stationOpen() const { return page_->openSection() == 20 && !page_->realTimeArray().empty(); }
+
+ private:
+  std::shared_ptr<net::FakeTransport> makeTransport(platform::RunLoop& loop) {
+    transport_ = std::make_shared<net::FakeTransport>(loop);
     const std::string service = std::string(kServer) + "BusService/";
     transport_->reply(service + "Require_RouteStatData/?RouteID=1001", line().dump());
     transport_->reply(service + "Query_ByRouteID/?RouteID=1001&Segmentid=50001", counts().dump());
     transport_->reply(service + "Query_ByStationID/?RouteID=1001&StationID=" + stationId(0, 20),
                       lineAtStation().dump());
-
-    ui::Application::resetShared();
-    window_ = std::make_shared<ui::Window>();
-    window_->makeKeyAndVisible();
-    auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    window_->setRootViewController(navigation);
-    page_ = std::dynamic_pointer_cast<EachBusListPage>(
-        EachBusListPage::make(EachBusListPageLink{.Showid = stationId(0, 20), .title = "13路", .RouteID = "1001"}));
-    navigation->pushViewController(page_, false);
-    loop_->runDue();
-    window_->layoutTree();
+    return transport_;
   }
 
-  ~LinePageWorld() {
-    page_.reset();
-    window_.reset();
-    ui::Application::resetShared();
-    store::KeyValueStore::setShared(nullptr);
-    net::HttpClient::setTransport(nullptr);
-    platform::RunLoop::setMain(nullptr);
-    Config::resetForTesting();
-    std::filesystem::remove_all(folder_);
-  }
-
-  // One tick: the timer fires, the reply comes, and everything it sets off.
-  void refresh() {
-    loop_->advance(RealtimeRefreshInterval::seconds());
-    window_->layoutTree();
-    transport_->clearRecord();
-  }
-
-  ui::Window& window() { return *window_; }
-  bool stationOpen() const { return page_->openSection() == 20 && !page_->realTimeArray().empty(); }
-
- private:
-  std::filesystem::path folder_;
-  std::shared_ptr<platform::VirtualClock> clock_;
-  std::shared_ptr<platform::RunLoop> loop_;
+  // Made before the world, which takes them.
+  std::shared_ptr<platform::VirtualClock> clock_ = std::make_shared<platform::VirtualClock>();
   std::shared_ptr<net::FakeTransport> transport_;
-  std::shared_ptr<ui::Window> window_;
+  HeadlessPageWorld world_;
   std::shared_ptr<EachBusListPage> page_;
 };
 

@@ -4,23 +4,12 @@
 // benchmark also draws the window at 2x. Replies come from the in-memory
 // fake transport, so no network time is counted.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "Config.h"
 #include "EveryBusInZhanDianPage.h"
 #include "FakeTransport.h"
-#include "HttpClient.h"
-#include "KeyValueStore.h"
-#include "RunLoop.h"
+#include "HeadlessPageWorld.h"
 #include "VirtualClock.h"
 #include "WindowCanvas.h"
-#include "ui/Application.h"
-#include "ui/Image.h"
-#include "ui/NavigationController.h"
-#include "ui/Window.h"
 
 namespace {
 
@@ -56,66 +45,39 @@ Json stationLines() {
 // The headless world with the station page open on section 0.
 class StationPageWorld {
  public:
-  StationPageWorld() {
-    folder_ = std::filesystem::temp_directory_path() / ("busrider-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    std::ofstream(folder_ / "Config.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-        << "<key>SERVERURL</key><string>" << kServer << "</string>"
-        << "</dict></plist>\n";
-    Config::setResourcesDirectory(folder_.string());
-    Config::resetForTesting();
-    ui::Image::setSearchPath(BUSRIDER_SOURCE_DIR "/Resources/images");
-
-    loop_ = std::make_shared<platform::RunLoop>(std::make_shared<platform::VirtualClock>());
-    platform::RunLoop::setMain(loop_);
-    transport_ = std::make_shared<net::FakeTransport>(*loop_);
-    net::HttpClient::setTransport(transport_);
-    store::KeyValueStore::setShared(std::make_shared<store::KeyValueStore>(":memory:"));
-    transport_->reply(std::string(kServer) + "BusService/Query_ByStationID/?StationID=10004", stationLines().dump());
-    transport_->reply(std::string(kServer) + "BusService/Query_StaByStationCode/?StationCode=10004",
-                      R"({"StationID":"10004","StationName":"文昌商城","StationMemo":""})");
-
-    ui::Application::resetShared();
-    window_ = std::make_shared<ui::Window>();
-    window_->makeKeyAndVisible();
-    auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    window_->setRootViewController(navigation);
+  StationPageWorld()
+      : world_(kServer, std::make_shared<platform::VirtualClock>(),
+               [this](platform::RunLoop& loop) { return makeTransport(loop); }) {
     page_ = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
         EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = "10004"}));
-    navigation->pushViewController(page_, false);
-    loop_->runDue();
+    world_.show(page_);
     page_->shuaXin("0");
-    loop_->runDue();
-  }
-
-  ~StationPageWorld() {
-    page_.reset();
-    window_.reset();
-    ui::Application::resetShared();
-    store::KeyValueStore::setShared(nullptr);
-    net::HttpClient::setTransport(nullptr);
-    platform::RunLoop::setMain(nullptr);
-    Config::resetForTesting();
-    std::filesystem::remove_all(folder_);
+    world_.loop().runDue();
   }
 
   // One tick's work: the tagged list request and everything its reply sets off.
   void refresh() {
     page_->shuaXin("0");
-    loop_->runDue();
-    window_->layoutTree();
+    world_.loop().runDue();
+    world_.window().layoutTree();
     transport_->clearRecord();
   }
 
-  ui::Window& window() { return *window_; }
+  ui::Window& window() { return world_.window(); }
   bool sectionOpen() const { return !page_->infoArray().empty() && page_->infoArray()[0].opened; }
 
  private:
-  std::filesystem::path folder_;
-  std::shared_ptr<platform::RunLoop> loop_;
+  std::shared_ptr<net::FakeTransport> makeTransport(platform::RunLoop& loop) {
+    transport_ = std::make_shared<net::FakeTransport>(loop);
+    transport_->reply(std::string(kServer) + "BusService/Query_ByStationID/?StationID=10004", stationLines().dump());
+    transport_->reply(std::string(kServer) + "BusService/Query_StaByStationCode/?StationCode=10004",
+                      R"({"StationID":"10004","StationName":"文昌商城","StationMemo":""})");
+    return transport_;
+  }
+
+  // Made while the world is, which takes it.
   std::shared_ptr<net::FakeTransport> transport_;
-  std::shared_ptr<ui::Window> window_;
+  HeadlessPageWorld world_;
   std::shared_ptr<EveryBusInZhanDianPage> page_;
 };
 

@@ -273,6 +273,8 @@ void FavouritesAndHistories::saveBusHistory(const std::string& busName) {
 
 std::vector<BusHistoryRecord> FavouritesAndHistories::getBusHistory() { return busHistory.read(); }
 
+std::vector<BusHistoryRecord> FavouritesAndHistories::deleteAllBusHistory() { return busHistory.clear(); }
+
 // --- Trip history ---
 
 void FavouritesAndHistories::saveRoadWayHistory(const Json& startPoint, const Json& overPoint,

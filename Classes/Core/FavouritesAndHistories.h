@@ -64,9 +64,10 @@ class FavouritesAndHistories {
   static std::vector<FavouriteStationRecord> deleteFavouriteStation(const std::string& stationId);
   static std::vector<FavouriteStationRecord> deleteAllFavouriteStation();
 
-  // --- Vehicle history ("BusHistory"); it has no delete ---
+  // --- Vehicle history ("BusHistory"): cleared only as a whole ---
   static void saveBusHistory(const std::string& busName);
   static std::vector<BusHistoryRecord> getBusHistory();
+  static std::vector<BusHistoryRecord> deleteAllBusHistory();
 
   // --- Trip history ("RoadWayHistory"): every search is kept, repeats too ---
   static void saveRoadWayHistory(const Json& startPoint, const Json& overPoint, const std::string& name);

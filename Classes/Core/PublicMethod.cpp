@@ -191,6 +191,7 @@ std::vector<FavouriteStationRecord> PublicMethod::deleteAllFavouriteStation() {
 
 void PublicMethod::saveBusHistory(const std::string& busName) { Lists::saveBusHistory(busName); }
 std::vector<BusHistoryRecord> PublicMethod::getBusHistory() { return Lists::getBusHistory(); }
+std::vector<BusHistoryRecord> PublicMethod::deleteAllBusHistory() { return Lists::deleteAllBusHistory(); }
 
 void PublicMethod::saveRoadWayHistory(const Json& startPoint, const Json& overPoint, const std::string& name) {
   Lists::saveRoadWayHistory(startPoint, overPoint, name);

@@ -129,6 +129,7 @@ class PublicMethod {
 
   static void saveBusHistory(const std::string& busName);
   static std::vector<BusHistoryRecord> getBusHistory();
+  static std::vector<BusHistoryRecord> deleteAllBusHistory();
 
   static void saveRoadWayHistory(const Json& startPoint, const Json& overPoint, const std::string& name);
   static std::vector<RoadWayHistoryRecord> getRoadWayHistory();

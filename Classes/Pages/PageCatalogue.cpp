@@ -2,6 +2,7 @@
 
 #include "EachBusByZhanDianPage.h"
 #include "EachBusInfo.h"
+#include "BusPage.h"
 #include "EachBusListPage.h"
 #include "EachBusMapPage.h"
 #include "EveryBusInZhanDianPage.h"
@@ -50,4 +51,5 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusByZhanDianPageLink>(&EachBusByZhanDianPage::make);
   registry.add<EachBusInfoLink>(&EachBusInfo::make);
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
+  registry.add<BusPageLink>(&BusPage::make);
 }

@@ -1,0 +1,48 @@
+#include "BusCompletionListView.h"
+
+#include "BusCompletion.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+
+namespace {
+
+const ui::Color kRowTitleColor = ui::Color::rgb(117, 117, 117);
+
+}  // namespace
+
+BusCompletionListView::BusCompletionListView() {
+  setTag(kTag);
+  setBackgroundColor(ui::Color::whiteColor());
+}
+
+void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui::Point origin,
+                                     const RowTapped& tapped) {
+  removeAllSubviews();
+  for (std::size_t index = 0; index < titles.size(); ++index) {
+    const int row = static_cast<int>(index);
+    auto button = std::make_shared<ui::Button>(
+        ui::Rect{0, BusCompletion::kRowHeight * row, kRowWidth, BusCompletion::kRowHeight});
+    button->setTag(kFirstRowTag + row);
+    button->setBackgroundImage(ui::Image::named("map_list_bg_h.png"));
+    button->setTitle(titles[index]);
+    button->setTitleColor(kRowTitleColor);
+    button->setTitleFont(ui::Font::system(14));
+    button->setContentAlignment(ui::TextAlignment::Left);
+    button->addAction([tapped, row](ui::Control&) {
+      if (tapped) tapped(row);
+    });
+    addSubview(button);
+  }
+  const double contentHeight = BusCompletion::kRowHeight * static_cast<double>(titles.size());
+  setContentSize({kWidth, contentHeight});
+  setFrame({origin.x, origin.y, kWidth, BusCompletion::visibleHeight(titles.size())});
+  setContentOffset({0, 0});
+}
+
+std::vector<std::string> BusCompletionListView::rowTitles() const {
+  std::vector<std::string> titles;
+  for (const auto& subview : subviews()) {
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(subview)) titles.push_back(button->title());
+  }
+  return titles;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/ScrollView.h"
+
+// The completion list under the query home's field: one grey, left-aligned
+// button row per title (tag kFirstRowTag + index), up to four rows on
+// screen and the rest reached by scrolling. Rebuilt in place for each new
+// result.
+class BusCompletionListView : public ui::ScrollView {
+ public:
+  static constexpr int kTag = 101;
+  static constexpr int kFirstRowTag = 4000;
+  static constexpr double kWidth = 300;
+  static constexpr double kRowWidth = 302;
+
+  // The row's index when it is tapped.
+  using RowTapped = std::function<void(int index)>;
+
+  BusCompletionListView();
+
+  // Replaces the rows and sizes the list, its top left corner at the origin.
+  void showRows(const std::vector<std::string>& titles, ui::Point origin, const RowTapped& tapped);
+  std::vector<std::string> rowTitles() const;
+  std::string className() const override { return "BusCompletionListView"; }
+};

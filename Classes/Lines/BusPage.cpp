@@ -1,0 +1,517 @@
+#include "BusPage.h"
+
+#include "BDVRSConfig.h"
+#include "BusCompletionListView.h"
+#include "Console.h"
+#include "NavigationBars.h"
+#include "PageRegistry.h"
+#include "PublicMethod.h"
+#include "ScannedStationCode.h"
+#include "scanner/ScannerScreen.h"
+#include "ui/AlertView.h"
+#include "ui/Animation.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/TableView.h"
+#include "ui/TapGestureRecognizer.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
+#include "voice/RecognizerClient.h"
+#include "voice/RecognizerDialog.h"
+
+namespace {
+
+constexpr const char* kCellIdentifier = "CellIdentifier";
+constexpr const char* kVehicleTitle = "车辆查询";
+constexpr const char* kStationResultsTitle = "相关站点";
+constexpr double kListTop = 114;
+constexpr double kBarsHeight = 64;
+constexpr double kTabWidth = 150;
+constexpr double kFooterHeight = 40;
+const ui::Point kVoiceDialogOrigin{9, 128};
+
+// The text without leading and trailing spaces and tabs.
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::shared_ptr<ui::Button> imageButton(ui::Rect frame, int tag, const std::string& image) {
+  auto button = std::make_shared<ui::Button>(frame);
+  button->setTag(tag);
+  button->setImage(ui::Image::named(image));
+  return button;
+}
+
+// What the recognizer heard: in input mode the candidates joined, else the
+// best result.
+std::string recognisedText(const voice::RecognitionResults& results) {
+  if (voice::RecognizerClient::shared().recognitionProperty() == voice::RecognizerClient::kInputModeProperty)
+    return BDVRSConfig::composeInputModeResult(results);
+  if (results.is_array() && !results.empty() && results.front().is_string())
+    return results.front().get<std::string>();
+  return {};
+}
+
+}  // namespace
+
+std::shared_ptr<ui::ViewController> BusPage::make(const BusPageLink& link) {
+  auto page = std::make_shared<BusPage>();
+  page->setXianLuOrZhanDian(link.XianLuOrZhanDian);
+  return page;
+}
+
+BusPage::BusPage() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
+
+void BusPage::setXianLuOrZhanDian(long long mode) {
+  mode_ = BusQueryMode::of(mode);
+  completion_ = BusCompletion(mode_.kind);
+  aryFavourite_ = BusStoredList(mode_.kind, BusStoredList::Kind::Favourites);
+  aryHistory_ = BusStoredList(mode_.kind, BusStoredList::Kind::History);
+}
+
+// --- Building and life cycle ---
+
+void BusPage::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  followPage();
+  addLocator();
+  addSearchBar();
+  addTabs();
+  tableViewFavourite_ = addList(false);
+  tableViewHistory_ = addList(true);
+  addAdvertiseList();
+
+  auto backgroundTap = std::make_shared<ui::TapGestureRecognizer>();
+  backgroundTap->addAction([page = weakSelf(this)](ui::GestureRecognizer&) {
+    if (auto self = page.lock()) {
+      self->removeAutoList();
+      self->hideKeyboard();
+    }
+  });
+  view()->addGestureRecognizer(backgroundTap);
+
+  initWindow();
+  showFavouriteList();
+}
+
+// The locator keeps the rider's last known position while the page lives;
+// its view lies under every control and shows nothing.
+void BusPage::addLocator() {
+  locator_ = PageRegistry::shared().make(MapLocationViewControllerLink{});
+  if (locator_) view()->insertSubview(locator_->view(), 0);
+}
+
+void BusPage::addSearchBar() {
+  auto background = std::make_shared<ui::ImageView>(ui::Rect{10, 10, 300, 30});
+  background->setTag(kFieldBackground);
+  background->setImage(ui::Image::named("input_bg.png"));
+  view()->addSubview(background);
+
+  field_ = std::make_shared<ui::TextField>(ui::Rect{40, 10, 240, 30});
+  field_->setTag(kSearchField);
+  field_->setFont(ui::Font::system(16));
+  field_->setBackgroundColor(ui::Color::clearColor());
+  field_->setReturnKeyType(ui::TextField::ReturnKey::Done);
+  field_->setDelegate(weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
+  view()->addSubview(field_);
+
+  auto search = imageButton({280, 10, 30, 30}, kSearchButton, "search");
+  search->addTarget(weakSelf(this), &BusPage::btnSearch_Pressed);
+  view()->addSubview(search);
+  auto voice = imageButton({10, 10, 30, 30}, kVoiceButton, "voice_btn.png");
+  voice->addTarget(weakSelf(this), &BusPage::goVoice);
+  view()->addSubview(voice);
+  auto qr = imageButton({280, 10, 30, 30}, kQRButton, "erweima.png");
+  qr->setHidden(true);
+  qr->addTarget(weakSelf(this), &BusPage::erweimaPressed);
+  view()->addSubview(qr);
+}
+
+void BusPage::addTabs() {
+  tabBar_ = std::make_shared<ui::View>(ui::Rect{10, 60, 300, 30});
+  tabBar_->setBackgroundColor(ui::Color::clearColor());
+  auto underline = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
+  underline->setTag(kUnderlineTag);
+  underline->setImage(ui::Image::named("btn_bg.png"));
+  tabBar_->addSubview(underline);
+  for (const int tag : {kFavouritesTab, kHistoryTab}) {
+    auto tab = std::make_shared<ui::Button>(ui::Rect{tag == kFavouritesTab ? 0 : kTabWidth, 0, kTabWidth, 30});
+    tab->setTag(tag);
+    tab->setTitle(tag == kFavouritesTab ? "收藏信息" : "历史信息");
+    tab->setTitleColor(ui::Color::blackColor());
+    tab->setTitleFont(ui::Font::system(16));
+    tab->addTarget(weakSelf(this), &BusPage::tabBtnPressed);
+    tabBar_->addSubview(tab);
+  }
+  view()->addSubview(tabBar_);
+}
+
+std::shared_ptr<ui::TableView> BusPage::addList(bool hidden) {
+  auto table = std::make_shared<ui::TableView>(
+      ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kListTop - kBarsHeight},
+      ui::TableView::Style::Plain);
+  table->setBackgroundColor(ui::Color::clearColor());
+  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table->setHidden(hidden);
+  view()->addSubview(table);
+  return table;
+}
+
+// The city's ads are loaded (taking the view sends the list's first
+// request) but never shown: no control of this page shows them.
+void BusPage::addAdvertiseList() {
+  advertiseList_ = PageRegistry::shared().make(AdvertiseTableControllerLink{.QueryType = "City"});
+  if (!advertiseList_) return;
+  tableViewAdvertise_ = advertiseList_->view();
+  tableViewAdvertise_->setFrame({0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kListTop});
+  tableViewAdvertise_->setHidden(true);
+  view()->addSubview(tableViewAdvertise_);
+}
+
+void BusPage::initWindow() {
+  NavigationBars::setNavTitleBar(*this, mode_.title);
+  setTitle(mode_.title);
+  if (auto qr = view()->viewWithTag(kQRButton)) qr->setHidden(!mode_.showsQRButton);
+  if (auto search = view()->viewWithTag(kSearchButton)) {
+    ui::Rect frame = search->frame();
+    search->setFrame({mode_.searchButtonX, frame.y(), 30, 30});
+  }
+  field_->setPlaceholder(mode_.placeholder);
+  field_->setText(mode_.fieldText);
+  field_->setKeyboardType(mode_.numbersKeyboard ? ui::TextField::KeyboardType::NumberPad
+                                                : ui::TextField::KeyboardType::Default);
+  hideKeyboard();
+}
+
+void BusPage::viewWillAppear(bool animated) {
+  FramedPage::viewWillAppear(animated);
+  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+  if (!textObserver_) {
+    textObserver_ = ui::NotificationCenter::defaultCenter().addObserver(
+        weakSelf(static_cast<ui::ViewController*>(this)), ui::TextField::kTextDidChangeNotification,
+        [this](const ui::NotificationCenter::Notification&) { textFieldChange(field_->text()); }, field_.get());
+  }
+  hideKeyboard();
+  if (tableViewHistory_->isHidden())
+    loadFavouriteData();
+  else
+    loadHistoryData();
+}
+
+void BusPage::viewWillDisappear(bool animated) {
+  FramedPage::viewWillDisappear(animated);
+  if (textObserver_) ui::NotificationCenter::defaultCenter().removeObserver(*textObserver_);
+  textObserver_.reset();
+}
+
+std::vector<std::shared_ptr<ui::ViewController>> BusPage::visibleChildren() const {
+  if (!locator_) return {};
+  return {locator_};
+}
+
+std::vector<std::shared_ptr<ui::ViewController>> BusPage::allChildren() const {
+  std::vector<std::shared_ptr<ui::ViewController>> children = visibleChildren();
+  if (advertiseList_) children.push_back(advertiseList_);
+  return children;
+}
+
+void BusPage::hideKeyboard() {
+  if (field_) field_->resignFirstResponder();
+}
+
+// --- Search ---
+
+void BusPage::btnSearch_Pressed() {
+  const std::string text = trimmed(field_->text());
+  if (text.empty()) {
+    actions_.toast(mode_.emptySearchToast);
+    return;
+  }
+  hideKeyboard();
+  switch (mode_.kind) {
+    case BusQueryMode::Line:
+      actions_.push(EachBusListPageLink{.title = text, .RouteID = text});
+      break;
+    case BusQueryMode::Station:
+      actions_.push(EachBusByZhanDianPageLink{.title = kStationResultsTitle, .Keyword = text});
+      break;
+    case BusQueryMode::Vehicle:
+      actions_.push(EachBusInfoLink{.title = kVehicleTitle, .idString = text});
+      PublicMethod::saveBusHistory(text);
+      break;
+  }
+}
+
+// --- Completion ---
+
+void BusPage::textFieldChange(const std::string& text) {
+  if (text.empty()) {
+    removeAutoList();
+    return;
+  }
+  switch (mode_.kind) {
+    case BusQueryMode::Line:
+      shaiXuanBus(text);
+      break;
+    case BusQueryMode::Station:
+      shaiXuanZhanDian(text);
+      break;
+    case BusQueryMode::Vehicle:
+      shaiXuanCheLiang(text);
+      break;
+  }
+}
+
+void BusPage::shaiXuanBus(const std::string& text) {
+  auto lines = BusCompletion::matchLines(text);
+  // Without the all-lines reply there is nothing to offer.
+  if (!lines) {
+    removeAutoList();
+    return;
+  }
+  initAutoList(std::move(*lines));
+}
+
+void BusPage::shaiXuanZhanDian(const std::string& text) { requestCompletion(text); }
+
+void BusPage::shaiXuanCheLiang(const std::string& text) { requestCompletion(text); }
+
+// Blocking: the reply is shown before the next keystroke is handled, so
+// each text's rows replace the previous text's.
+void BusPage::requestCompletion(const std::string& text) {
+  const std::string url = completion_.requestUrl(text);
+  platform::Console::log(url);
+  requests_.send(PageRequests::Request(url).timeout(kCompletionTimeout).blocking().silent(),
+                 [this](const Json& reply) { completionArrived(reply); });
+}
+
+void BusPage::completionArrived(const Json& reply) {
+  auto rows = completion_.rowsOfReply(reply);
+  // Nothing matches this text: no row of an earlier text may stay.
+  if (rows.empty()) {
+    aryAutoList_.clear();
+    removeAutoList();
+    return;
+  }
+  initAutoList(std::move(rows));
+}
+
+void BusPage::initAutoList(std::vector<BusCompletion::Row> rows) {
+  aryAutoList_ = std::move(rows);
+  if (!autoList_) autoList_ = std::make_shared<BusCompletionListView>();
+  if (!autoList_->superview()) view()->addSubview(autoList_);
+  const auto background = view()->viewWithTag(kFieldBackground);
+  const ui::Point origin{10, background ? background->frame().maxY() : 40};
+  autoList_->showRows(BusCompletion::titlesShown(aryAutoList_), origin, [page = weakSelf(this)](int index) {
+    if (auto self = page.lock()) self->gongjiaobtn(index);
+  });
+}
+
+void BusPage::removeAutoList() {
+  if (autoList_ && autoList_->superview()) autoList_->removeFromSuperview();
+}
+
+void BusPage::gongjiaobtn(int index) {
+  if (aryAutoList_.empty() || index < 0 || index >= static_cast<int>(aryAutoList_.size())) return;
+  const auto link = completion_.open(aryAutoList_[static_cast<std::size_t>(index)]);
+  if (!link) return;
+  actions_.push(*link);
+  removeAutoList();
+  hideKeyboard();
+  field_->setText("");
+}
+
+bool BusPage::textFieldShouldReturn(ui::TextField&) {
+  removeAutoList();
+  hideKeyboard();
+  return true;
+}
+
+// --- Tabs and lists ---
+
+void BusPage::tabBtnPressed(ui::Button& sender) {
+  switch (sender.tag()) {
+    case kFavouritesTab:
+      moveUnderline(0);
+      showFavouriteList();
+      break;
+    case kHistoryTab:
+      moveUnderline(kTabWidth);
+      showHistoryList();
+      break;
+    default:
+      break;
+  }
+}
+
+void BusPage::moveUnderline(double x) {
+  auto underline = tabBar_->viewWithTag(kUnderlineTag);
+  if (!underline) return;
+  ui::Animation::animate(0.3, [underline, x] { underline->setFrame({x, 28, kTabWidth, 2}); });
+}
+
+void BusPage::showFavouriteList() { showList(true); }
+
+void BusPage::showHistoryList() { showList(false); }
+
+void BusPage::showList(bool favourites) {
+  tableViewFavourite_->setHidden(!favourites);
+  tableViewHistory_->setHidden(favourites);
+  if (tableViewAdvertise_) tableViewAdvertise_->setHidden(true);
+  if (favourites)
+    loadFavouriteData();
+  else
+    loadHistoryData();
+}
+
+void BusPage::showAdvertiseList() {
+  tableViewFavourite_->setHidden(true);
+  tableViewHistory_->setHidden(true);
+  if (tableViewAdvertise_) tableViewAdvertise_->setHidden(false);
+}
+
+void BusPage::loadFavouriteData() {
+  aryFavourite_.load();
+  tableViewFavourite_->reloadData();
+}
+
+void BusPage::loadHistoryData() {
+  aryHistory_.load();
+  tableViewHistory_->reloadData();
+}
+
+BusStoredList& BusPage::listOf(const ui::TableView& table) {
+  return &table == tableViewHistory_.get() ? aryHistory_ : aryFavourite_;
+}
+
+int BusPage::numberOfRows(ui::TableView& table, int) { return static_cast<int>(listOf(table).rows().size()); }
+
+std::shared_ptr<ui::TableViewCell> BusPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
+  const auto& rows = listOf(table).rows();
+  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;
+  const BusStoredList::Row& row = rows[static_cast<std::size_t>(indexPath.row)];
+  cell->setTitle(row.title);
+  cell->btn()->setHidden(!row.deletable);
+  const int base = &table == tableViewHistory_.get() ? kHistoryDeleteBase : kFavouriteDeleteBase;
+  if (row.deletable) cell->setDelegate(weakSelf(static_cast<BusShouCangCellDelegate*>(this)), base + indexPath.row);
+  return cell;
+}
+
+std::optional<double> BusPage::heightForFooter(ui::TableView& table, int) {
+  return listOf(table).empty() ? 0 : kFooterHeight;
+}
+
+std::shared_ptr<ui::View> BusPage::viewForFooter(ui::TableView& table, int) {
+  if (listOf(table).empty()) return nullptr;
+  auto clear = std::make_shared<ui::Button>(ui::Rect{0, 0, ui::Window::kScreenWidth, kFooterHeight});
+  clear->setTitle(kClearAllTitle);
+  clear->setTitleColor(ui::Color::whiteColor());
+  clear->setBackgroundColor(ui::Color::redColor());
+  const bool history = &table == tableViewHistory_.get();
+  clear->addTarget(weakSelf(this), history ? &BusPage::deleteAllHistoryAlert : &BusPage::deleteAllFavouriteAlert);
+  return clear;
+}
+
+void BusPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+  table.deselectRow(indexPath, true);
+  const auto& rows = listOf(table).rows();
+  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
+  actions_.push(rows[static_cast<std::size_t>(indexPath.row)].opens);
+}
+
+void BusPage::btnDelete_OnClicked(ui::Button& sender) {
+  const int tag = sender.tag();
+  if (tag >= kHistoryDeleteBase)
+    deleteTableRow(aryHistory_, tag - kHistoryDeleteBase);
+  else if (tag >= kFavouriteDeleteBase)
+    deleteTableRow(aryFavourite_, tag - kFavouriteDeleteBase);
+}
+
+void BusPage::deleteTableRow(BusStoredList& list, int row) {
+  if (row < 0) return;
+  list.remove(static_cast<std::size_t>(row));
+  (&list == &aryHistory_ ? tableViewHistory_ : tableViewFavourite_)->reloadData();
+}
+
+void BusPage::deleteAllFavouriteAlert() { askToClear(kClearFavouritesAlert); }
+
+void BusPage::deleteAllHistoryAlert() { askToClear(kClearHistoryAlert); }
+
+void BusPage::askToClear(int alertTag) {
+  auto alert = ui::AlertView::make("提示", "您确定要清空所有记录吗？", weakSelf(static_cast<ui::AlertViewDelegate*>(this)),
+                                   "取消", {"确定"});
+  alert->setTag(alertTag);
+  alert->show();
+}
+
+void BusPage::clickedButtonAtIndex(ui::AlertView& alert, int index) {
+  if (index != 1) return;
+  if (alert.tag() == kClearFavouritesAlert) {
+    aryFavourite_.clear();
+    tableViewFavourite_->reloadData();
+  } else if (alert.tag() == kClearHistoryAlert) {
+    aryHistory_.clear();
+    tableViewHistory_->reloadData();
+  }
+}
+
+// --- Voice ---
+
+void BusPage::goVoice() {
+  const BDVRSConfig& config = BDVRSConfig::sharedInstance();
+  recognizer_ = voice::RecognizerDialog::make(kVoiceDialogOrigin, config.theme());
+  recognizer_->setDelegate(weakSelf(static_cast<voice::RecognizerDelegate*>(this)));
+  voice::RecognitionParameters parameters;
+  parameters.nluEnabled = config.isNeedNLU();
+  parameters.language = 0;
+  parameters.recognitionProperty = 1;
+  parameters.resultShowMode = config.resultContinuousShow() ? 1 : 0;
+  parameters.recordPlayTones = config.uiHintMusicSwitch();
+  parameters.tipsOnStart = false;
+  parameters.tipAfterSilence = false;
+  parameters.helpButtonOnSilence = false;
+  recognizer_->startWithParams(parameters);
+}
+
+void BusPage::onEndWithViews(voice::RecognizerDialog&, const voice::RecognitionResults& results) {
+  if (!field_) return;
+  const std::string text = recognisedText(results);
+  field_->setText(text);
+  if (text.empty()) return;
+  if (mode_.kind == BusQueryMode::Line)
+    shaiXuanBus(text);
+  else if (mode_.kind == BusQueryMode::Station)
+    shaiXuanZhanDian(text);
+}
+
+// --- QR scan ---
+
+void BusPage::erweimaPressed() {
+  PublicMethod::setObject(Json("1"), kFromIndexKey);
+  scanner_ = scanner::ScannerScreen::make();
+  scanner_->setDelegate(weakSelf(static_cast<scanner::ScannerDelegate*>(this)));
+  scanner_->present(true);
+}
+
+void BusPage::didScanResult(scanner::ScannerScreen& screen, const std::string& text) {
+  platform::Console::log(text);
+  screen.dismiss(true);
+  // A text that names no station would only make a request the service
+  // cannot answer: say so here instead.
+  const auto stationId = ScannedStationCode::stationID(text);
+  if (!stationId) {
+    actions_.toast(kNoSuchStation);
+    return;
+  }
+  actions_.push(EveryBusInZhanDianPageLink{.StationID = *stationId});
+}
+
+void BusPage::didCancel(scanner::ScannerScreen& screen) { screen.dismiss(true); }

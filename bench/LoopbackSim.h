@@ -1,0 +1,49 @@
+#pragma once
+
+// The demo city of bus-sim served on a free loopback port, on a thread of
+// this process, until destroyed; the fault rates are bus-sim's own
+// (--latency-ms and the others).
+#include <string>
+#include <thread>
+
+#include "CityGenerator.h"
+#include "FaultInjector.h"
+#include "FeedbackBook.h"
+#include "OverrideDirectory.h"
+#include "SimClock.h"
+#include "SimRouter.h"
+#include "SimServer.h"
+
+class LoopbackSim {
+ public:
+  explicit LoopbackSim(bussim::FaultRates faults = {})
+      : city_(bussim::CityGenerator({1, {118.78, 32.04}}).generate()),
+        router_(city_, feedback_, bussim::OverrideDirectory()),
+        faults_(faults, 1),
+        clock_(8 * 3600, 1.0),
+        server_(router_, clock_, faults_, nullptr),
+        port_(server_.bind("127.0.0.1", 0)),
+        thread_([this] { server_.run(); }) {}
+
+  ~LoopbackSim() {
+    server_.stop();
+    thread_.join();
+  }
+  LoopbackSim(const LoopbackSim&) = delete;
+  LoopbackSim& operator=(const LoopbackSim&) = delete;
+
+  bool listening() const { return port_ > 0; }
+  // The service root, as Config.plist names it.
+  std::string root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  const bussim::DemoCity& city() const { return city_; }
+
+ private:
+  bussim::DemoCity city_;
+  bussim::FeedbackBook feedback_;
+  bussim::SimRouter router_;
+  bussim::FaultInjector faults_;
+  bussim::SimClock clock_;
+  bussim::SimServer server_;
+  int port_;
+  std::thread thread_;
+};
