@@ -210,13 +210,13 @@ void BusPage::viewWillDisappear(bool animated) {
   textObserver_.reset();
 }
 
-std::vector<std::shared_ptr<ui::ViewController>> BusPage::visibleChildren() const {
+std::vector<std::shared_ptr<ui::ViewController>> BusPage::embeddedChildren() const {
   if (!locator_) return {};
   return {locator_};
 }
 
 std::vector<std::shared_ptr<ui::ViewController>> BusPage::allChildren() const {
-  std::vector<std::shared_ptr<ui::ViewController>> children = visibleChildren();
+  std::vector<std::shared_ptr<ui::ViewController>> children = embeddedChildren();
   if (advertiseList_) children.push_back(advertiseList_);
   return children;
 }

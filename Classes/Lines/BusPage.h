@@ -114,7 +114,7 @@ class BusPage : public FramedPage,
   // --- The embedded pages (null when they are not built in) ---
   const std::shared_ptr<ui::ViewController>& mapLocationViewController() const { return locator_; }
   const std::shared_ptr<ui::ViewController>& advertiseTableController() const { return advertiseList_; }
-  std::vector<std::shared_ptr<ui::ViewController>> visibleChildren() const override;
+  std::vector<std::shared_ptr<ui::ViewController>> embeddedChildren() const override;
   std::vector<std::shared_ptr<ui::ViewController>> allChildren() const override;
 
   // BusShouCangCellDelegate

@@ -47,8 +47,8 @@ void MapLocationViewController::viewControllerWillBeReleased() { release(); }
 void MapLocationViewController::release() {
   if (mapView_) mapView_->setDelegate({});
   if (locService_) {
-    locService_->stopUserLocationService();
     locService_->setDelegate({});
+    locService_->stopUserLocationService();
   }
   if (geocodesearch_) geocodesearch_->setDelegate({});
 }

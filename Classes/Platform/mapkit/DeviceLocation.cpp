@@ -6,8 +6,10 @@
 namespace mapkit {
 
 DeviceLocation& DeviceLocation::shared() {
-  static DeviceLocation instance;
-  return instance;
+  // Never destroyed: a page let go while the process ends still stops its
+  // location service here.
+  static auto* instance = new DeviceLocation;
+  return *instance;
 }
 
 void DeviceLocation::resetShared() { shared() = DeviceLocation(); }

@@ -42,6 +42,9 @@ void LocationService::stopUserLocationService() {
   running_ = false;
   DeviceLocation::shared().removeObserver(observer_);
   ++run_;
+  // A delegate that is gone hears nothing: its owner may stop the service as
+  // it is destroyed, perhaps with the run loop itself at the process's end.
+  if (delegate_.expired()) return;
   tellDelegate([](LocationService& self, LocationServiceDelegate& delegate) { delegate.didStopLocatingUser(self); });
 }
 

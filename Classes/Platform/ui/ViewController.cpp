@@ -55,6 +55,7 @@ void ViewController::beginAppearance(bool appearing, bool animated) {
     tellListeners(PageEvent::WillDisappear);
   }
   for (auto& child : visibleChildren()) child->beginAppearance(appearing, animated);
+  for (auto& child : embeddedChildren()) child->beginAppearance(appearing, animated);
 }
 
 void ViewController::endAppearance(bool appearing, bool animated) {
@@ -64,6 +65,7 @@ void ViewController::endAppearance(bool appearing, bool animated) {
   if (appearing) viewDidAppear(animated);
   else viewDidDisappear(animated);
   for (auto& child : visibleChildren()) child->endAppearance(appearing, animated);
+  for (auto& child : embeddedChildren()) child->endAppearance(appearing, animated);
 }
 
 void ViewController::release() {

@@ -52,6 +52,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 
   // The children a container shows now, to which it passes on appearance.
   virtual std::vector<std::shared_ptr<ViewController>> visibleChildren() const { return {}; }
+  // Pages whose views lie inside this page's own view (a page it embeds): they
+  // hear its appearances, while this page stays the one shown.
+  virtual std::vector<std::shared_ptr<ViewController>> embeddedChildren() const { return {}; }
 
   // Sent by containers around a change of what is on screen; they call the
   // page's hooks and pass the news on to the visible children.
