@@ -25,7 +25,7 @@ class BusPageScriptIntegrationTest : public ::testing::Test {
   HeadlessAppRun app_;
 };
 
-TEST_F(BusPageScriptIntegrationTest, TheHomeEntriesLeadThroughTheQueryHomeToTheLineAndStationPages) {
+TEST_F(BusPageScriptIntegrationTest, TheHomeEntriesLeadThroughTheQueryHomeToTheLineStationAndResultPages) {
   const HeadlessAppRun::Result run = app_.run(
       "wait 3\n"
       // Line query: the lines come from the all-lines reply kept at start-up.
@@ -61,6 +61,16 @@ TEST_F(BusPageScriptIntegrationTest, TheHomeEntriesLeadThroughTheQueryHomeToTheL
       "type tag=5 \"文&\"\n"
       "expect-not text=\"文昌商城\"\n"
       "home\n"
+      // The station search lists the stations of the name; one opens its page.
+      "tap tag=101\n"
+      "type tag=5 \"文昌\"\n"
+      "tap tag=9\n"
+      "wait 1\n"
+      "expect title=\"相关站点\"\n"
+      "tap text=\"文昌商城\"\n"
+      "wait 1\n"
+      "expect title=\"文昌商城\"\n"
+      "home\n"
       // Vehicle query: the plate prefix is there already.
       "tap tag=102\n"
       "expect title=\"车辆查询\"\n"
@@ -76,7 +86,8 @@ TEST_F(BusPageScriptIntegrationTest, TheHomeEntriesLeadThroughTheQueryHomeToTheL
   EXPECT_TRUE(fs::exists(app_.shots() / "line-completion.png"));
 
   const auto requests = app_.sim().requestLogLines();
-  EXPECT_EQ(countContaining(requests, "Query_StaByStationNameOri/?StationName=%E6%96%87%E6%98%8C"), 1u);
+  EXPECT_EQ(countContaining(requests, "Query_StaByStationNameOri/?StationName=%E6%96%87%E6%98%8C"), 3u)
+      << "two keystroke completions of \"文昌\" and one search";
   EXPECT_EQ(countContaining(requests, "Query_StaByStationNameOri/?StationName=%E6%96%87%26"), 1u);
   EXPECT_EQ(countContaining(requests, "Query_BusByBusName/?BusName=%E8%8B%8FA1"), 1u);
 }
