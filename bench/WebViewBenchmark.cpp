@@ -45,14 +45,14 @@ std::string newsHtml() {
   const std::string paragraph =
       "<p>因中山路道路施工，<b>10路、23路</b>自即日起临时调整走向，新街口站、鼓楼站暂停停靠，"
       "请乘客相互转告，提前规划出行路线。施工期间临时站点设在原站点以东五十米处，敬请谅解。</p>";
-  for (int i = 0; i < 6; ++i) html += paragraph;
+  for (int i = 0; i < 10; ++i) html += paragraph;
   html += "<ul><li>首班车 06:00</li><li>末班车 22:30</li><li>节假日运营时间不变</li></ul>";
   html += "<table border=\"1\" cellpadding=\"4\" style=\"border-collapse:collapse\"><tr><th>时段</th><th>发车间隔</th></tr>"
           "<tr><td>早高峰 07:00-09:00</td><td>5分钟</td></tr><tr><td>平峰</td><td>10分钟</td></tr>"
           "<tr><td>晚高峰 17:00-19:00</td><td>6分钟</td></tr></table>";
   html += "<p><img src=\"img/news/1.png\" width=\"280\"/></p><p>改造后的候车站台：</p>";
   html += "<p><img src=\"img/news/2.png\" width=\"280\"/></p>";
-  for (int i = 0; i < 4; ++i) html += paragraph;
+  for (int i = 0; i < 8; ++i) html += paragraph;
   html += "<p>详情请咨询服务热线 <a href=\"tel:025-84000000\">025-84000000</a>，"
           "或查看<a href=\"doc/contact.html\">联系我们</a>。</p>";
   return html;
@@ -62,7 +62,7 @@ class WebViewFixture {
  public:
   WebViewFixture() : folder_(std::filesystem::temp_directory_path() / "busrider-bench-webview") {
     std::filesystem::create_directories(folder_);
-    platform::DataFolder::setCurrent(folder_.string());
+    DataFolder::setCurrent(folder_.string());
     platform::RunLoop::installVirtual();
     const std::string picture = pictureBytes(280, 140);
     ui::ImageCache::shared().store(std::string(kBase) + "img/news/1.png", picture);
