@@ -383,6 +383,43 @@ struct ImageViewControllerLink {
   bool operator==(const ImageViewControllerLink&) const = default;
 };
 
+// The tips page of one topic ("tipsroudplan", "tipsroudplandetail", ...).
+struct TipsLink {
+  static constexpr const char* kClassName = "Tips";
+  std::string tipstype{};
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"tipstype", &TipsLink::tipstype}}; }
+  bool operator==(const TipsLink&) const = default;
+};
+
+// The map point picker for the trip's start (IsStart) or end; it answers
+// with the notification "selectAddr".
+struct ChoosePointPageLink {
+  static constexpr const char* kClassName = "ChoosePointPage";
+  bool isStart = false;
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"isStart", &ChoosePointPageLink::isStart}}; }
+  bool operator==(const ChoosePointPageLink&) const = default;
+};
+
+// The plan map: one transit plan (as TransitPlan::toJson writes it), the
+// names of its two ends and its place in its list.
+struct RouteSearchDemoViewControllerLink {
+  static constexpr const char* kClassName = "RouteSearchDemoViewController";
+  Json plan = Json::object();
+  std::string beginPointName{};
+  std::string overPointName{};
+  int index = 0;
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"plan", &RouteSearchDemoViewControllerLink::plan},
+                      PageLinkField{"beginPointName", &RouteSearchDemoViewControllerLink::beginPointName},
+                      PageLinkField{"overPointName", &RouteSearchDemoViewControllerLink::overPointName},
+                      PageLinkField{"index", &RouteSearchDemoViewControllerLink::index}};
+  }
+  bool operator==(const RouteSearchDemoViewControllerLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -393,4 +430,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink,
                               FanKuiXiangQingLink, GroupBookingLink,
                               CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
-                              ImageViewControllerLink>;
+                              ImageViewControllerLink, TipsLink, ChoosePointPageLink,
+                              RouteSearchDemoViewControllerLink>;

@@ -2,12 +2,9 @@
 
 #include "Coordinate2D.h"
 #include "mapkit/GeoCodeSearchDelegate.h"
+#include "mapkit/MapServiceCall.h"
 
 #include <memory>
-
-namespace net {
-class HttpRequest;
-}
 
 namespace mapkit {
 
@@ -21,8 +18,6 @@ namespace mapkit {
 // more.
 class GeoCodeSearch {
  public:
-  static constexpr double kTimeoutSeconds = 15;
-
   GeoCodeSearch() = default;
   ~GeoCodeSearch();
   GeoCodeSearch(const GeoCodeSearch&) = delete;
@@ -37,11 +32,10 @@ class GeoCodeSearch {
   bool isSearching() const;
 
  private:
-  void finish(net::HttpRequest& reply);
-  void deliver(const ReverseGeoCodeResult& result, int error);
+  void answered(const std::string& body, SearchErrorCode code);
 
   std::weak_ptr<GeoCodeSearchDelegate> delegate_;
-  std::shared_ptr<net::HttpRequest> request_;
+  MapServiceCall call_;
 };
 
 }  // namespace mapkit

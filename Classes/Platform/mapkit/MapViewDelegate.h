@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Coordinate2D.h"
 #include "mapkit/Annotation.h"
+#include "mapkit/MapPoi.h"
 #include "mapkit/Polyline.h"
 
 #include <memory>
@@ -23,6 +25,10 @@ class MapViewDelegate {
   virtual void annotationViewForBubbleTapped(MapView&, AnnotationView&) {}
   virtual void didSelectAnnotationView(MapView&, AnnotationView&) {}
   virtual void regionDidChange(MapView&, bool /*animated*/) {}
+  // A tap on the map away from annotations and labelled places, at that coordinate.
+  virtual void onClickedMapBlank(MapView&, Coordinate2D) {}
+  // A tap on a labelled place of the base map.
+  virtual void onClickedMapPoi(MapView&, const MapPoi&) {}
 };
 
 }  // namespace mapkit

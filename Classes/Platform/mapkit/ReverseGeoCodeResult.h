@@ -1,19 +1,13 @@
 #pragma once
 
 #include "Coordinate2D.h"
+#include "mapkit/PoiInfo.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mapkit {
-
-// A place the map kit knows near a point.
-struct PoiInfo {
-  std::string name;
-  std::string address;
-  Coordinate2D pt;
-};
 
 // The parts of an address, as far as the map kit knows them.
 struct AddressComponent {
