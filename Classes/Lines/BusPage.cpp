@@ -1,12 +1,12 @@
 #include "BusPage.h"
 
-#include "BDVRSConfig.h"
 #include "BusCompletionListView.h"
 #include "Console.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
 #include "ScannedStationCode.h"
+#include "VoiceInputDialog.h"
 #include "scanner/ScannerScreen.h"
 #include "ui/AlertView.h"
 #include "ui/Animation.h"
@@ -18,7 +18,6 @@
 #include "ui/TapGestureRecognizer.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
-#include "voice/RecognizerClient.h"
 #include "voice/RecognizerDialog.h"
 
 namespace {
@@ -30,7 +29,6 @@ constexpr double kListTop = 114;
 constexpr double kBarsHeight = 64;
 constexpr double kTabWidth = 150;
 constexpr double kFooterHeight = 40;
-const ui::Point kVoiceDialogOrigin{9, 128};
 
 // The text without leading and trailing spaces and tabs.
 std::string trimmed(const std::string& text) {
@@ -44,16 +42,6 @@ std::shared_ptr<ui::Button> imageButton(ui::Rect frame, int tag, const std::stri
   button->setTag(tag);
   button->setImage(ui::Image::named(image));
   return button;
-}
-
-// What the recognizer heard: in input mode the candidates joined, else the
-// best result.
-std::string recognisedText(const voice::RecognitionResults& results) {
-  if (voice::RecognizerClient::shared().recognitionProperty() == voice::RecognizerClient::kInputModeProperty)
-    return BDVRSConfig::composeInputModeResult(results);
-  if (results.is_array() && !results.empty() && results.front().is_string())
-    return results.front().get<std::string>();
-  return {};
 }
 
 }  // namespace
@@ -465,25 +453,11 @@ void BusPage::clickedButtonAtIndex(ui::AlertView& alert, int index) {
 
 // --- Voice ---
 
-void BusPage::goVoice() {
-  const BDVRSConfig& config = BDVRSConfig::sharedInstance();
-  recognizer_ = voice::RecognizerDialog::make(kVoiceDialogOrigin, config.theme());
-  recognizer_->setDelegate(weakSelf(static_cast<voice::RecognizerDelegate*>(this)));
-  voice::RecognitionParameters parameters;
-  parameters.nluEnabled = config.isNeedNLU();
-  parameters.language = 0;
-  parameters.recognitionProperty = 1;
-  parameters.resultShowMode = config.resultContinuousShow() ? 1 : 0;
-  parameters.recordPlayTones = config.uiHintMusicSwitch();
-  parameters.tipsOnStart = false;
-  parameters.tipAfterSilence = false;
-  parameters.helpButtonOnSilence = false;
-  recognizer_->startWithParams(parameters);
-}
+void BusPage::goVoice() { recognizer_ = VoiceInputDialog::start(weakSelf(static_cast<voice::RecognizerDelegate*>(this))); }
 
 void BusPage::onEndWithViews(voice::RecognizerDialog&, const voice::RecognitionResults& results) {
   if (!field_) return;
-  const std::string text = recognisedText(results);
+  const std::string text = VoiceInputDialog::recognisedText(results);
   field_->setText(text);
   if (text.empty()) return;
   if (mode_.kind == BusQueryMode::Line)

@@ -1,0 +1,75 @@
+#include "ChoosePointByListPage.h"
+
+#include "BusShouCangCell.h"
+#include "NavigationBars.h"
+#include "OwnBackButton.h"
+#include "PublicMethod.h"
+#include "RecordFields.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/TableView.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr double kBarsHeight = 20 + 44;
+
+std::vector<Json> favouriteStations() {
+  std::vector<Json> entries;
+  for (const auto& station : PublicMethod::getFavouriteStation()) entries.push_back(station.toJson());
+  return entries;
+}
+
+}  // namespace
+
+void ChoosePointByListPage::viewDidLoad() {
+  view()->setBackgroundColor(ui::Color::whiteColor());
+  setTitle(kTitle);
+  OwnBackButton::install(*this, [page = weakSelf(this)] {
+    if (auto self = page.lock()) self->goBackBtnPressed();
+  });
+
+  const ui::Rect area{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight};
+  view()->addSubview(std::make_shared<ui::ImageView>(area));
+  if (!infoArray_) infoArray_ = favouriteStations();
+
+  tableview_ = std::make_shared<ui::TableView>(area, ui::TableView::Style::Plain);
+  tableview_->setBackgroundColor(ui::Color::clearColor());
+  tableview_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  tableview_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  tableview_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  view()->addSubview(tableview_);
+}
+
+void ChoosePointByListPage::viewWillAppear(bool animated) {
+  FramedPage::viewWillAppear(animated);
+  NavigationBars::removeTabBar(*this);
+}
+
+void ChoosePointByListPage::goBackBtnPressed() {
+  if (auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+int ChoosePointByListPage::numberOfRows(ui::TableView&, int) {
+  return infoArray_ ? static_cast<int>(infoArray_->size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> ChoosePointByListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
+  // Nothing is deleted from this list: the row's own delete button stays away.
+  cell->btn()->setHidden(true);
+  if (infoArray_ && indexPath.row >= 0 && indexPath.row < static_cast<int>(infoArray_->size()))
+    cell->setTitle(RecordFields::text((*infoArray_)[static_cast<std::size_t>(indexPath.row)], "name"));
+  return cell;
+}
+
+void ChoosePointByListPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+  table.deselectRow(indexPath, true);
+  auto delegate = delegate_.lock();
+  if (!delegate || !infoArray_ || indexPath.row < 0 || indexPath.row >= static_cast<int>(infoArray_->size())) return;
+  // A copy: the receiver may pop this page (and its entries) away.
+  const Json entry = (*infoArray_)[static_cast<std::size_t>(indexPath.row)];
+  delegate->setShouCangPoiToField(entry);
+  goBackBtnPressed();
+}

@@ -1,0 +1,703 @@
+#include "RoadWayPage.h"
+
+#include <cstdio>
+
+#include "BusCompletionListView.h"
+#include "BusServiceUrls.h"
+#include "ChoosePointByListPage.h"
+#include "Console.h"
+#include "NavigationBars.h"
+#include "PageRegistry.h"
+#include "ProgressHud.h"
+#include "PublicMethod.h"
+#include "RecordFields.h"
+#include "TripQuery.h"
+#include "TripSuggestions.h"
+#include "VoiceInputDialog.h"
+#include "mapkit/Annotation.h"
+#include "mapkit/LocationService.h"
+#include "scanner/ScannerScreen.h"
+#include "ui/ActionSheet.h"
+#include "ui/Animation.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/TableView.h"
+#include "ui/TapGestureRecognizer.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
+#include "voice/RecognizerDialog.h"
+
+namespace {
+
+constexpr const char* kCellIdentifier = "CellIdentifier";
+constexpr double kRowHeight = 30;
+constexpr double kStartRowY = 20;
+constexpr double kEndRowY = 60;
+constexpr double kListsTop = 204;
+constexpr double kStatusBarHeight = 20;
+constexpr double kNavigationBarHeight = 44;
+constexpr double kTabWidth = 100;
+constexpr double kAutoListX = 40;
+constexpr double kAutoListWidth = 220;
+constexpr int kFirstSuggestionRow = 4000;
+
+std::string degreesText(double degrees) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", degrees);
+  return text;
+}
+
+// "120.38299" -> "12038299": the picker's five decimals as a whole number
+// in 1/100000 degree.
+std::string withoutDecimalPoints(std::string text) {
+  std::erase(text, '.');
+  return text;
+}
+
+std::shared_ptr<ui::Button> imageButton(ui::Rect frame, int tag, const std::string& image) {
+  auto button = std::make_shared<ui::Button>(frame);
+  button->setTag(tag);
+  button->setImage(ui::Image::named(image));
+  return button;
+}
+
+RoadWayPage::PointSearchOpener& pointSearchOpener() {
+  static RoadWayPage::PointSearchOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::ViewController> RoadWayPage::make(const RoadWayPageLink&) {
+  return std::make_shared<RoadWayPage>();
+}
+
+RoadWayPage::RoadWayPage() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
+
+RoadWayPage::~RoadWayPage() {
+  if (selectAddrObserver_) ui::NotificationCenter::defaultCenter().removeObserver(*selectAddrObserver_);
+  if (textObserver_) ui::NotificationCenter::defaultCenter().removeObserver(*textObserver_);
+  if (locationService_) {
+    locationService_->setDelegate({});
+    locationService_->stopUserLocationService();
+  }
+}
+
+void RoadWayPage::setPointSearchOpener(PointSearchOpener opener) { pointSearchOpener() = std::move(opener); }
+
+// --- Building and life cycle ---
+
+void RoadWayPage::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  NavigationBars::setNavTitleBar(*this, kTitle);
+  setTitle(kTitle);
+  followPage();
+
+  selectAddrObserver_ = ui::NotificationCenter::defaultCenter().addObserver(
+      weakSelf(static_cast<ui::ViewController*>(this)), kSelectAddr,
+      [this](const ui::NotificationCenter::Notification& note) { chooseAddr(note.userInfo); });
+  suggestions_ = TripSuggestions::make(
+      [this](int fieldTag, const mapkit::SuggestionResult& result) {
+                                         suggestionsArrived(fieldTag, result);
+                                       });
+  startLocating();
+
+  addEndRow(true, kStartRowY);
+  addEndRow(false, kEndRowY);
+  addUpperButtons();
+  addTabStrip();
+  tableViewFavourite_ = addList();
+  tableViewHistory_ = addList();
+  addAdvertiseList();
+
+  auto backgroundTap = std::make_shared<ui::TapGestureRecognizer>();
+  backgroundTap->addAction([page = weakSelf(this)](ui::GestureRecognizer&) {
+    if (auto self = page.lock()) {
+      self->endEditing();
+      self->removeAutoList();
+    }
+  });
+  view()->addGestureRecognizer(backgroundTap);
+  showFavouriteList();
+}
+
+void RoadWayPage::startLocating() {
+  locationService_ = std::make_shared<mapkit::LocationService>();
+  locationService_->setDelegate(weakSelf(static_cast<mapkit::LocationServiceDelegate*>(this)));
+  locationService_->startUserLocationService();
+}
+
+void RoadWayPage::addEndRow(bool isStart, double y) {
+  auto sheet = imageButton({10, y, 30, 30}, isStart ? kStartSheetButton : kEndSheetButton, "daocheng_dingwei.png");
+  sheet->addTarget(weakSelf(this), &RoadWayPage::ActionSheetbuttonPressed);
+  view()->addSubview(sheet);
+
+  auto background = std::make_shared<ui::ImageView>(ui::Rect{40, y, 220, kRowHeight});
+  background->setImage(ui::Image::named("inputBg.png"));
+  view()->addSubview(background);
+
+  auto voice = imageButton({40, y, 30, 30}, isStart ? kStartVoice : kEndVoice, "voice_btn.png");
+  voice->addTarget(weakSelf(this), &RoadWayPage::goVoice);
+  view()->addSubview(voice);
+
+  auto field = std::make_shared<ui::TextField>(ui::Rect{70, y, 190, kRowHeight});
+  field->setTag(isStart ? kStartField : kEndField);
+  field->setPlaceholder(kPlaceholder);
+  field->setFont(ui::Font::system(16));
+  field->setBackgroundColor(ui::Color::clearColor());
+  field->setReturnKeyType(ui::TextField::ReturnKey::Done);
+  field->setDelegate(weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
+  field->setText(isStart ? TripQuery::kMyPosition : "");
+  view()->addSubview(field);
+  (isStart ? startField_ : endField_) = field;
+
+  auto star = imageButton({230, y, 30, 30}, isStart ? kStartStar : kEndStar, "favorites_gray.png");
+  star->addTarget(weakSelf(this), &RoadWayPage::Button_Pressed);
+  view()->addSubview(star);
+}
+
+void RoadWayPage::addUpperButtons() {
+  auto swap = imageButton({270, 35, 40, 40}, kSwapButton, "qiehuan.png");
+  swap->setImage(ui::Image::named("qiehuan_h.png"), ui::ControlStateHighlighted);
+  swap->addTarget(weakSelf(this), &RoadWayPage::Button_Pressed);
+  view()->addSubview(swap);
+
+  auto query = std::make_shared<ui::Button>(ui::Rect{68, 100, 184, 36});
+  query->setTag(kQueryButton);
+  query->setBackgroundImage(ui::Image::named("btn_bg.png"));
+  query->setTitle("查   询");
+  query->setTitleFont(ui::Font::system(22));
+  query->addTarget(weakSelf(this), &RoadWayPage::Button_Pressed);
+  view()->addSubview(query);
+}
+
+// The strip over the three lists. It is shown, so that the history of past
+// searches, the favourite plans and the city's ads can be reached.
+void RoadWayPage::addTabStrip() {
+  tabStrip_ = std::make_shared<ui::View>(ui::Rect{10, 150, 300, 30});
+  tabStrip_->setBackgroundColor(ui::Color::clearColor());
+  auto indicator = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
+  indicator->setTag(kIndicatorTag);
+  indicator->setBackgroundColor(ui::Color::blueColor());
+  indicator->setImage(ui::Image::named("btn_bg.png"));
+  tabStrip_->addSubview(indicator);
+  const std::pair<int, const char*> tabs[] = {
+      {kFavouritesTab, "收藏信息"}, {kHistoryTab, "历史信息"}, {kAdvertiseTab, "本地生活"}};
+  for (const auto& [tag, title] : tabs) {
+    auto tab = std::make_shared<ui::Button>(ui::Rect{kTabWidth * (tag - kFavouritesTab), 0, kTabWidth, 30});
+    tab->setTag(tag);
+    tab->setTitle(title);
+    tab->setTitleColor(ui::Color::blackColor());
+    tab->setTitleFont(ui::Font::system(16));
+    tab->setBackgroundColor(ui::Color::clearColor());
+    tab->addTarget(weakSelf(this), &RoadWayPage::tabBtn_Pressed);
+    tabStrip_->addSubview(tab);
+  }
+  view()->addSubview(tabStrip_);
+}
+
+std::shared_ptr<ui::TableView> RoadWayPage::addList() {
+  const double height = ui::Window::kScreenHeight - kStatusBarHeight - kNavigationBarHeight - kListsTop;
+  auto table = std::make_shared<ui::TableView>(ui::Rect{0, kListsTop, ui::Window::kScreenWidth, height},
+                                               ui::TableView::Style::Plain);
+  table->setBackgroundColor(ui::Color::clearColor());
+  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table->setHidden(true);
+  view()->addSubview(table);
+  return table;
+}
+
+void RoadWayPage::addAdvertiseList() {
+  advertiseList_ = PageRegistry::shared().make(AdvertiseTableControllerLink{.QueryType = "City"});
+  if (!advertiseList_) return;
+  tableViewAdvertise_ = advertiseList_->view();
+  tableViewAdvertise_->setFrame({0, kListsTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kListsTop});
+  tableViewAdvertise_->setBackgroundColor(ui::Color::clearColor());
+  tableViewAdvertise_->setHidden(true);
+  view()->addSubview(tableViewAdvertise_);
+}
+
+std::vector<std::shared_ptr<ui::ViewController>> RoadWayPage::allChildren() const {
+  if (!advertiseList_) return {};
+  return {advertiseList_};
+}
+
+void RoadWayPage::viewWillAppear(bool animated) {
+  FramedPage::viewWillAppear(animated);
+  if (locationService_) locationService_->setDelegate(weakSelf(static_cast<mapkit::LocationServiceDelegate*>(this)));
+  if (suggestions_) suggestions_->setListening(true);
+  if (!textObserver_) {
+    textObserver_ = ui::NotificationCenter::defaultCenter().addObserver(
+        weakSelf(static_cast<ui::ViewController*>(this)), ui::TextField::kTextDidChangeNotification,
+        [this](const ui::NotificationCenter::Notification& note) {
+          for (const auto& field : {startField_, endField_}) {
+            if (note.object == field.get()) textFieldChange(*field);
+          }
+        });
+  }
+  const Value myPlace = PublicMethod::getSetData(kMyPlaceKey);
+  if (myPlace && myPlace->is_string() && !myPlace->get<std::string>().empty()) {
+    startField_->setText(myPlace->get<std::string>());
+    PublicMethod::setObject(Json(""), kMyPlaceKey);
+  }
+  checkIsFavouriteStation(true);
+  checkIsFavouriteStation(false);
+  if (!tableViewFavourite_->isHidden()) loadFavouriteData();
+  if (!tableViewHistory_->isHidden()) loadHistoryData();
+}
+
+void RoadWayPage::viewWillDisappear(bool animated) {
+  FramedPage::viewWillDisappear(animated);
+  if (suggestions_) suggestions_->setListening(false);
+}
+
+void RoadWayPage::viewDidDisappear(bool animated) {
+  FramedPage::viewDidDisappear(animated);
+  if (locationService_) locationService_->setDelegate({});
+  if (textObserver_) ui::NotificationCenter::defaultCenter().removeObserver(*textObserver_);
+  textObserver_.reset();
+}
+
+void RoadWayPage::didUpdateUserLocation(mapkit::LocationService&, const mapkit::UserLocation& location) {
+  position_ = location.location;
+}
+
+// --- The endpoint model ---
+
+void RoadWayPage::setStartStopPoint(bool isStart, const Json& stationId, const Json& stationName,
+                                    const Json& stationMemo, const Json& longitude, const Json& latitude,
+                                    bool keepInput) {
+  recordOf(isStart).fill(stationId, stationName, stationMemo, longitude, latitude);
+  if (keepInput) return;
+  auto field = this->field(isStart);
+  field->resignFirstResponder();
+  field->setText(TripPointRecord::textForm(stationName));
+}
+
+void RoadWayPage::setPoiToField(const Json& station, int number) {
+  const bool start = number == 1;
+  const auto value = [&station](const char* key) {
+    const auto found = station.is_object() ? station.find(key) : station.end();
+    return found == station.end() ? Json() : *found;
+  };
+  setStartStopPoint(start, value("StationID"), value("StationName"), value("StationMemo"), value("Longitude"),
+                    value("Latitude"));
+  checkIsFavouriteStation(start);
+}
+
+void RoadWayPage::setPoinOnMap(const mapkit::PoiInfo& place, int number) {
+  const bool start = number == 1;
+  setStartStopPoint(start, "", place.name, place.address ? Json(*place.address) : Json(),
+                    degreesText(place.pt.longitude), degreesText(place.pt.latitude));
+  checkIsFavouriteStation(start);
+}
+
+// A favourite station is taken only with its coordinates: the stored
+// favourites keep none, and a trip cannot be planned to a name alone.
+void RoadWayPage::setShouCangPoiToField(const Json& station) {
+  TripPointRecord chosen;
+  chosen.fill(Json(), "", "", station.value("Longitude", Json()), station.value("Latitude", Json()));
+  if (!station.is_object() || !chosen.endpoint()) {
+    actions_.toast(TripQuery::kNoCoordinates);
+    return;
+  }
+  setPoiToField(station, isStart_ ? 1 : 2);
+}
+
+void RoadWayPage::chooseAddr(const Json& mapPoint) {
+  if (!mapPoint.is_object()) return;
+  const std::string addr = RecordFields::text(mapPoint, "addr");
+  const bool forStart = RecordFields::text(mapPoint, "isStart") == "1";
+  field(forStart)->setText(addr);
+  setPoiToFields(Json(mapPoint));
+}
+
+void RoadWayPage::setPoiToFields(const Json& mapPoint) {
+  const std::string addr = RecordFields::text(mapPoint, "addr");
+  setStartStopPoint(isStart_, "", addr, addr, withoutDecimalPoints(RecordFields::text(mapPoint, "longitude")),
+                    withoutDecimalPoints(RecordFields::text(mapPoint, "latitude")));
+  checkIsFavouriteStation(isStart_);
+}
+
+void RoadWayPage::setPoiToField(const mapkit::Annotation& annotation) {
+  setStartStopPoint(isStart_, "", annotation.title(), annotation.subtitle(),
+                    degreesText(annotation.coordinate().longitude), degreesText(annotation.coordinate().latitude));
+  checkIsFavouriteStation(isStart_);
+}
+
+void RoadWayPage::checkIsFavouriteStation(bool isStart) {
+  auto star = view()->viewWithTag(isStart ? kStartStar : kEndStar);
+  auto button = std::dynamic_pointer_cast<ui::Button>(star);
+  if (!button) return;
+  const std::string stationId = recordOf(isStart).stationID();
+  if (stationId.empty() || stationId == TripPointRecord::kAbsent) {
+    button->setHidden(true);
+    return;
+  }
+  const bool favourite = PublicMethod::isFavouriteStation(stationId);
+  button->setImage(ui::Image::named(favourite ? "favorites_red.png" : "favorites_gray.png"));
+  button->setHidden(false);
+}
+
+// --- Buttons and typing ---
+
+void RoadWayPage::Button_Pressed(ui::Button& sender) {
+  switch (sender.tag()) {
+    case kSwapButton:
+      swapEnds();
+      break;
+    case kQueryButton:
+      query();
+      break;
+    case kStartStar:
+      toggleFavouriteStation(true);
+      break;
+    case kEndStar:
+      toggleFavouriteStation(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void RoadWayPage::toggleFavouriteStation(bool isStart) {
+  const TripPointRecord& record = recordOf(isStart);
+  const std::string stationId = record.stationID();
+  std::string toast;
+  if (PublicMethod::isFavouriteStation(stationId)) {
+    PublicMethod::deleteFavouriteStation(stationId);
+    toast = PageActions::kFavouriteRemoved;
+  } else {
+    PublicMethod::saveFavouriteStation(record.stationName(), record.json());
+    toast = PageActions::kFavouriteSaved;
+  }
+  checkIsFavouriteStation(true);
+  checkIsFavouriteStation(false);
+  actions_.toast(toast);
+}
+
+void RoadWayPage::swapEnds() {
+  const std::string startText = startField_->text();
+  startField_->setText(endField_->text());
+  endField_->setText(startText);
+  std::swap(start_, stop_);
+  checkIsFavouriteStation(true);
+  checkIsFavouriteStation(false);
+}
+
+void RoadWayPage::query() {
+  const auto outcome = TripQuery::decide(
+      {.startText = startField_->text(), .endText = endField_->text(), .start = start_, .end = stop_, .position = position_});
+  if (const auto* search = std::get_if<TripQuery::PointSearch>(&outcome)) {
+    openPointSearch(search->number, search->text);
+    endEditing();
+    return;
+  }
+  endEditing();
+  if (const auto* refusal = std::get_if<TripQuery::Refusal>(&outcome)) {
+    actions_.toast(refusal->toast);
+    return;
+  }
+  const auto& plan = std::get<TripQuery::Plan>(outcome);
+  if (plan.historyName) PublicMethod::saveRoadWayHistory(start_.json(), stop_.json(), *plan.historyName);
+  actions_.push(plan.link);
+}
+
+void RoadWayPage::openPointSearch(int number, const std::string& text) {
+  if (pointSearchOpener()) pointSearchOpener()(*this, number, text);
+}
+
+void RoadWayPage::textFieldChange(ui::TextField& field) {
+  const bool start = field.tag() == kStartField;
+  recordOf(start).clear();
+  checkIsFavouriteStation(start);
+  if (field.text().empty())
+    removeAutoList();
+  else
+    shaiXuanZhanDian(field.text());
+}
+
+void RoadWayPage::endEditing() {
+  startField_->resignFirstResponder();
+  endField_->resignFirstResponder();
+}
+
+bool RoadWayPage::textFieldShouldBeginEditing(ui::TextField& field) {
+  textFieldTag_ = field.tag();
+  if (field.text() == kTypedPosition) field.setText("");
+  removeAutoList();
+  return true;
+}
+
+bool RoadWayPage::textFieldShouldReturn(ui::TextField& field) {
+  removeAutoList();
+  field.resignFirstResponder();
+  return true;
+}
+
+// --- The point sheet ---
+
+void RoadWayPage::ActionSheetbuttonPressed(ui::Button& sender) {
+  isStart_ = sender.tag() == kStartSheetButton;
+  auto sheet = ui::ActionSheet::make("", weakSelf(static_cast<ui::ActionSheetDelegate*>(this)), "取消", "地图选点",
+                                     {TripQuery::kMyPosition, ChoosePointByListPage::kTitle, "扫码选站"});
+  sheet->showInView(*view());
+}
+
+void RoadWayPage::didDismissWithButtonIndex(ui::ActionSheet&, int index) {
+  switch (index) {
+    case kSheetMapPoint:
+      actions_.push(ChoosePointPageLink{.isStart = isStart_});
+      break;
+    case kSheetMyPosition:
+      field(isStart_)->setText(TripQuery::kMyPosition);
+      break;
+    case kSheetFavouriteStation: {
+      auto list = std::make_shared<ChoosePointByListPage>();
+      list->setDelegate(weakSelf(static_cast<ChoosePointByListPageDelegate*>(this)));
+      if (auto navigation = navigationController()) navigation->pushViewController(list, true);
+      break;
+    }
+    case kSheetScanStation:
+      erweimaPressed();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Place suggestions ---
+
+void RoadWayPage::shaiXuanZhanDian(const std::string& text) {
+  if (suggestions_) suggestions_->search(textFieldTag_, text);
+}
+
+void RoadWayPage::suggestionsArrived(int fieldTag, const mapkit::SuggestionResult& result) {
+  autoNameArray_ = result.keyList;
+  autoPoiArray_ = result.ptList;
+  initAutoList(fieldTag);
+  // Until the rider picks a row, the trip goes to the first place.
+  const Coordinate2D& first = autoPoiArray_.front();
+  setStartStopPoint(fieldTag == kStartField, "", autoNameArray_.front(), autoNameArray_.front(),
+                    degreesText(first.longitude), degreesText(first.latitude), true);
+}
+
+void RoadWayPage::initAutoList(int fieldTag) {
+  removeAutoList();
+  if (!autoList_) autoList_ = std::make_shared<BusCompletionListView>();
+  autoList_->setTag(kAutoListTag);
+  autoList_->setBackgroundColor(ui::Color::clearColor());
+  const auto fieldView = view()->viewWithTag(fieldTag);
+  const double top = fieldView ? fieldView->frame().maxY() : kEndRowY + kRowHeight;
+  autoList_->showRows(autoNameArray_, {kAutoListX, top}, [page = weakSelf(this), fieldTag](int index) {
+    if (auto self = page.lock()) {
+      self->textFieldTag_ = fieldTag;
+      self->gongjiaobtn(kFirstSuggestionRow + index);
+    }
+  });
+  ui::Rect frame = autoList_->frame();
+  autoList_->setFrame({frame.x(), frame.y(), kAutoListWidth, frame.height()});
+  const double fieldWidth = fieldView ? fieldView->frame().width() : 190;
+  autoList_->setContentSize({fieldWidth + 20, frame.height() > 0 ? autoList_->contentSize().height : 0});
+  view()->addSubview(autoList_);
+}
+
+std::shared_ptr<BusCompletionListView> RoadWayPage::autoList() {
+  return std::dynamic_pointer_cast<BusCompletionListView>(view()->viewWithTag(kAutoListTag));
+}
+
+void RoadWayPage::removeAutoList() {
+  if (auto list = view()->viewWithTag(kAutoListTag)) list->removeFromSuperview();
+}
+
+void RoadWayPage::gongjiaobtn(int rowTag) {
+  removeAutoList();
+  const int index = rowTag - kFirstSuggestionRow;
+  if (index < 0 || index >= static_cast<int>(autoNameArray_.size())) return;
+  const auto row = static_cast<std::size_t>(index);
+  const bool start = textFieldTag_ == kStartField;
+  setStartStopPoint(start, "", autoNameArray_[row], autoNameArray_[row], degreesText(autoPoiArray_[row].longitude),
+                    degreesText(autoPoiArray_[row].latitude));
+  checkIsFavouriteStation(start);
+}
+
+// --- Voice ---
+
+void RoadWayPage::goVoice(ui::Button& sender) {
+  if (sender.tag() == kStartVoice) textFieldTag_ = kStartField;
+  if (sender.tag() == kEndVoice) textFieldTag_ = kEndField;
+  recognizer_ = VoiceInputDialog::start(weakSelf(static_cast<voice::RecognizerDelegate*>(this)));
+}
+
+void RoadWayPage::onEndWithViews(voice::RecognizerDialog&, const voice::RecognitionResults& results) {
+  auto field = std::dynamic_pointer_cast<ui::TextField>(view()->viewWithTag(textFieldTag_));
+  if (!field) return;
+  const std::string text = VoiceInputDialog::recognisedText(results);
+  field->setText(text);
+  if (!text.empty()) shaiXuanZhanDian(text);
+}
+
+// --- QR station lookup ---
+
+void RoadWayPage::erweimaPressed() {
+  scanner_ = scanner::ScannerScreen::make();
+  scanner_->setDelegate(weakSelf(static_cast<scanner::ScannerDelegate*>(this)));
+  scanner_->present(true);
+}
+
+void RoadWayPage::didScanResult(scanner::ScannerScreen& screen, const std::string& text) {
+  screen.dismiss(true);
+  lookUpStationCode(text);
+}
+
+void RoadWayPage::didCancel(scanner::ScannerScreen& screen) { screen.dismiss(true); }
+
+void RoadWayPage::lookUpStationCode(const std::string& scannedText) {
+  const std::string code = scannedText.substr(0, scannedText.find(';'));
+  if (code.empty()) {
+    actions_.toast(kNoStationInfo);
+    return;
+  }
+  requests_.send(PageRequests::Request(BusServiceUrls::Query_StaByStationCode(code))
+                     .timeout(kQrLookupTimeout)
+                     .expects(PageRequests::Expects::Object)
+                     .blocking()
+                     .removesOverlay()
+                     .silent(),
+                 [this](const Json& reply) { stationLookedUp(reply); },
+                 [this] { actions_.toast(PageRequests::kNetworkToast); });
+}
+
+void RoadWayPage::stationLookedUp(const Json& reply) {
+  if (RecordFields::text(reply, "StationID").empty()) {
+    actions_.toast(kNoStationInfo);
+    return;
+  }
+  setPoiToField(reply, isStart_ ? 1 : 2);
+}
+
+// --- The lower lists ---
+
+void RoadWayPage::tabBtn_Pressed(ui::Button& sender) {
+  switch (sender.tag()) {
+    case kFavouritesTab:
+      moveIndicator(0);
+      showFavouriteList();
+      break;
+    case kHistoryTab:
+      moveIndicator(kTabWidth);
+      showHistoryList();
+      break;
+    case kAdvertiseTab:
+      moveIndicator(2 * kTabWidth);
+      showAdvertiseList();
+      break;
+    default:
+      break;
+  }
+}
+
+void RoadWayPage::moveIndicator(double x) {
+  auto indicator = tabStrip_->viewWithTag(kIndicatorTag);
+  if (!indicator) return;
+  ui::Animation::animate(0.3, [indicator, x] { indicator->setFrame({x, 28, kTabWidth, 2}); });
+}
+
+void RoadWayPage::showLists(bool favourites, bool history, bool advertise) {
+  tableViewFavourite_->setHidden(!favourites);
+  tableViewHistory_->setHidden(!history);
+  if (tableViewAdvertise_) tableViewAdvertise_->setHidden(!advertise);
+}
+
+void RoadWayPage::showFavouriteList() {
+  showLists(true, false, false);
+  loadFavouriteData();
+}
+
+void RoadWayPage::showHistoryList() {
+  showLists(false, true, false);
+  loadHistoryData();
+}
+
+void RoadWayPage::showAdvertiseList() { showLists(false, false, true); }
+
+void RoadWayPage::loadFavouriteData() {
+  aryFavorite_ = PublicMethod::getFavouriteRoadWayPlan();
+  tableViewFavourite_->reloadData();
+}
+
+void RoadWayPage::loadHistoryData() {
+  aryHistory_ = PublicMethod::getRoadWayHistory();
+  tableViewHistory_->reloadData();
+}
+
+int RoadWayPage::numberOfRows(ui::TableView& table, int) {
+  if (&table == tableViewHistory_.get()) return static_cast<int>(aryHistory_.size());
+  if (&table == tableViewFavourite_.get()) return static_cast<int>(aryFavorite_.size());
+  return 0;
+}
+
+std::shared_ptr<ui::TableViewCell> RoadWayPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  const bool history = &table == tableViewHistory_.get();
+  if (history && row < aryHistory_.size()) cell->setTitle(aryHistory_[row].name);
+  if (!history && row < aryFavorite_.size()) cell->setTitle(aryFavorite_[row].name());
+  // The toolkit's tables have no swipe: the row's delete button deletes.
+  cell->setDelegate(weakSelf(static_cast<BusShouCangCellDelegate*>(this)),
+                    (history ? kHistoryDeleteBase : kFavouriteDeleteBase) + indexPath.row);
+  return cell;
+}
+
+void RoadWayPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+  table.deselectRow(indexPath, true);
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  if (&table == tableViewHistory_.get() && row < aryHistory_.size()) {
+    fillFromHistory(aryHistory_[row]);
+  } else if (&table == tableViewFavourite_.get() && row < aryFavorite_.size()) {
+    const Json& plan = aryFavorite_[row].fields();
+    actions_.push(BusroutesPageDetailLink{.itemDict = {plan},
+                                          .beginPointName = RecordFields::text(plan, "beginPointName"),
+                                          .overPointName = RecordFields::text(plan, "overPointName")});
+  }
+}
+
+void RoadWayPage::fillFromHistory(const RoadWayHistoryRecord& entry) {
+  start_.fillFrom(entry.startPoint);
+  stop_.fillFrom(entry.stopPoint);
+  startField_->setText(start_.stationName());
+  endField_->setText(stop_.stationName());
+  checkIsFavouriteStation(true);
+  checkIsFavouriteStation(false);
+  if (auto plan = TripQuery::planBetween(start_, stop_))
+    actions_.push(*plan);
+  else
+    actions_.toast(TripQuery::kNoCoordinates);
+}
+
+void RoadWayPage::btnDelete_OnClicked(ui::Button& sender) {
+  const int tag = sender.tag();
+  if (tag >= kHistoryDeleteBase)
+    deleteRow(*tableViewHistory_, tag - kHistoryDeleteBase);
+  else if (tag >= kFavouriteDeleteBase)
+    deleteRow(*tableViewFavourite_, tag - kFavouriteDeleteBase);
+}
+
+void RoadWayPage::deleteRow(ui::TableView& table, int row) {
+  if (row < 0) return;
+  const auto index = static_cast<std::size_t>(row);
+  if (&table == tableViewHistory_.get() && index < aryHistory_.size()) {
+    aryHistory_ = PublicMethod::deleteRoadWayHistory(row);
+  } else if (&table == tableViewFavourite_.get() && index < aryFavorite_.size()) {
+    const RoadWayPlanRecord& plan = aryFavorite_[index];
+    aryFavorite_ = PublicMethod::deleteFavouriteRoadWayPlan(plan.name(), plan.detailText());
+  } else {
+    return;
+  }
+  table.deleteRows({{0, row}}, ui::TableView::RowAnimation::Fade);
+}

@@ -1,0 +1,33 @@
+#include "TripSuggestions.h"
+
+#include "Config.h"
+#include "Console.h"
+#include "RecordFields.h"
+
+std::shared_ptr<TripSuggestions> TripSuggestions::make(Answered answered) {
+  std::shared_ptr<TripSuggestions> suggestions(new TripSuggestions(std::move(answered)));
+  suggestions->search_.setDelegate(suggestions);
+  return suggestions;
+}
+
+bool TripSuggestions::search(int fieldTag, const std::string& keyword) {
+  askedTag_ = fieldTag;
+  askedKeyword_ = keyword;
+  const Value city = Config::sharedConfig().ChooseCity();
+  const bool sent = search_.suggestionSearch({city ? RecordFields::textOf(*city) : std::string(), keyword});
+  platform::Console::log(sent ? "建议检索发送成功" : "建议检索发送失败");
+  return sent;
+}
+
+void TripSuggestions::setListening(bool listening) { listening_ = listening; }
+
+void TripSuggestions::onGetSuggestionResult(mapkit::SuggestionSearch&, const mapkit::SuggestionResult& result,
+                                            int error) {
+  if (!listening_ || result.keyword != askedKeyword_) return;
+  if (error != 0) {
+    platform::Console::log("抱歉，未找到结果");
+    return;
+  }
+  if (result.ptList.empty() || result.keyList.size() != result.ptList.size()) return;
+  if (answered_) answered_(askedTag_, result);
+}

@@ -1,0 +1,562 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BusCompletionListView.h"
+#include "ChoosePointByListPage.h"
+#include "PageCatalogue.h"
+#include "PageLinkPrinter.h"
+#include "PageRegistry.h"
+#include "PublicMethod.h"
+#include "RoadWayPage.h"
+#include "Timer.h"
+#include "TripQuery.h"
+#include "UiFixture.h"
+#include "mapkit/CityMapStore.h"
+#include "mapkit/DeviceLocation.h"
+#include "scanner/ScannerScreen.h"
+#include "ui/ActionSheet.h"
+#include "ui/Button.h"
+#include "ui/NavigationController.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+#include "ui/Label.h"
+#include "ui/TextField.h"
+#include "voice/RecognizerClient.h"
+#include "voice/RecognizerDialog.h"
+
+namespace {
+
+constexpr const char* kSuggestions = "http://map.test/map/suggestion/?city=%E5%8D%97%E4%BA%AC%E5%B8%82&keyword=*";
+
+// A page the trip page opens by link: it keeps the link.
+class TripTargetPage : public ui::ViewController {
+ public:
+  explicit TripTargetPage(PageLink link) : link(std::move(link)) {}
+  PageLink link;
+};
+
+std::string suggestionReply(const std::vector<std::string>& names) {
+  Json points = Json::array();
+  for (std::size_t index = 0; index < names.size(); ++index)
+    points.push_back({118.78 + 0.01 * static_cast<double>(index), 32.04});
+  return Json{{"keyList", names}, {"ptList", points}}.dump();
+}
+
+Json station(const std::string& id, const std::string& name) {
+  return {{"StationID", id}, {"StationName", name}, {"StationMemo", name + "北口"}, {"Longitude", "118.781000"},
+          {"Latitude", "32.041000"}};
+}
+
+class RoadWayPagePageTest : public UiFixture {
+ protected:
+  RoadWayPagePageTest() {
+    useConfig(Json{{"SERVERURL", kServer}, {"ADServiceURL", kAdServer}, {"ChooseCity", "南京市"}});
+    mapkit::CityMapStore::shared().configure("http://map.test/", "南京市");
+    ui::Application::shared().launch(nullptr);
+    PageRegistry::resetShared();
+    voice::RecognizerClient::resetShared();
+    for (const char* name : {"BusroutesPage", "BusroutesPageDetail", "ChoosePointPage"})
+      PageRegistry::shared().add(name, [](const PageLink& link) { return std::make_shared<TripTargetPage>(link); });
+    RoadWayPage::setPointSearchOpener([this](RoadWayPage&, int number, const std::string& text) {
+      pointSearches.push_back({number, text});
+    });
+    navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    window->setRootViewController(navigation);
+  }
+  ~RoadWayPagePageTest() override {
+    RoadWayPage::setPointSearchOpener(nullptr);
+    PageRegistry::resetShared();
+    voice::RecognizerClient::resetShared();
+  }
+
+  std::shared_ptr<RoadWayPage> open() {
+    auto page = std::dynamic_pointer_cast<RoadWayPage>(RoadWayPage::make(RoadWayPageLink{}));
+    navigation->pushViewController(page, false);
+    loop().runDue();
+    return page;
+  }
+  // Opens the page where the device is known to be.
+  std::shared_ptr<RoadWayPage> openLocated() {
+    mapkit::DeviceLocation::shared().moveTo({32.05, 118.79});
+    auto page = open();
+    advance(0.5);
+    return page;
+  }
+  std::shared_ptr<ui::TextField> field(int tag) {
+    return std::dynamic_pointer_cast<ui::TextField>(page->view()->viewWithTag(tag));
+  }
+  std::shared_ptr<ui::View> star(int tag) { return page->view()->viewWithTag(tag); }
+  void press(int tag) { ASSERT_TRUE(driver.tapTag(tag)) << driver.lastError(); }
+  std::optional<BusroutesPageLink> pushedPlanList() const {
+    auto top = std::dynamic_pointer_cast<TripTargetPage>(navigation->topViewController());
+    if (!top || !std::holds_alternative<BusroutesPageLink>(top->link)) return std::nullopt;
+    return std::get<BusroutesPageLink>(top->link);
+  }
+  // Types into a field as the rider does, after emptying it.
+  void type(int tag, const std::string& text) {
+    field(tag)->setText("");
+    ASSERT_TRUE(driver.typeText(tag, text)) << driver.lastError();
+  }
+  // Fills both ends with stations, as the point search hands them back.
+  void chooseStations(const std::string& startName, const std::string& endName) {
+    page->setPoiToField(station("101", startName), 1);
+    page->setPoiToField(station("202", endName), 2);
+  }
+  static std::string serviceUrl(const std::string& operationAndQuery) {
+    return std::string(kServer) + "BusService/" + operationAndQuery;
+  }
+  std::string lastToast() const {
+    const auto& toasts = ui::Application::shared().toasts();
+    return toasts.empty() ? std::string() : toasts.back().text;
+  }
+  void chooseInSheet(int sheetButton, const std::string& title) {
+    press(sheetButton);
+    ASSERT_TRUE(driver.pressAlertButton(title)) << driver.lastError();
+    advance(1);
+  }
+
+  std::shared_ptr<ui::NavigationController> navigation;
+  std::shared_ptr<RoadWayPage> page;
+  std::vector<std::pair<int, std::string>> pointSearches;
+};
+
+TEST_F(RoadWayPagePageTest, TheHomeEntryLinkOpensThePageWithTheOwnPositionAsStart) {
+  PageCatalogue::registerAll(PageRegistry::shared());
+  auto made = std::dynamic_pointer_cast<RoadWayPage>(PageRegistry::shared().make(RoadWayPageLink{}));
+  ASSERT_TRUE(made);
+  page = made;
+  navigation->pushViewController(page, false);
+  loop().runDue();
+  EXPECT_EQ(page->title(), "导乘");
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "我的位置");
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "");
+  EXPECT_EQ(field(RoadWayPage::kEndField)->placeholder(), "左侧图标选点");
+  EXPECT_TRUE(page->sartPointDict().json().empty());
+  EXPECT_TRUE(star(RoadWayPage::kStartStar)->isHidden());
+  EXPECT_TRUE(star(RoadWayPage::kEndStar)->isHidden());
+  EXPECT_FALSE(page->tabStrip()->isHidden());
+}
+
+// --- The query ---
+
+TEST_F(RoadWayPagePageTest, EveryRefusalToastsAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::string start;
+    std::string end;
+    bool stations;
+    bool located;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"blank start", " \t ", "", false, true, TripQuery::kNoStart},
+      {"chosen start, blank end", "鼓楼", "  ", true, true, TripQuery::kNoEnd},
+      {"own position twice", "我的位置", "我的位置", false, true, TripQuery::kSameEnds},
+      {"two points of one name", "鼓楼", "鼓楼", true, true, TripQuery::kSameEnds},
+      {"own position unknown", "我的位置", "新街口", true, false, TripQuery::kNoPosition},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page = c.located ? openLocated() : open();
+    if (c.stations) chooseStations(c.start, c.end);
+    field(RoadWayPage::kStartField)->setText(c.start);
+    field(RoadWayPage::kEndField)->setText(c.end);
+    const Json start = page->sartPointDict().json();
+    press(RoadWayPage::kQueryButton);
+    EXPECT_EQ(lastToast(), c.toast);
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_TRUE(pointSearches.empty());
+    EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+    EXPECT_EQ(page->sartPointDict().json(), start);
+    EXPECT_EQ(field(RoadWayPage::kStartField)->text(), c.start);
+    navigation->popToRootViewController(false);
+  }
+}
+
+TEST_F(RoadWayPagePageTest, ATextThatNamesNoPointOpensThePointSearchForItsEnd) {
+  page = openLocated();
+  type(RoadWayPage::kStartField, "  鼓楼 ");
+  press(RoadWayPage::kQueryButton);
+  // The start first, even with the end empty.
+  ASSERT_EQ(pointSearches.size(), 1u);
+  EXPECT_EQ(pointSearches[0], (std::pair<int, std::string>{1, "鼓楼"}));
+
+  // A chosen start edited by one character names no point any more.
+  chooseStations("鼓楼", "新街口");
+  ASSERT_TRUE(driver.typeText(RoadWayPage::kStartField, "站"));
+  EXPECT_FALSE(page->sartPointDict().hasPoint());
+  type(RoadWayPage::kEndField, "夫子庙");
+  page->setPoiToField(station("101", "鼓楼"), 1);
+  press(RoadWayPage::kQueryButton);
+  ASSERT_EQ(pointSearches.size(), 2u);
+  EXPECT_EQ(pointSearches[1], (std::pair<int, std::string>{2, "夫子庙"}));
+  EXPECT_EQ(navigation->topViewController(), page);
+}
+
+TEST_F(RoadWayPagePageTest, AQueryBetweenTwoNamedPointsWritesTheHistoryEachTime) {
+  page = openLocated();
+  chooseStations("鼓楼", "新街口");
+  for (int search = 1; search <= 2; ++search) {
+    press(RoadWayPage::kQueryButton);
+    auto plan = pushedPlanList();
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(*plan, (BusroutesPageLink{.BeginPoint = "118.781000,32.041000",
+                                        .BeginPointName = "鼓楼",
+                                        .OverPoint = "118.781000,32.041000",
+                                        .OverPointName = "新街口"}));
+    navigation->popViewController(false);
+    const auto history = PublicMethod::getRoadWayHistory();
+    ASSERT_EQ(history.size(), static_cast<std::size_t>(search));
+    EXPECT_EQ(history[0].name, "鼓楼 -> 新街口");
+    EXPECT_EQ(history[0].startPoint, page->sartPointDict().json());
+  }
+}
+
+TEST_F(RoadWayPagePageTest, TheOwnPositionIsTheLatestFixAndWritesNoHistory) {
+  page = openLocated();
+  page->setPoiToField(station("202", "新街口"), 2);
+  mapkit::DeviceLocation::shared().moveTo({32.0612345, 118.7801234});
+  advance(0.5);
+  press(RoadWayPage::kQueryButton);
+  auto plan = pushedPlanList();
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->BeginPoint, "118.780123,32.061234");
+  EXPECT_EQ(plan->BeginPointName, "我的位置");
+  EXPECT_EQ(plan->OverPointName, "新街口");
+  EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+}
+
+// --- Hand-backs ---
+
+TEST_F(RoadWayPagePageTest, AMapPointIsStoredInWholeUnitsAndHandedOnInDegrees) {
+  page = openLocated();
+  chooseInSheet(RoadWayPage::kEndSheetButton, "地图选点");
+  auto picker = std::dynamic_pointer_cast<TripTargetPage>(navigation->topViewController());
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->link, PageLink(ChoosePointPageLink{.isStart = false}));
+
+  ui::NotificationCenter::defaultCenter().post(
+      "selectAddr", nullptr,
+      Json{{"addr", "中山路12号"}, {"latitude", "32.04100"}, {"longitude", "120.38299"}, {"isStart", "0"}});
+  navigation->popViewController(false);
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "中山路12号");
+  EXPECT_EQ(page->stopPointDict().field("Longitude"), "12038299");
+  EXPECT_EQ(page->stopPointDict().field("StationID"), "");
+  EXPECT_TRUE(star(RoadWayPage::kEndStar)->isHidden());
+
+  press(RoadWayPage::kQueryButton);
+  auto plan = pushedPlanList();
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->OverPoint, "120.38299,32.041");
+  EXPECT_EQ(plan->OverPointName, "中山路12号");
+}
+
+TEST_F(RoadWayPagePageTest, ThePointSheetsOwnPositionSetsOnlyTheText) {
+  page = openLocated();
+  page->setPoiToField(station("202", "新街口"), 2);
+  PublicMethod::saveFavouriteStation("新街口", station("202", "新街口"));
+  page->checkIsFavouriteStation(false);
+  chooseInSheet(RoadWayPage::kEndSheetButton, "我的位置");
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "我的位置");
+  EXPECT_EQ(page->stopPointDict().stationID(), "202");
+  EXPECT_FALSE(star(RoadWayPage::kEndStar)->isHidden());
+
+  chooseInSheet(RoadWayPage::kStartSheetButton, "取消");
+  EXPECT_TRUE(page->isStart());
+  EXPECT_EQ(navigation->topViewController(), page);
+}
+
+TEST_F(RoadWayPagePageTest, AFavouriteStationIsTakenOnlyWithItsCoordinates) {
+  page = openLocated();
+  PublicMethod::saveFavouriteStation("鼓楼", station("101", "鼓楼"));
+  PublicMethod::saveFavouriteStation("新街口", station("202", "新街口"));
+  chooseInSheet(RoadWayPage::kEndSheetButton, "收藏选点");
+  auto list = std::dynamic_pointer_cast<ChoosePointByListPage>(navigation->topViewController());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->title(), "收藏选点");
+  ASSERT_EQ(list->tableview()->numberOfRows(0), 2);
+  EXPECT_EQ(list->tableview()->rectForRow({0, 1}).height(), 40);
+  auto first = std::dynamic_pointer_cast<BusShouCangCell>(list->tableview()->cellForRow({0, 0}));
+  ASSERT_TRUE(first);
+  auto title = std::dynamic_pointer_cast<ui::Label>(first->viewWithTag(BusShouCangCell::kTitleTag));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text(), "新街口");
+  EXPECT_TRUE(first->btn()->isHidden());
+
+  // The stored favourites keep no coordinates: refused, the end stays empty.
+  ASSERT_TRUE(driver.selectRow(0, 0));
+  EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
+  EXPECT_EQ(navigation->topViewController(), page);
+  EXPECT_FALSE(page->stopPointDict().hasPoint());
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "");
+
+  // An entry with coordinates fills the end and shows its red star.
+  auto withPoint = std::make_shared<ChoosePointByListPage>();
+  withPoint->setInfoArray({station("202", "新街口")});
+  withPoint->setDelegate(page);
+  navigation->pushViewController(withPoint, false);
+  ASSERT_TRUE(driver.selectRow(0, 0));
+  EXPECT_EQ(navigation->topViewController(), page);
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
+  EXPECT_EQ(page->stopPointDict().endpoint(), "118.781000,32.041000");
+  EXPECT_FALSE(star(RoadWayPage::kEndStar)->isHidden());
+
+  // Without a delegate a row does nothing and the list stays.
+  auto orphan = std::make_shared<ChoosePointByListPage>();
+  navigation->pushViewController(orphan, false);
+  ASSERT_TRUE(driver.selectRow(0, 0));
+  EXPECT_EQ(navigation->topViewController(), orphan);
+}
+
+TEST_F(RoadWayPagePageTest, AnEndWithoutCoordinatesIsRefusedNotRoutedAsText) {
+  page = openLocated();
+  chooseStations("鼓楼", "新街口");
+  page->setStartStopPoint(false, "202", "新街口", Json(), Json(), Json());
+  EXPECT_EQ(page->stopPointDict().field("Longitude"), TripPointRecord::kAbsent);
+  press(RoadWayPage::kQueryButton);
+  EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
+  EXPECT_FALSE(pushedPlanList());
+  EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+}
+
+// --- Stars and swap ---
+
+TEST_F(RoadWayPagePageTest, TheStarStoresThenRemovesTheStation) {
+  page = openLocated();
+  page->setPoiToField(station("101", "鼓楼"), 1);
+  auto button = std::dynamic_pointer_cast<ui::Button>(star(RoadWayPage::kStartStar));
+  ASSERT_FALSE(button->isHidden());
+  EXPECT_EQ(button->image().name(), "favorites_gray.png");
+  press(RoadWayPage::kStartStar);
+  EXPECT_EQ(lastToast(), "收藏成功");
+  EXPECT_TRUE(PublicMethod::isFavouriteStation("101"));
+  EXPECT_EQ(button->image().name(), "favorites_red.png");
+  press(RoadWayPage::kStartStar);
+  EXPECT_EQ(lastToast(), "取消收藏成功");
+  EXPECT_FALSE(PublicMethod::isFavouriteStation("101"));
+  EXPECT_EQ(button->image().name(), "favorites_gray.png");
+}
+
+TEST_F(RoadWayPagePageTest, TheSwapExchangesTextsRecordsAndStarsAndTwiceRestores) {
+  page = openLocated();
+  page->setPoiToField(station("101", "鼓楼"), 1);
+  type(RoadWayPage::kEndField, "夫子");
+  const Json start = page->sartPointDict().json();
+  press(RoadWayPage::kSwapButton);
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "夫子");
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "鼓楼");
+  EXPECT_EQ(page->stopPointDict().json(), start);
+  EXPECT_FALSE(page->sartPointDict().hasPoint());
+  EXPECT_TRUE(star(RoadWayPage::kStartStar)->isHidden());
+  EXPECT_FALSE(star(RoadWayPage::kEndStar)->isHidden());
+  press(RoadWayPage::kSwapButton);
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "鼓楼");
+  EXPECT_EQ(page->sartPointDict().json(), start);
+  EXPECT_FALSE(star(RoadWayPage::kStartStar)->isHidden());
+}
+
+// --- Place suggestions ---
+
+TEST_F(RoadWayPagePageTest, SuggestionsListTheNamesAndTheFirstFillsTheEndKeepingTheText) {
+  transport().replyWith(kSuggestions, [](const std::string& url) {
+    const bool many = url.find("keyword=%E5%A4%AB") != std::string::npos;  // "夫"
+    return suggestionReply(many ? std::vector<std::string>{"夫子庙", "夫子庙东", "夫子庙西", "夫子庙南", "夫子庙北"}
+                                : std::vector<std::string>{"鼓楼公园", "鼓楼医院", "鼓楼广场"});
+  });
+  page = openLocated();
+  type(RoadWayPage::kEndField, "鼓楼");
+  auto list = page->autoList();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->tag(), 118);
+  EXPECT_EQ(list->frame(), (ui::Rect{40, 90, 220, 120}));
+  EXPECT_EQ(list->rowTitles(), (std::vector<std::string>{"鼓楼公园", "鼓楼医院", "鼓楼广场"}));
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "鼓楼");
+  EXPECT_EQ(page->stopPointDict().stationName(), "鼓楼公园");
+  EXPECT_EQ(page->stopPointDict().field("Longitude"), "118.780000");
+
+  type(RoadWayPage::kEndField, "夫");
+  EXPECT_EQ(page->autoList()->frame().height(), 160);
+
+  press(4001);
+  EXPECT_FALSE(page->autoList());
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "夫子庙东");
+  EXPECT_FALSE(field(RoadWayPage::kEndField)->isEditing());
+  EXPECT_EQ(page->stopPointDict().field("Longitude"), "118.790000");
+  EXPECT_TRUE(star(RoadWayPage::kEndStar)->isHidden());
+
+  press(RoadWayPage::kQueryButton);
+  auto plan = pushedPlanList();
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->OverPoint, "118.790000,32.040000");
+  EXPECT_EQ(plan->OverPointName, "夫子庙东");
+}
+
+TEST_F(RoadWayPagePageTest, ALateSuggestionFillsOnlyTheFieldItWasAskedFor) {
+  transport().replyAfter(kSuggestions, 1, suggestionReply({"鼓楼公园"}));
+  page = openLocated();
+  type(RoadWayPage::kEndField, "鼓");
+  // The rider moves to the start field before the end's reply comes.
+  ASSERT_TRUE(field(RoadWayPage::kStartField)->becomeFirstResponder());
+  EXPECT_EQ(page->textFieldTag(), RoadWayPage::kStartField);
+  advance(1);
+  EXPECT_FALSE(page->sartPointDict().hasPoint());
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "我的位置");
+  EXPECT_EQ(page->stopPointDict().stationName(), "鼓楼公园");
+  ASSERT_TRUE(page->autoList());
+  EXPECT_EQ(page->autoList()->frame().y(), 90);
+}
+
+TEST_F(RoadWayPagePageTest, AFailedOrEmptySuggestionKeepsTheEarlierList) {
+  page = openLocated();
+  transport().reply(kSuggestions, suggestionReply({"鼓楼公园", "鼓楼医院"}));
+  type(RoadWayPage::kEndField, "鼓");
+  for (const std::string& body : {std::string("oops"), suggestionReply({})}) {
+    transport().reply(kSuggestions, body);
+    ASSERT_TRUE(driver.typeText(RoadWayPage::kEndField, "x"));
+    ASSERT_TRUE(page->autoList());
+    EXPECT_EQ(page->autoList()->rowTitles().size(), 2u);
+    EXPECT_FALSE(page->stopPointDict().hasPoint());
+  }
+  press(4001);
+  EXPECT_EQ(page->stopPointDict().stationName(), "鼓楼医院");
+}
+
+TEST_F(RoadWayPagePageTest, AQueryBeforeTheSuggestionArrivesOpensThePointSearch) {
+  transport().replyAfter(kSuggestions, 2, suggestionReply({"鼓楼公园"}));
+  page = openLocated();
+  type(RoadWayPage::kEndField, "鼓楼");
+  press(RoadWayPage::kQueryButton);
+  ASSERT_EQ(pointSearches.size(), 1u);
+  EXPECT_EQ(pointSearches[0], (std::pair<int, std::string>{2, "鼓楼"}));
+}
+
+// --- Editing, voice and QR ---
+
+TEST_F(RoadWayPagePageTest, EditingRulesOfTheFields) {
+  page = openLocated();
+  field(RoadWayPage::kStartField)->setText("当前位置");
+  ASSERT_TRUE(driver.typeText(RoadWayPage::kStartField, ""));
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "");
+  EXPECT_EQ(page->textFieldTag(), RoadWayPage::kStartField);
+
+  PublicMethod::setObject(Json("我的位置"), RoadWayPage::kMyPlaceKey);
+  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+  navigation->popViewController(false);
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "我的位置");
+  EXPECT_EQ(PublicMethod::getSetData(RoadWayPage::kMyPlaceKey), Value(Json("")));
+  field(RoadWayPage::kStartField)->setText("鼓楼");
+  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+  navigation->popViewController(false);
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "鼓楼");
+}
+
+TEST_F(RoadWayPagePageTest, AVoiceResultFillsTheFieldAndAsksForSuggestions) {
+  transport().replyAfter(kSuggestions, 1, suggestionReply({"新街口广场"}));
+  page = openLocated();
+  page->setPoiToField(station("202", "新街口"), 2);
+  press(RoadWayPage::kEndVoice);
+  EXPECT_EQ(page->textFieldTag(), RoadWayPage::kEndField);
+  auto dialog = voice::RecognizerDialog::shown();
+  ASSERT_TRUE(dialog);
+  page->onEndWithViews(*dialog, voice::RecognitionResults::array({"新街口"}));
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
+  EXPECT_EQ(transport().requestedUrlsContaining("map/suggestion").size(), 1u);
+  EXPECT_EQ(page->stopPointDict().stationID(), "202");
+  advance(1);
+  EXPECT_EQ(page->stopPointDict().stationName(), "新街口广场");
+}
+
+TEST_F(RoadWayPagePageTest, AScannedStationCodeFillsTheSheetsEnd) {
+  page = openLocated();
+  page->setIsStart(true);
+  transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=A%2610"), station("310", "鼓楼").dump());
+  page->lookUpStationCode("A&10;extra");
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "鼓楼");
+  EXPECT_EQ(page->sartPointDict().stationID(), "310");
+  EXPECT_FALSE(star(RoadWayPage::kStartStar)->isHidden());
+
+  struct Case {
+    const char* reply;
+    int status;
+    bool fails;
+    const char* toast;
+  };
+  const Case cases[] = {{"{}", 200, false, "暂无信息"},
+                        {"[]", 200, false, "网络连接不畅"},
+                        {"{}", 500, false, "网络连接不畅"},
+                        {"", 200, true, "网络连接不畅"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toast);
+    if (c.fails)
+      transport().fail(serviceUrl("Query_StaByStationCode/*"));
+    else
+      transport().reply(serviceUrl("Query_StaByStationCode/*"), c.reply, c.status);
+    page->lookUpStationCode("999");
+    EXPECT_EQ(lastToast(), c.toast);
+    EXPECT_EQ(page->sartPointDict().stationID(), "310");
+  }
+}
+
+// --- The lower lists and the page's end ---
+
+TEST_F(RoadWayPagePageTest, AHistoryRowFillsBothEndsAndOpensThePlansWithoutANewEntry) {
+  page = openLocated();
+  chooseStations("鼓楼", "新街口");
+  press(RoadWayPage::kQueryButton);
+  navigation->popViewController(false);
+  chooseStations("夫子庙", "中华门");
+  press(RoadWayPage::kQueryButton);
+  navigation->popViewController(false);
+
+  press(RoadWayPage::kHistoryTab);
+  advance(0.3);
+  EXPECT_EQ(page->tabStrip()->viewWithTag(RoadWayPage::kIndicatorTag)->frame(), (ui::Rect{100, 28, 100, 2}));
+  ASSERT_EQ(page->tableViewHistory()->numberOfRows(0), 2);
+  field(RoadWayPage::kStartField)->setText("");
+  ASSERT_TRUE(driver.selectRow(0, 1, std::nullopt));
+  auto plan = pushedPlanList();
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->BeginPointName, "鼓楼");
+  EXPECT_EQ(plan->OverPointName, "新街口");
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "鼓楼");
+  EXPECT_EQ(PublicMethod::getRoadWayHistory().size(), 2u);
+  navigation->popViewController(false);
+
+  page->deleteRow(*page->tableViewHistory(), 0);
+  page->deleteRow(*page->tableViewHistory(), 0);
+  EXPECT_EQ(page->tableViewHistory()->numberOfRows(0), 0);
+  EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+}
+
+TEST_F(RoadWayPagePageTest, AFavouritePlanRowOpensTheDetailPager) {
+  const Json plan = {{"name", "鼓楼 -> 新街口"}, {"detail", "1路"}, {"beginPointName", "鼓楼"},
+                     {"overPointName", "新街口"}};
+  PublicMethod::saveFavouriteRoadWayPlan("鼓楼 -> 新街口", plan);
+  page = openLocated();
+  ASSERT_EQ(page->tableViewFavourite()->numberOfRows(0), 1);
+  ASSERT_TRUE(driver.selectRow(0, 0));
+  auto top = std::dynamic_pointer_cast<TripTargetPage>(navigation->topViewController());
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->link,
+            PageLink(BusroutesPageDetailLink{.itemDict = {plan}, .beginPointName = "鼓楼", .overPointName = "新街口"}));
+}
+
+TEST_F(RoadWayPagePageTest, ThePageLetGoStopsItsTickerAndHearsNoMore) {
+  page = openLocated();
+  const auto timer = page->newsTimer();
+  ASSERT_TRUE(timer);
+  EXPECT_NE(timer->fireDate(), platform::Timer::kDistantFuture);
+  std::weak_ptr<RoadWayPage> gone = page;
+  navigation->popViewController(false);
+  page.reset();
+  loop().runDue();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_FALSE(timer->isValid());
+  ui::NotificationCenter::defaultCenter().post("selectAddr", nullptr, Json{{"addr", "x"}, {"isStart", "1"}});
+  mapkit::DeviceLocation::shared().moveTo({32.0, 118.0});
+  advance(20);
+}
+
+}  // namespace
