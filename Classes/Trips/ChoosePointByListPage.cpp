@@ -39,6 +39,7 @@ void ChoosePointByListPage::viewDidLoad() {
   tableview_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   tableview_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   view()->addSubview(tableview_);
+  tableview_->reloadData();
 }
 
 void ChoosePointByListPage::viewWillAppear(bool animated) {

@@ -159,6 +159,7 @@ TEST_F(RoadWayPagePageTest, EveryRefusalToastsAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (!c.located) mapkit::DeviceLocation::resetShared();
     page = c.located ? openLocated() : open();
     if (c.stations) chooseStations(c.start, c.end);
     field(RoadWayPage::kStartField)->setText(c.start);
@@ -217,7 +218,7 @@ TEST_F(RoadWayPagePageTest, AQueryBetweenTwoNamedPointsWritesTheHistoryEachTime)
 TEST_F(RoadWayPagePageTest, TheOwnPositionIsTheLatestFixAndWritesNoHistory) {
   page = openLocated();
   page->setPoiToField(station("202", "新街口"), 2);
-  mapkit::DeviceLocation::shared().moveTo({32.0612345, 118.7801234});
+  mapkit::DeviceLocation::shared().moveTo({32.061234, 118.780123});
   advance(0.5);
   press(RoadWayPage::kQueryButton);
   auto plan = pushedPlanList();
