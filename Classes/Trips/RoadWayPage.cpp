@@ -76,14 +76,10 @@ std::shared_ptr<ui::ViewController> RoadWayPage::make(const RoadWayPageLink&) {
 
 RoadWayPage::RoadWayPage() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
 
-RoadWayPage::~RoadWayPage() {
-  if (selectAddrObserver_) ui::NotificationCenter::defaultCenter().removeObserver(*selectAddrObserver_);
-  if (textObserver_) ui::NotificationCenter::defaultCenter().removeObserver(*textObserver_);
-  if (locationService_) {
-    locationService_->setDelegate({});
-    locationService_->stopUserLocationService();
-  }
-}
+// The observers and the location service's delegate hold the page weakly:
+// once it is gone nothing reaches it, even at the process's end when the
+// notification centre may already be gone.
+RoadWayPage::~RoadWayPage() = default;
 
 void RoadWayPage::setPointSearchOpener(PointSearchOpener opener) { pointSearchOpener() = std::move(opener); }
 
