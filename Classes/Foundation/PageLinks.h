@@ -420,6 +420,20 @@ struct RouteSearchDemoViewControllerLink {
   bool operator==(const RouteSearchDemoViewControllerLink&) const = default;
 };
 
+// The point search page for a text of the trip page's start (numuber 1) or
+// end (2) field; its chooser is set on the page itself.
+struct SearchResultLink {
+  static constexpr const char* kClassName = "SearchResult";
+  int numuber = 1;
+  std::string StationName{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"numuber", &SearchResultLink::numuber},
+                      PageLinkField{"StationName", &SearchResultLink::StationName}};
+  }
+  bool operator==(const SearchResultLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -431,4 +445,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               FanKuiXiangQingLink, GroupBookingLink,
                               CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
                               ImageViewControllerLink, TipsLink, ChoosePointPageLink,
-                              RouteSearchDemoViewControllerLink>;
+                              RouteSearchDemoViewControllerLink,
+                              SearchResultLink>;

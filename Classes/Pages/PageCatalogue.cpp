@@ -19,6 +19,7 @@
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
+#include "SearchResult.h"
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
@@ -54,4 +55,5 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
   registry.add<RoadWayPageLink>(&RoadWayPage::make);
+  registry.add<SearchResultLink>([](const SearchResultLink& link) { return SearchResult::make(link); });
 }
