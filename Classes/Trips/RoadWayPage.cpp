@@ -11,6 +11,7 @@
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "RecordFields.h"
+#include "SearchResult.h"
 #include "TripQuery.h"
 #include "TripSuggestions.h"
 #include "VoiceInputDialog.h"
@@ -63,11 +64,6 @@ std::shared_ptr<ui::Button> imageButton(ui::Rect frame, int tag, const std::stri
   return button;
 }
 
-RoadWayPage::PointSearchOpener& pointSearchOpener() {
-  static RoadWayPage::PointSearchOpener opener;
-  return opener;
-}
-
 }  // namespace
 
 std::shared_ptr<ui::ViewController> RoadWayPage::make(const RoadWayPageLink&) {
@@ -80,8 +76,6 @@ RoadWayPage::RoadWayPage() : NewsTickerHost(static_cast<ui::ViewController&>(*th
 // once it is gone nothing reaches it, even at the process's end when the
 // notification centre may already be gone.
 RoadWayPage::~RoadWayPage() = default;
-
-void RoadWayPage::setPointSearchOpener(PointSearchOpener opener) { pointSearchOpener() = std::move(opener); }
 
 // --- Building and life cycle ---
 
@@ -403,8 +397,13 @@ void RoadWayPage::query() {
   actions_.push(plan.link);
 }
 
+// The point search page answers through SearchResultDelegate and closes.
 void RoadWayPage::openPointSearch(int number, const std::string& text) {
-  if (pointSearchOpener()) pointSearchOpener()(*this, number, text);
+  auto search = SearchResult::make();
+  search->setNumuber(number);
+  search->setStationName(text);
+  search->setDelegate(weakSelf(static_cast<SearchResultDelegate*>(this)));
+  if (auto navigation = navigationController()) navigation->pushViewController(search, true);
 }
 
 void RoadWayPage::textFieldChange(ui::TextField& field) {

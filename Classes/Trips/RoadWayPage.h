@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,11 +96,6 @@ class RoadWayPage : public FramedPage,
   static constexpr int kSheetScanStation = 3;
   static constexpr double kQrLookupTimeout = 5;
 
-  // Opens the point search page for end 1 (start) or 2 (end) with the
-  // text; the page answers through SearchResultDelegate.
-  using PointSearchOpener =
-      std::function<void(RoadWayPage& page, int number, const std::string& text)>;
-
   static std::shared_ptr<ui::ViewController> make(const RoadWayPageLink& link);
 
   RoadWayPage();
@@ -165,7 +159,6 @@ class RoadWayPage : public FramedPage,
   const std::shared_ptr<voice::RecognizerDialog>& recognizerViewController() const { return recognizer_; }
   const std::shared_ptr<scanner::ScannerScreen>& scanner() const { return scanner_; }
   std::shared_ptr<BusCompletionListView> autoList();
-  static void setPointSearchOpener(PointSearchOpener opener);
 
   std::vector<std::shared_ptr<ui::ViewController>> allChildren() const override;
 

@@ -10,6 +10,7 @@
 #include "PageRegistry.h"
 #include "PublicMethod.h"
 #include "RoadWayPage.h"
+#include "SearchResult.h"
 #include "Timer.h"
 #include "TripQuery.h"
 #include "UiFixture.h"
@@ -59,14 +60,10 @@ class RoadWayPagePageTest : public UiFixture {
     voice::RecognizerClient::resetShared();
     for (const char* name : {"BusroutesPage", "BusroutesPageDetail", "ChoosePointPage"})
       PageRegistry::shared().add(name, [](const PageLink& link) { return std::make_shared<TripTargetPage>(link); });
-    RoadWayPage::setPointSearchOpener([this](RoadWayPage&, int number, const std::string& text) {
-      pointSearches.push_back({number, text});
-    });
     navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     window->setRootViewController(navigation);
   }
   ~RoadWayPagePageTest() override {
-    RoadWayPage::setPointSearchOpener(nullptr);
     PageRegistry::resetShared();
     voice::RecognizerClient::resetShared();
   }
@@ -89,6 +86,12 @@ class RoadWayPagePageTest : public UiFixture {
   }
   std::shared_ptr<ui::View> star(int tag) { return page->view()->viewWithTag(tag); }
   void press(int tag) { ASSERT_TRUE(driver.tapTag(tag)) << driver.lastError(); }
+  // The point search page on top: the end it is for and its text.
+  std::optional<std::pair<int, std::string>> pointSearch() const {
+    auto search = std::dynamic_pointer_cast<SearchResult>(navigation->topViewController());
+    if (!search) return std::nullopt;
+    return std::pair<int, std::string>{search->numuber(), search->StationName()};
+  }
   std::optional<BusroutesPageLink> pushedPlanList() const {
     auto top = std::dynamic_pointer_cast<TripTargetPage>(navigation->topViewController());
     if (!top || !std::holds_alternative<BusroutesPageLink>(top->link)) return std::nullopt;
@@ -119,7 +122,6 @@ class RoadWayPagePageTest : public UiFixture {
 
   std::shared_ptr<ui::NavigationController> navigation;
   std::shared_ptr<RoadWayPage> page;
-  std::vector<std::pair<int, std::string>> pointSearches;
 };
 
 TEST_F(RoadWayPagePageTest, TheHomeEntryLinkOpensThePageWithTheOwnPositionAsStart) {
@@ -168,7 +170,7 @@ TEST_F(RoadWayPagePageTest, EveryRefusalToastsAndChangesNothing) {
     press(RoadWayPage::kQueryButton);
     EXPECT_EQ(lastToast(), c.toast);
     EXPECT_EQ(navigation->topViewController(), page);
-    EXPECT_TRUE(pointSearches.empty());
+    EXPECT_FALSE(pointSearch());
     EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
     EXPECT_EQ(page->sartPointDict().json(), start);
     EXPECT_EQ(field(RoadWayPage::kStartField)->text(), c.start);
@@ -181,8 +183,8 @@ TEST_F(RoadWayPagePageTest, ATextThatNamesNoPointOpensThePointSearchForItsEnd) {
   type(RoadWayPage::kStartField, "  鼓楼 ");
   press(RoadWayPage::kQueryButton);
   // The start first, even with the end empty.
-  ASSERT_EQ(pointSearches.size(), 1u);
-  EXPECT_EQ(pointSearches[0], (std::pair<int, std::string>{1, "鼓楼"}));
+  EXPECT_EQ(pointSearch(), (std::pair<int, std::string>{1, "鼓楼"}));
+  navigation->popViewController(false);
 
   // A chosen start edited by one character names no point any more.
   chooseStations("鼓楼", "新街口");
@@ -191,9 +193,14 @@ TEST_F(RoadWayPagePageTest, ATextThatNamesNoPointOpensThePointSearchForItsEnd) {
   type(RoadWayPage::kEndField, "夫子庙");
   page->setPoiToField(station("101", "鼓楼"), 1);
   press(RoadWayPage::kQueryButton);
-  ASSERT_EQ(pointSearches.size(), 2u);
-  EXPECT_EQ(pointSearches[1], (std::pair<int, std::string>{2, "夫子庙"}));
-  EXPECT_EQ(navigation->topViewController(), page);
+  EXPECT_EQ(pointSearch(), (std::pair<int, std::string>{2, "夫子庙"}));
+
+  // The point search hands its station back and closes.
+  navigation->popViewController(false);
+  page->setPoiToField(station("303", "夫子庙"), 2);
+  press(RoadWayPage::kQueryButton);
+  ASSERT_TRUE(pushedPlanList());
+  EXPECT_EQ(pushedPlanList()->OverPointName, "夫子庙");
 }
 
 TEST_F(RoadWayPagePageTest, AQueryBetweenTwoNamedPointsWritesTheHistoryEachTime) {
@@ -429,8 +436,7 @@ TEST_F(RoadWayPagePageTest, AQueryBeforeTheSuggestionArrivesOpensThePointSearch)
   page = openLocated();
   type(RoadWayPage::kEndField, "鼓楼");
   press(RoadWayPage::kQueryButton);
-  ASSERT_EQ(pointSearches.size(), 1u);
-  EXPECT_EQ(pointSearches[0], (std::pair<int, std::string>{2, "鼓楼"}));
+  EXPECT_EQ(pointSearch(), (std::pair<int, std::string>{2, "鼓楼"}));
 }
 
 // --- Editing, voice and QR ---
