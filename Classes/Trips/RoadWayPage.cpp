@@ -290,8 +290,9 @@ void RoadWayPage::setPoinOnMap(const mapkit::PoiInfo& place, int number) {
 // favourites keep none, and a trip cannot be planned to a name alone.
 void RoadWayPage::setShouCangPoiToField(const Json& station) {
   TripPointRecord chosen;
-  chosen.fill(Json(), "", "", station.value("Longitude", Json()), station.value("Latitude", Json()));
-  if (!station.is_object() || !chosen.endpoint()) {
+  if (station.is_object())
+    chosen.fill(Json(), "", "", station.value("Longitude", Json()), station.value("Latitude", Json()));
+  if (!chosen.endpoint()) {
     actions_.toast(TripQuery::kNoCoordinates);
     return;
   }

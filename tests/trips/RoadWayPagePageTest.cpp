@@ -311,6 +311,11 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationIsTakenOnlyWithItsCoordinates) {
   EXPECT_EQ(page->stopPointDict().endpoint(), "118.781000,32.041000");
   EXPECT_FALSE(star(RoadWayPage::kEndStar)->isHidden());
 
+  // An entry that is no station record at all is refused the same way.
+  page->setShouCangPoiToField(Json("鼓楼"));
+  EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
+  EXPECT_EQ(page->stopPointDict().stationID(), "202");
+
   // Without a delegate a row does nothing and the list stays.
   auto orphan = std::make_shared<ChoosePointByListPage>();
   navigation->pushViewController(orphan, false);
