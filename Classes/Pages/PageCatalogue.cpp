@@ -22,6 +22,11 @@
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
+#include "AbuoutUs.h"
+#include "BanBenXinXiPage.h"
+#include "LiuLiangTongJiPage.h"
+#include "MainViewSettingController.h"
+#include "QRCodeViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -52,4 +57,9 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusInfoLink>(&EachBusInfo::make);
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
+  registry.add<AbuoutUsLink>(&AbuoutUs::make);
+  registry.add<QRCodeViewControllerLink>(&QRCodeViewController::make);
+  registry.add<MainViewSettingControllerLink>(&MainViewSettingController::make);
+  registry.add<LiuLiangTongJiPageLink>(&LiuLiangTongJiPage::make);
+  registry.add<BanBenXinXiPageLink>(&BanBenXinXiPage::make);
 }
