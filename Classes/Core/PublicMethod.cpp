@@ -4,11 +4,17 @@
 #include "Console.h"
 #include "CoordinateText.h"
 #include "HttpRequest.h"
+#include "InterfaceByteCounters.h"
 #include "KeyValueStore.h"
 #include "Reachability.h"
 #include "TipsCatalogue.h"
 #include "UrlEscaping.h"
 #include "XmlItems.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -276,4 +282,39 @@ Value PublicMethod::getzuobiaozhuanhuanInfo(const std::string& latlon) {
   });
   request->startSynchronous();
   return getObjectForKey("zuobiao");
+}
+
+namespace {
+
+// Adds without wrapping: counters of 64 bits do not overflow in practice,
+// but a figure must never turn negative if they did.
+std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b) {
+  return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
+
+long long interfaceBytes(const std::function<bool(const std::string&)>& counts) {
+  const auto interfaces = platform::InterfaceByteCounters::interfaces();
+  if (!interfaces) return 0;
+  std::uint64_t received = 0;
+  std::uint64_t sent = 0;
+  for (const auto& interface : *interfaces) {
+    if (!counts(interface.name)) continue;
+    received = saturatingAdd(received, interface.receivedBytes);
+    sent = saturatingAdd(sent, interface.sentBytes);
+    platform::Console::log(interface.name + " :iBytes is " + std::to_string(received) + ", oBytes is " +
+                           std::to_string(sent));
+  }
+  const std::uint64_t total = saturatingAdd(received, sent);
+  constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+  return static_cast<long long>(std::min(total, kMost));
+}
+
+}  // namespace
+
+long long PublicMethod::getGprs3GFlowIOBytes() {
+  return interfaceBytes([](const std::string& name) { return name == "pdp_ip0"; });
+}
+
+long long PublicMethod::getInterfaceBytes() {
+  return interfaceBytes([](const std::string& name) { return name.rfind("lo", 0) != 0; });
 }

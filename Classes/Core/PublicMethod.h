@@ -149,6 +149,14 @@ class PublicMethod {
   static std::vector<Json> deleteFavouriteNews(const std::string& newsId);
   static std::vector<Json> deleteAllFavouriteNews();
 
+  // --- Traffic counters ---
+  // Bytes received plus bytes sent since the device started, summed in 64
+  // bits over the interfaces that are up or running: the cellular data
+  // interface "pdp_ip0" alone, or every interface but the loopback ones
+  // (names beginning "lo"). 0 when the interface list cannot be read.
+  static long long getGprs3GFlowIOBytes();
+  static long long getInterfaceBytes();
+
   // --- Toasts ---
   // Shows the text as a toast over the view (normally the calling page's
   // main view): dark grey, at half the view's height, on the application's

@@ -59,6 +59,7 @@ void PageActions::toggleFavourite(const std::function<bool()>& toggle) {
 
 void PageActions::chooseShare(std::function<std::string()> text) {
   auto choice = ui::AlertView::make(kShareTitle, "", {}, "取消", {kTextShare, kScreenshotShare});
+  choice->setTag(kShareAlertTag);
   choice->setHandler([owner = owner_.weak(), text = std::move(text), first = choice->firstOtherButtonIndex()](int index) {
     if (!owner.lock()) return;
     if (index == first) PublicMethod::share(text(), true);

@@ -25,6 +25,7 @@ class PageActions {
     std::function<void()> chosen;
   };
   static constexpr const char* kShareTitle = "选择分享方式";
+  static constexpr int kShareAlertTag = 800;
   static constexpr const char* kTextShare = "文字分享";
   static constexpr const char* kScreenshotShare = "截图分享";
   static constexpr const char* kFavouriteSaved = "收藏成功";

@@ -434,6 +434,27 @@ struct SearchResultLink {
   bool operator==(const SearchResultLink&) const = default;
 };
 
+// The start-page picker: which feature the application opens with.
+struct MainViewSettingControllerLink {
+  static constexpr const char* kClassName = "MainViewSettingController";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const MainViewSettingControllerLink&) const = default;
+};
+
+// The traffic statistics: the data the device's interfaces have moved.
+struct LiuLiangTongJiPageLink {
+  static constexpr const char* kClassName = "LiuLiangTongJiPage";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const LiuLiangTongJiPageLink&) const = default;
+};
+
+// The version page: the application's guide picture.
+struct BanBenXinXiPageLink {
+  static constexpr const char* kClassName = "BanBenXinXiPage";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const BanBenXinXiPageLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -446,4 +467,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
                               ImageViewControllerLink, TipsLink, ChoosePointPageLink,
                               RouteSearchDemoViewControllerLink,
-                              SearchResultLink>;
+                              SearchResultLink, MainViewSettingControllerLink, LiuLiangTongJiPageLink,
+                              BanBenXinXiPageLink>;

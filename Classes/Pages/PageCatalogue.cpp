@@ -24,6 +24,11 @@
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
 #include "RoadWayPage.h"
+#include "AbuoutUs.h"
+#include "BanBenXinXiPage.h"
+#include "LiuLiangTongJiPage.h"
+#include "MainViewSettingController.h"
+#include "QRCodeViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -56,4 +61,9 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<BusPageLink>(&BusPage::make);
   registry.add<RoadWayPageLink>(&RoadWayPage::make);
   registry.add<SearchResultLink>([](const SearchResultLink& link) { return SearchResult::make(link); });
+  registry.add<AbuoutUsLink>(&AbuoutUs::make);
+  registry.add<QRCodeViewControllerLink>(&QRCodeViewController::make);
+  registry.add<MainViewSettingControllerLink>(&MainViewSettingController::make);
+  registry.add<LiuLiangTongJiPageLink>(&LiuLiangTongJiPage::make);
+  registry.add<BanBenXinXiPageLink>(&BanBenXinXiPage::make);
 }

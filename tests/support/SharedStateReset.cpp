@@ -24,6 +24,7 @@
 #include "ui/LocalNotificationCenter.h"
 #include "ui/NotificationCenter.h"
 #include "voice/RecognizerClient.h"
+#include "InterfaceByteCounters.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -87,6 +88,7 @@ void SharedStateReset::resetAll() {
   DemoPoiObject::sharedDemoPoiObject().setNowlocation(Coordinate2D{});
   voice::RecognizerClient::resetShared();
   BDVRSConfig::resetShared();
+  platform::InterfaceByteCounters::resetShared();
 
   net::HttpClient::setTransport(nullptr);
   store::KeyValueStore::setShared(nullptr);

@@ -1,6 +1,6 @@
 #include "HomeImages.h"
 
-#include "QrPattern.h"
+#include "QrSymbol.h"
 #include "Recipes.h"
 #include "Shapes.h"
 #include "TextPainter.h"
@@ -100,9 +100,11 @@ Paint homeBottomPicture() {
   };
 }
 
-Paint qrPicture(const std::string& seed, Colour accent, K markKind) {
+// The symbol of the address with the operator's mark over its centre (the
+// symbol's error correction reads through it).
+Paint qrPicture(const std::string& address, Colour accent, K markKind) {
   return [=](cairo_t* cr, double w, double h) {
-    QrPattern(seed).draw(cr, 0, 0, std::min(w, h));
+    QrSymbol(address).draw(cr, 0, 0, std::min(w, h));
     const double markSize = w * 0.2;
     Shapes::fillRoundedRect(cr, (w - markSize) / 2 - 3, (h - markSize) / 2 - 3, markSize + 6, markSize + 6, 6,
                             palette::white);
@@ -162,8 +164,11 @@ void HomeImages::addEntryGrid(ImageList& list) {
 }
 
 void HomeImages::addQrPictures(ImageList& list) {
-  addImage(list, "AppQRCode", 200, 200, "QR picture page, kind 0 \"二维码下载\" (download picture)",
-           qrPicture("AppQRCode", palette::brand, K::Bus));
-  addImage(list, "WXQRCode", 200, 200, "QR picture page, kind 1 \"Tavelo公众号\" (public account picture)",
-           qrPicture("WXQRCode", palette::green, K::Bubble));
+  addImage(list, "AppQRCode", 200, 200,
+           std::string("QR picture page, kind 0 \"二维码下载\" (download picture): QR code of ") + kDownloadAddress,
+           qrPicture(kDownloadAddress, palette::brand, K::Bus));
+  addImage(list, "WXQRCode", 200, 200,
+           std::string("QR picture page, kind 1 \"Tavelo公众号\" (public account picture): QR code of ") +
+               kPublicAccountAddress,
+           qrPicture(kPublicAccountAddress, palette::green, K::Bubble));
 }
