@@ -434,6 +434,18 @@ struct SearchResultLink {
   bool operator==(const SearchResultLink&) const = default;
 };
 
+// The nearby place list for a keyword; the opener gives it the places it
+// found and its chooser on the page itself.
+struct SearchListPageLink {
+  static constexpr const char* kClassName = "SearchListPage";
+  std::string searchKeyword{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"searchKeyword", &SearchListPageLink::searchKeyword}};
+  }
+  bool operator==(const SearchListPageLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -446,4 +458,4 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
                               ImageViewControllerLink, TipsLink, ChoosePointPageLink,
                               RouteSearchDemoViewControllerLink,
-                              SearchResultLink>;
+                              SearchResultLink, SearchListPageLink>;

@@ -4,6 +4,7 @@
 #include "AdvertiseTableController.h"
 #include "AdvertisingDetail.h"
 #include "BusPage.h"
+#include "ChoosePointPage.h"
 #include "CustomDetailPage.h"
 #include "CustomTableView.h"
 #include "EachBusByZhanDianPage.h"
@@ -19,6 +20,7 @@
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
+#include "SearchListPage.h"
 #include "SearchResult.h"
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
@@ -54,4 +56,6 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
   registry.add<SearchResultLink>([](const SearchResultLink& link) { return SearchResult::make(link); });
+  registry.add<SearchListPageLink>(&SearchListPage::make);
+  registry.add<ChoosePointPageLink>(&ChoosePointPage::make);
 }
