@@ -118,6 +118,8 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       ChoosePointPageLink{.isStart = true},
       RouteSearchDemoViewControllerLink{.plan = Json{{"distance", 2400}}, .beginPointName = "鼓楼",
                                         .overPointName = "新街口", .index = 2},
+      SearchResultLink{.numuber = 2, .StationName = "鼓楼"},
+      SearchListPageLink{.searchKeyword = "银行"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

@@ -92,11 +92,11 @@ TEST(CityMapPlacesTest, KeepsThePlacesOfAGoodShapeAndTheMapWhateverTheRest) {
 
 TEST_F(MapTapTest, ATapOnTheMapTellsTheCoordinateAndOneOnALabelThePlace) {
   auto map = showMap(16);
-  const ui::Point blank = onScreen(*map, {32.035, 118.775});
+  const ui::Point blank = onScreen(*map, {32.039, 118.783});
   ASSERT_TRUE(driver.tapAt(blank)) << driver.lastError();
   ASSERT_EQ(taps->blanks.size(), 1u);
-  EXPECT_NEAR(taps->blanks[0].latitude, 32.035, 1e-4);
-  EXPECT_NEAR(taps->blanks[0].longitude, 118.775, 1e-4);
+  EXPECT_NEAR(taps->blanks[0].latitude, 32.039, 1e-4);
+  EXPECT_NEAR(taps->blanks[0].longitude, 118.783, 1e-4);
   EXPECT_TRUE(taps->pois.empty());
 
   // The label stands above the place's dot.

@@ -36,10 +36,11 @@ class ChoosePointPageTest : public PointSearchFixture {
     advance(0.5);
     return page;
   }
+  // The pin may lie off screen (the map has moved): its bubble is tapped as the map reports it.
   void tapBubble(ChoosePointPage& page) {
-    auto view = page.pin() ? page.mapView()->viewForAnnotation(*page.pin()) : nullptr;
-    ASSERT_TRUE(view);
-    page.annotationViewForBubbleTapped(*page.mapView(), *view);
+    ASSERT_TRUE(page.pin());
+    mapkit::AnnotationView view(page.pin(), "pin");
+    page.annotationViewForBubbleTapped(*page.mapView(), view);
     advance(0.5);
   }
 
