@@ -455,6 +455,18 @@ struct BanBenXinXiPageLink {
   bool operator==(const BanBenXinXiPageLink&) const = default;
 };
 
+// The nearby place list for a keyword; the opener gives it the places it
+// found and its chooser on the page itself.
+struct SearchListPageLink {
+  static constexpr const char* kClassName = "SearchListPage";
+  std::string searchKeyword{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"searchKeyword", &SearchListPageLink::searchKeyword}};
+  }
+  bool operator==(const SearchListPageLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -468,4 +480,4 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               ImageViewControllerLink, TipsLink, ChoosePointPageLink,
                               RouteSearchDemoViewControllerLink,
                               SearchResultLink, MainViewSettingControllerLink, LiuLiangTongJiPageLink,
-                              BanBenXinXiPageLink>;
+                              BanBenXinXiPageLink, SearchListPageLink>;

@@ -4,6 +4,7 @@
 #include "AdvertiseTableController.h"
 #include "AdvertisingDetail.h"
 #include "BusPage.h"
+#include "ChoosePointPage.h"
 #include "CustomDetailPage.h"
 #include "CustomTableView.h"
 #include "EachBusByZhanDianPage.h"
@@ -19,6 +20,7 @@
 #include "PageRegistry.h"
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
+#include "SearchListPage.h"
 #include "SearchResult.h"
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
@@ -66,4 +68,6 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<MainViewSettingControllerLink>(&MainViewSettingController::make);
   registry.add<LiuLiangTongJiPageLink>(&LiuLiangTongJiPage::make);
   registry.add<BanBenXinXiPageLink>(&BanBenXinXiPage::make);
+  registry.add<SearchListPageLink>(&SearchListPage::make);
+  registry.add<ChoosePointPageLink>(&ChoosePointPage::make);
 }

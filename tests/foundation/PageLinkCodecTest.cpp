@@ -122,6 +122,7 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       MainViewSettingControllerLink{},
       LiuLiangTongJiPageLink{},
       BanBenXinXiPageLink{},
+      SearchListPageLink{.searchKeyword = "银行"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

@@ -31,6 +31,26 @@ std::vector<CityMap::Area> areasOf(const Json& list) {
   return areas;
 }
 
+// The places that have a name and a [lon, lat] location; a place of any other
+// shape is left out, and the rest of the map stands.
+std::vector<CityMap::Place> placesOf(const Json& document) {
+  std::vector<CityMap::Place> places;
+  const auto list = document.find("places");
+  if (list == document.end() || !list->is_array()) return places;
+  for (const Json& entry : *list) {
+    if (!entry.is_object()) continue;
+    const auto name = entry.find("name");
+    const auto location = entry.find("location");
+    if (name == entry.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) continue;
+    if (location == entry.end() || !location->is_array() || location->size() != 2 || !location->at(0).is_number() ||
+        !location->at(1).is_number())
+      continue;
+    places.push_back({name->get<std::string>(), Mercator::mapPointForCoordinate(
+                                                     {location->at(1).get<double>(), location->at(0).get<double>()})});
+  }
+  return places;
+}
+
 }  // namespace
 
 std::shared_ptr<const CityMap> CityMap::fromJson(const std::string& text) {
@@ -47,6 +67,7 @@ std::shared_ptr<const CityMap> CityMap::fromJson(const std::string& text) {
     map->blocks_ = areasOf(document.at("blocks"));
     map->water_ = areasOf(document.at("water"));
     map->parks_ = areasOf(document.at("parks"));
+    map->places_ = placesOf(document);
   } catch (const Json::exception&) {
     return nullptr;
   }

@@ -9,7 +9,8 @@
 namespace mapkit {
 
 // A city's map as the map server sends it, turned into map points: named streets,
-// and blocks, water and parks as rings. Each feature keeps its bounds so that a
+// blocks, water and parks as rings, and labelled places (none when the
+// document names none). Each feature keeps its bounds so that a
 // drawing of part of the city skips the rest.
 class CityMap {
  public:
@@ -23,6 +24,11 @@ class CityMap {
     std::vector<MapPoint> ring;
     MapRect bounds;
   };
+  // A labelled place of the base map.
+  struct Place {
+    std::string name;
+    MapPoint point;
+  };
 
   // The map of a document, or null when the text is not such a document.
   static std::shared_ptr<const CityMap> fromJson(const std::string& text);
@@ -31,6 +37,7 @@ class CityMap {
   const std::vector<Area>& blocks() const { return blocks_; }
   const std::vector<Area>& water() const { return water_; }
   const std::vector<Area>& parks() const { return parks_; }
+  const std::vector<Place>& places() const { return places_; }
   // Everything the map holds.
   MapRect bounds() const { return bounds_; }
 
@@ -39,6 +46,7 @@ class CityMap {
   std::vector<Area> blocks_;
   std::vector<Area> water_;
   std::vector<Area> parks_;
+  std::vector<Place> places_;
   MapRect bounds_;
 };
 

@@ -13,8 +13,6 @@
 namespace mapkit {
 namespace {
 
-// Names are lettered from this zoom level on; below it they would cover the streets.
-constexpr double kNamesFromZoom = 14.5;
 constexpr double kNameFontSize = 10;
 
 MapRect inflated(const MapRect& rect, double by) {
@@ -37,6 +35,7 @@ const ui::Color CityMapPainter::kParkColor = ui::Color::rgb(196, 228, 180);
 const ui::Color CityMapPainter::kWaterColor = ui::Color::rgb(166, 206, 240);
 const ui::Color CityMapPainter::kStreetColor = ui::Color::rgb(255, 255, 255);
 const ui::Color CityMapPainter::kStreetCasingColor = ui::Color::rgb(205, 200, 190);
+const ui::Color CityMapPainter::kPlaceColor = ui::Color::rgb(176, 82, 40);
 
 void CityMapPainter::draw(cairo_t* cr, const MapProjection& projection, const MapRect& area) const {
   cairo_save(cr);
@@ -48,7 +47,11 @@ void CityMapPainter::draw(cairo_t* cr, const MapProjection& projection, const Ma
   drawAreas(cr, map_.parks(), kParkColor, projection, reach);
   drawAreas(cr, map_.water(), kWaterColor, projection, reach);
   drawStreets(cr, projection, reach);
-  if (zoomLevel_ >= kNamesFromZoom) drawStreetNames(cr, projection, reach);
+  // Below this zoom level names would cover the streets.
+  if (letters(zoomLevel_)) {
+    drawStreetNames(cr, projection, reach);
+    drawPlaceNames(cr, projection, reach);
+  }
   cairo_restore(cr);
 }
 
@@ -102,6 +105,25 @@ void CityMapPainter::drawStreetNames(cairo_t* cr, const MapProjection& projectio
       ui::TextLayout::draw(cr, street.name, style, ui::Rect(-60, -kNameFontSize * 0.75, 120, kNameFontSize * 1.5));
       cairo_restore(cr);
     }
+  }
+}
+
+void CityMapPainter::drawPlaceNames(cairo_t* cr, const MapProjection& projection, const MapRect& area) const {
+  ui::TextStyle style;
+  style.font = ui::Font::boldSystem(kNameFontSize);
+  style.color = kPlaceColor;
+  style.alignment = ui::TextAlignment::Center;
+  ui::Painter::setColor(cr, kPlaceColor);
+  for (const CityMap::Place& place : map_.places()) {
+    const MapPoint& point = place.point;
+    if (point.x < area.origin.x || point.x > area.maxX() || point.y < area.origin.y || point.y > area.maxY()) continue;
+    const ui::Point at = projection.pointFor(place.point);
+    cairo_new_path(cr);
+    cairo_arc(cr, at.x, at.y, kPlaceDotRadius, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    ui::TextLayout::draw(cr, place.name, style,
+                         ui::Rect(at.x - kPlaceLabelWidth / 2, at.y - kPlaceDotRadius - kPlaceLabelHeight,
+                                  kPlaceLabelWidth, kPlaceLabelHeight));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/Painter.h"
 #include "ui/PanGestureRecognizer.h"
 #include "ui/PinchGestureRecognizer.h"
+#include "ui/TapGestureRecognizer.h"
 
 #include <cairo.h>
 
@@ -22,7 +23,6 @@ constexpr double kAnnotationMargin = 48;
 
 MapView::MapView(ui::Rect frame) : ui::View(frame) {
   setClipsToBounds(true);
-  setTapAction([this] { deselectAnnotation(); });
 }
 
 MapView::~MapView() = default;
@@ -39,6 +39,9 @@ void MapView::setUpOnce() {
   auto pinch = std::make_shared<ui::PinchGestureRecognizer>();
   pinch->addTarget(std::weak_ptr<MapView>(self), &MapView::pinched);
   addGestureRecognizer(pinch);
+  auto tap = std::make_shared<ui::TapGestureRecognizer>();
+  tap->addTarget(std::weak_ptr<MapView>(self), &MapView::tapped);
+  addGestureRecognizer(tap);
   loadCity();
 }
 
@@ -121,6 +124,34 @@ void MapView::pinched(ui::PinchGestureRecognizer& pinch) {
   if (pinch.state() == State::Began) gestureStartZoom_ = zoom_;
   if (pinch.scale() > 0) zoom_ = std::clamp(gestureStartZoom_ + std::log2(pinch.scale()), kMinZoomLevel, kMaxZoomLevel);
   regionChanged(pinch.state() == State::Ended);
+}
+
+void MapView::tapped(ui::TapGestureRecognizer& tap) {
+  if (tap.state() != ui::GestureRecognizerState::Ended) return;
+  const ui::Point at = tap.locationInView(this);
+  deselectAnnotation();
+  auto delegate = delegate_.lock();
+  if (!delegate) return;
+  if (const auto place = placeAt(at))
+    delegate->onClickedMapPoi(*this, *place);
+  else
+    delegate->onClickedMapBlank(*this, convertPoint(at));
+}
+
+std::optional<MapPoi> MapView::placeAt(ui::Point point) const {
+  if (!cityMap_ || !CityMapPainter::letters(zoom_)) return std::nullopt;
+  // The dot is small: a finger near it counts.
+  constexpr double kDotReach = 12;
+  for (const CityMap::Place& place : cityMap_->places()) {
+    const ui::Point dot = convertCoordinate(Mercator::coordinateForMapPoint(place.point));
+    const ui::Rect label{dot.x - CityMapPainter::kPlaceLabelWidth / 2,
+                         dot.y - CityMapPainter::kPlaceDotRadius - CityMapPainter::kPlaceLabelHeight,
+                         CityMapPainter::kPlaceLabelWidth, CityMapPainter::kPlaceLabelHeight};
+    const bool onLabel = point.x >= label.x() && point.x <= label.maxX() && point.y >= label.y() && point.y <= label.maxY();
+    if (onLabel || std::hypot(point.x - dot.x, point.y - dot.y) <= kDotReach)
+      return MapPoi{place.name, Mercator::coordinateForMapPoint(place.point)};
+  }
+  return std::nullopt;
 }
 
 // --- Annotations ---

@@ -13,6 +13,7 @@
 #include "ui/View.h"
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 namespace ui {
 class PanGestureRecognizer;
 class PinchGestureRecognizer;
+class TapGestureRecognizer;
 }  // namespace ui
 
 namespace mapkit {
@@ -27,7 +29,10 @@ namespace mapkit {
 // A map of the city: the drawn streets, blocks, water and parks underneath (from
 // the map kit's city store, drawn once per tile and zoom level), the overlays'
 // lines over them and the annotations' views on top. Dragging pans it, pinching
-// zooms it. Annotation views are asked of the delegate only for annotations on
+// zooms it; a tap away from the annotations closes the bubble and tells the
+// delegate what was tapped: a labelled place of the base map (its label or
+// its dot, where the map letters names) or the map's coordinate there.
+// Annotation views are asked of the delegate only for annotations on
 // screen, and go back to a reuse pool by identifier when they leave it.
 class MapView : public ui::View {
  public:
@@ -103,6 +108,9 @@ class MapView : public ui::View {
   void loadCity();
   void panned(ui::PanGestureRecognizer& pan);
   void pinched(ui::PinchGestureRecognizer& pinch);
+  void tapped(ui::TapGestureRecognizer& tap);
+  // The labelled place whose label or dot lies under the point, if any.
+  std::optional<MapPoi> placeAt(ui::Point point) const;
   void regionChanged(bool finished);
   void placeAnnotationViews();
   void showViewFor(const std::shared_ptr<Annotation>& annotation, ui::Point at);

@@ -1,0 +1,168 @@
+#include "ChoosePointPage.h"
+
+#include "Console.h"
+#include "MapPointRecord.h"
+#include "OwnBackButton.h"
+#include "mapkit/AnnotationView.h"
+#include "mapkit/GeoCodeSearch.h"
+#include "mapkit/LocationService.h"
+#include "mapkit/MapView.h"
+#include "mapkit/ReverseGeoCodeResult.h"
+#include "mapkit/UserLocation.h"
+#include "ui/Button.h"
+#include "ui/NavigationController.h"
+#include "ui/NotificationCenter.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr const char* kPinReuseId = "pin";
+constexpr double kZoomButtonWidth = 45;
+constexpr double kZoomButtonHeight = 49;
+// Tops of the buttons above the screen's bottom edge.
+constexpr double kZoomOutFromBottom = 207;
+constexpr double kZoomInFromBottom = 256;
+
+}  // namespace
+
+std::shared_ptr<ui::ViewController> ChoosePointPage::make(const ChoosePointPageLink& link) {
+  auto page = std::make_shared<ChoosePointPage>();
+  page->setIsStart(link.isStart);
+  return page;
+}
+
+ChoosePointPage::~ChoosePointPage() = default;
+
+void ChoosePointPage::viewDidLoad() {
+  view()->setBackgroundColor(ui::Color::whiteColor());
+  setTitle(kTitle);
+  auto page = weakSelf(this);
+  OwnBackButton::install(*this, [page] {
+    if (auto self = page.lock()) self->goBackBtnPressed();
+  });
+  addZoomButtons();
+
+  mapView_ = std::make_shared<mapkit::MapView>(view()->bounds());
+  view()->insertSubview(mapView_, 0);
+  mapView_->setDelegate(weakSelf(static_cast<mapkit::MapViewDelegate*>(this)));
+  mapView_->setZoomLevel(10);
+  locService_ = std::make_shared<mapkit::LocationService>();
+  locService_->setDelegate(weakSelf(static_cast<mapkit::LocationServiceDelegate*>(this)));
+  locService_->startUserLocationService();
+  mapView_->setShowsUserLocation(true);
+  geocodesearch_ = std::make_shared<mapkit::GeoCodeSearch>();
+  geocodesearch_->setDelegate(weakSelf(static_cast<mapkit::GeoCodeSearchDelegate*>(this)));
+  mapView_->setZoomLevel(kZoomLevel);
+
+  auto initial = std::make_shared<mapkit::Annotation>();
+  initial->setCoordinate(kInitialPin);
+  initial->setSubtitle(kOwnPosition);
+  placePin(initial);
+}
+
+void ChoosePointPage::addZoomButtons() {
+  const double screenHeight = ui::Window::kScreenHeight;
+  const struct {
+    int tag;
+    double top;
+    const char* image;
+    const char* pressed;
+    void (ChoosePointPage::*action)(ui::Button&);
+  } buttons[] = {{kZoomInTag, screenHeight - kZoomInFromBottom, "zoom_in.png", "zoom_in_h.png", &ChoosePointPage::ZoomIn},
+                 {kZoomOutTag, screenHeight - kZoomOutFromBottom, "zoom_out.png", "zoom_out_h.png",
+                  &ChoosePointPage::ZoomOut}};
+  for (const auto& each : buttons) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{kZoomButtonX, each.top, kZoomButtonWidth, kZoomButtonHeight});
+    button->setTag(each.tag);
+    button->setImage(ui::Image::named(each.image));
+    button->setImage(ui::Image::named(each.pressed), ui::ControlStateHighlighted);
+    button->setBackgroundImage(ui::Image::named("select_bg.png"));
+    button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
+    button->addTarget(weakSelf(this), each.action);
+    view()->addSubview(button);
+  }
+}
+
+void ChoosePointPage::viewControllerWillBeReleased() {
+  if (mapView_) mapView_->setDelegate({});
+  if (locService_) {
+    locService_->stopUserLocationService();
+    locService_->setDelegate({});
+  }
+  if (geocodesearch_) geocodesearch_->setDelegate({});
+}
+
+void ChoosePointPage::goBackBtnPressed() {
+  if (auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void ChoosePointPage::ZoomIn(ui::Button&) { mapView_->setZoomLevel(mapView_->zoomLevel() + 1); }
+
+void ChoosePointPage::ZoomOut(ui::Button&) { mapView_->setZoomLevel(mapView_->zoomLevel() - 1); }
+
+// --- Taps and addresses ---
+
+void ChoosePointPage::onClickedMapBlank(mapkit::MapView&, Coordinate2D coordinate) { lookUp(coordinate); }
+
+void ChoosePointPage::onClickedMapPoi(mapkit::MapView&, const mapkit::MapPoi& place) { lookUp(place.pt); }
+
+void ChoosePointPage::lookUp(Coordinate2D coordinate) {
+  const bool sent = geocodesearch_->reverseGeoCode(coordinate);
+  platform::Console::log(sent ? "反geo检索发送成功" : "反geo检索发送失败");
+}
+
+void ChoosePointPage::onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const mapkit::ReverseGeoCodeResult& result,
+                                                int error) {
+  mapView_->removeAnnotations(mapView_->annotations());
+  mapView_->removeOverlays(mapView_->overlays());
+  pin_.reset();
+  if (error != 0) return;
+  selectAddr_ = result.address;
+  auto pin = std::make_shared<mapkit::Annotation>();
+  pin->setCoordinate(result.location);
+  pin->setTitle(result.address);
+  mapView_->setCenterCoordinate(result.location);
+  placePin(pin);
+}
+
+void ChoosePointPage::placePin(const std::shared_ptr<mapkit::Annotation>& pin) {
+  pin_ = pin;
+  mapView_->addAnnotation(pin);
+  mapView_->selectAnnotation(pin, true);
+}
+
+void ChoosePointPage::annotationViewForBubbleTapped(mapkit::MapView&, mapkit::AnnotationView&) {
+  if (selectAddr_ == kOwnPosition || !pin_) return;
+  // The point whose address this is: the pin's, wherever the map has moved since.
+  const MapPointRecord record = MapPointRecord::make(selectAddr_, pin_->coordinate(), isStart_);
+  auto keep = shared_from_this();
+  ui::NotificationCenter::defaultCenter().post(MapPointRecord::kNotification, nullptr, record.toJson());
+  goBackBtnPressed();
+}
+
+void ChoosePointPage::didSelectAnnotationView(mapkit::MapView&, mapkit::AnnotationView&) {
+  platform::Console::log("selected annotation");
+}
+
+std::shared_ptr<mapkit::AnnotationView> ChoosePointPage::viewForAnnotation(
+    mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) {
+  auto view = map.dequeueReusableAnnotationViewWithIdentifier(kPinReuseId);
+  if (view)
+    view->setAnnotation(annotation);
+  else
+    view = std::make_shared<mapkit::AnnotationView>(annotation, kPinReuseId);
+  view->setImage(ui::Image::named("icon_position.png"));
+  view->setCanShowCallout(true);
+  return view;
+}
+
+// --- Position ---
+
+void ChoosePointPage::didUpdateUserLocation(mapkit::LocationService&, const mapkit::UserLocation& fix) {
+  platform::Console::log("didUpdateUserLocation lat " + std::to_string(fix.location.latitude) + " lon " +
+                         std::to_string(fix.location.longitude));
+}
+
+void ChoosePointPage::didFailToLocateUserWithError(mapkit::LocationService&, int error) {
+  platform::Console::log("location error " + std::to_string(error));
+}

@@ -1,0 +1,63 @@
+#include "MoHuSouSuo.h"
+
+#include "BusServiceUrls.h"
+#include "NavigationBars.h"
+#include "RecordFields.h"
+#include "RunLoop.h"
+#include "ZuVoMoHuCell.h"
+#include "ui/TableView.h"
+
+void MoHuSouSuo::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  dressAsPage(kTitle);
+  const ui::Rect bounds = view()->bounds();
+  table_ = std::make_shared<ui::TableView>(ui::Rect{0, 0, bounds.width(), bounds.height() - kListShortfall},
+                                           ui::TableView::Style::Plain);
+  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  table_->setBackgroundColor(ui::Color::clearColor());
+  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  view()->addSubview(table_);
+  auto page = weakSelf(this);
+  platform::RunLoop::main().post([page] {
+    if (auto self = page.lock()) self->seachTableviewing();
+  });
+}
+
+void MoHuSouSuo::seachTableviewing() {
+  requests_.send(PageRequests::Request(BusServiceUrls::Query_StaByStationNameOri(StationName()))
+                     .timeout(kTimeout)
+                     .blocking()
+                     .removesOverlay(),
+                 [this](const Json& reply) { stationsArrived(reply); });
+}
+
+void MoHuSouSuo::stationsArrived(const Json& reply) {
+  std::vector<Json> stations;
+  for (const Json& entry : reply) {
+    if (entry.is_object()) stations.push_back(entry);
+  }
+  if (stations.empty()) return;
+  SearchArray_ = std::move(stations);
+  table_->reloadData();
+}
+
+std::shared_ptr<ui::TableViewCell> MoHuSouSuo::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell = std::dynamic_pointer_cast<ZuVoMoHuCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  if (!cell) cell = std::make_shared<ZuVoMoHuCell>(kCellIdentifier);
+  if (indexPath.row >= 0 && indexPath.row < static_cast<int>(SearchArray_.size())) {
+    const Json& station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
+    cell->setStation(RecordFields::text(station, "StationName"), RecordFields::text(station, "StationMemo"));
+  }
+  return cell;
+}
+
+std::optional<double> MoHuSouSuo::heightForRow(ui::TableView&, ui::IndexPath) { return ZuVoMoHuCell::kRowHeight; }
+
+void MoHuSouSuo::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+  table.deselectRow(indexPath, true);
+  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(SearchArray_.size())) return;
+  // A copy: the receiver closes this page.
+  const Json station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
+  if (auto delegate = delegate_.lock()) delegate->setPoiToField(station, numuber());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "MoHuSouSuoDelegate.h"
+#include "PageRequests.h"
+#include "SearchResultTab.h"
+#include "ui/TableViewDataSource.h"
+#include "ui/TableViewDelegate.h"
+
+namespace ui {
+class TableView;
+}
+
+// The station tab of the point search page "站点": the bus service's
+// stations whose name matches the text, asked once (blocking, no overlay)
+// on the turn after the tab loads. An answer without stations changes
+// nothing and says nothing; a failure says "网络连接不畅". A tapped station
+// goes to the point search page as a copy of its reply entry.
+class MoHuSouSuo : public SearchResultTab, public ui::TableViewDataSource, public ui::TableViewDelegate {
+ public:
+  static constexpr const char* kTitle = "站点";
+  static constexpr const char* kCellIdentifier = "CellIdentifier";
+  static constexpr double kTimeout = 5;
+  // The list leaves this much of the tab's height free.
+  static constexpr double kListShortfall = 44;
+
+  void setDelegate(std::weak_ptr<MoHuSouSuoDelegate> delegate) { delegate_ = std::move(delegate); }
+
+  // The reply's entries, as the service sent them.
+  const std::vector<Json>& SearchArray() const { return SearchArray_; }
+  const std::shared_ptr<ui::TableView>& SearchTableview() const { return table_; }
+
+  void seachTableviewing();
+
+  // ui::TableViewDataSource
+  int numberOfRows(ui::TableView&, int) override { return static_cast<int>(SearchArray_.size()); }
+  std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
+  // ui::TableViewDelegate
+  std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override;
+  void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
+
+ protected:
+  void viewDidLoad() override;
+
+ private:
+  void stationsArrived(const Json& reply);
+
+  std::weak_ptr<MoHuSouSuoDelegate> delegate_;
+  std::vector<Json> SearchArray_;
+  PageRequests requests_{*this, PageRequests::OnFailure::Toast};
+  std::shared_ptr<ui::TableView> table_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PlaceRowCell.h"
+#include "mapkit/PoiInfo.h"
+
+namespace ui {
+class ImageView;
+}
+
+// A row of the nearby place list: a numbered pin (the first row's pin
+// stands out), the place's name over its address.
+class SearchListCell : public PlaceRowCell {
+ public:
+  static constexpr int kPinTag = 5;
+  static constexpr const char* kFirstPin = "zhoubian_place2.png";
+  static constexpr const char* kOtherPin = "zhoubian_place1.png";
+
+  explicit SearchListCell(std::string reuseIdentifier = {});
+
+  // `number` counts from 1.
+  void setLineNum(int number, const mapkit::PoiInfo& place);
+  const std::shared_ptr<ui::ImageView>& pin() const { return pin_; }
+
+  std::string className() const override { return "SearchListCell"; }
+
+ private:
+  std::shared_ptr<ui::ImageView> pin_;
+};

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "MoHuSouSuo.h"
+#include "PageRegistry.h"
+#include "PointSearchFixture.h"
+#include "SearchResult.h"
+#include "ZuVoMoHu.h"
+#include "ZuVoMoHuCell.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/TableView.h"
+
+namespace {
+
+constexpr const char* kStationsUrl = "http://bus.test/BusService/Query_StaByStationNameOri/?StationName=*";
+
+// The trip page's part: what the point search page hands back.
+class TripFields : public SearchResultDelegate {
+ public:
+  void setPoiToField(const Json& station, int number) override {
+    stations.push_back(station);
+    numbers.push_back(number);
+  }
+  void setPoinOnMap(const mapkit::PoiInfo& place, int number) override {
+    places.push_back(place);
+    numbers.push_back(number);
+  }
+  std::vector<Json> stations;
+  std::vector<mapkit::PoiInfo> places;
+  std::vector<int> numbers;
+};
+
+Json stations() {
+  return Json::array({{{"StationID", "300"}, {"StationName", "鼓楼"}, {"StationMemo", "北口"}, {"Longitude", "11878000"},
+                       {"Latitude", "3204000"}, {"Extra", 7}},
+                      {{"StationID", "301"}, {"StationName", "鼓楼东"}, {"StationMemo", nullptr}}});
+}
+
+class SearchResultPageTest : public PointSearchFixture {
+ protected:
+  SearchResultPageTest() { transport().reply(kStationsUrl, stations().dump()); }
+
+  std::shared_ptr<SearchResult> open(const std::string& text = "鼓楼&东", int number = 2) {
+    auto page = SearchResult::make();
+    page->setNumuber(number);
+    page->setStationName(text);
+    page->setDelegate(fields);
+    navigation->pushViewController(page, false);
+    advance(0.5);
+    return page;
+  }
+  void pressTab(SearchResult& page, int tag) {
+    auto button = std::dynamic_pointer_cast<ui::Button>(page.view()->viewWithTag(tag));
+    ASSERT_TRUE(button);
+    page.tabBtnPressed(*button);
+    advance(0.5);
+  }
+  std::size_t stationRequests() { return transport().requestedUrlsContaining("Query_StaByStationNameOri").size(); }
+
+  std::shared_ptr<TripFields> fields = std::make_shared<TripFields>();
+};
+
+TEST_F(SearchResultPageTest, OpensOnTheStationTabAndHandsBackACopyOfTheChosenEntry) {
+  auto page = open();
+  EXPECT_EQ(page->title(), "搜索结果");
+  ASSERT_TRUE(page->SouSuoView());
+  EXPECT_EQ(page->SelectTab(), SearchResult::StationTab);
+  ASSERT_EQ(stationRequests(), 1u);
+  EXPECT_NE(transport().requestedUrls().front().find("StationName=%E9%BC%93%E6%A5%BC%26%E4%B8%9C"), std::string::npos)
+      << "the text is one escaped value";
+  EXPECT_TRUE(placeRequests().empty()) << "the map tab searches only when first shown";
+  EXPECT_EQ(page->view()->viewWithTag(SearchResult::kMarkerTag)->frame().x(), 10);
+
+  auto table = page->SouSuoView()->SearchTableview();
+  ASSERT_EQ(table->numberOfRows(0), 2);
+  auto second = std::dynamic_pointer_cast<ZuVoMoHuCell>(table->cellForRow({0, 1}));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->detailLabel()->text(), ZuVoMoHuCell::kNoMemo) << "a null memo does not fail the row";
+
+  page->SouSuoView()->didSelectRow(*table, {0, 0});
+  advance(0.5);
+  ASSERT_EQ(fields->stations.size(), 1u);
+  EXPECT_EQ(fields->stations[0], stations()[0]) << "every field of the entry";
+  EXPECT_EQ(fields->numbers, std::vector<int>{2});
+  EXPECT_EQ(navigation->topViewController(), root) << "only the result page leaves";
+}
+
+TEST_F(SearchResultPageTest, TheStationTabIsSilentOnNoMatchAndToastsAFailure) {
+  transport().reply(kStationsUrl, "[]");
+  auto page = open();
+  EXPECT_EQ(page->SouSuoView()->SearchTableview()->numberOfRows(0), 0);
+  EXPECT_TRUE(toasts().empty());
+
+  for (int status : {200, 500}) {
+    transport().reply(kStationsUrl, status == 200 ? "<html>busy</html>" : stations().dump(), status);
+    auto failed = open();
+    EXPECT_EQ(failed->SouSuoView()->SearchTableview()->numberOfRows(0), 0) << status;
+    ASSERT_FALSE(toasts().empty());
+    EXPECT_EQ(toasts().back(), "网络连接不畅") << status;
+  }
+}
+
+TEST_F(SearchResultPageTest, TheMapTabSearchesOnceAroundTheConfiguredPositionInFullDecimals) {
+  answerPlaces({"鼓楼公园", "鼓楼医院"});
+  auto page = open("鼓楼", 1);
+  pressTab(*page, SearchResult::kMapButtonTag);
+  EXPECT_EQ(page->SelectTab(), SearchResult::MapTab);
+  EXPECT_EQ(page->view()->viewWithTag(SearchResult::kMarkerTag)->frame().x(), 160);
+  ASSERT_EQ(placeRequests().size(), 1u);
+  const std::string url = placeRequests().front();
+  EXPECT_NE(url.find("lat=36.900000"), std::string::npos) << url;
+  EXPECT_NE(url.find("lon=120.400000"), std::string::npos) << url;
+  EXPECT_NE(url.find("page=0"), std::string::npos) << url;
+  EXPECT_NE(url.find("size=10"), std::string::npos) << url;
+  ASSERT_EQ(page->ZuVoView()->poiList().size(), 2u);
+  EXPECT_FALSE(overlay());
+
+  for (int tag : {SearchResult::kStationButtonTag, SearchResult::kMapButtonTag, SearchResult::kStationButtonTag})
+    pressTab(*page, tag);
+  EXPECT_EQ(placeRequests().size(), 1u);
+  EXPECT_EQ(stationRequests(), 1u);
+  EXPECT_EQ(page->view()->subviews().back(), page->SouSuoView()->view());
+
+  pressTab(*page, SearchResult::kMapButtonTag);
+  page->ZuVoView()->didSelectRow(*page->ZuVoView()->frame().table(), {0, 1});
+  advance(0.5);
+  ASSERT_EQ(fields->places.size(), 1u);
+  EXPECT_EQ(fields->places[0].name, "鼓楼医院");
+  EXPECT_EQ(fields->numbers, std::vector<int>{1});
+  EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(SearchResultPageTest, TheOwnPositionIsNotSearchedOnTheMap) {
+  auto page = open("当前位置");
+  pressTab(*page, SearchResult::kMapButtonTag);
+  EXPECT_TRUE(placeRequests().empty());
+  EXPECT_FALSE(overlay());
+  EXPECT_TRUE(page->ZuVoView()->poiList().empty());
+  EXPECT_TRUE(page->ZuVoView()->mapView());
+}
+
+TEST_F(SearchResultPageTest, SharesTheRowsOfTheTabShownLast) {
+  transport().reply(kStationsUrl, "[]");
+  auto empty = open();
+  EXPECT_EQ(empty->shareText(), "导乘站点查询：。");
+
+  transport().reply(kStationsUrl, stations().dump());
+  answerPlaces({"鼓楼公园", "鼓楼医院"});
+  auto page = open();
+  EXPECT_EQ(page->shareText(), "导乘站点查询：1、鼓楼 地址：北口；2、鼓楼东 地址：暂无信息。");
+  pressTab(*page, SearchResult::kMapButtonTag);
+  EXPECT_EQ(page->shareText(), "导乘站点查询：1、鼓楼公园 地址：暂无信息；2、鼓楼医院 地址：鼓楼医院路1号。");
+}
+
+}  // namespace
