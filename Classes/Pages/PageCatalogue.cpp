@@ -22,6 +22,12 @@
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
+#include "ShiWuZhaoLingListDetailViewController.h"
+#include "BancheCommitViewController.h"
+#include "BancheViewController.h"
+#include "CheLiangTypeViewController.h"
+#include "WebViewController.h"
+#include "ShiWuZhaoLingListPage.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -52,4 +58,10 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusInfoLink>(&EachBusInfo::make);
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
+  registry.add<ShiWuZhaoLingListPageLink>(&ShiWuZhaoLingListPage::make);
+  registry.add<ShiWuZhaoLingListDetailViewControllerLink>(&ShiWuZhaoLingListDetailViewController::make);
+  registry.add<BancheViewControllerLink>(&BancheViewController::make);
+  registry.add<CheLiangTypeViewControllerLink>(&CheLiangTypeViewController::make);
+  registry.add<BancheCommitViewControllerLink>(&BancheCommitViewController::make);
+  registry.add<WebViewControllerLink>(&WebViewController::make);
 }
