@@ -3,6 +3,7 @@
 #include "BusServiceUrls.h"
 #include "DemoTableFooterView.h"
 #include "DemoTableHeaderView.h"
+#include "DragStartForwarder.h"
 #include "LostGoodsTexts.h"
 #include "NavigationBars.h"
 #include "NewsTicker.h"
@@ -11,6 +12,7 @@
 #include "RunLoop.h"
 #include "ShiWuZhaoLingCell.h"
 #include "ui/Label.h"
+#include "ui/ScrollView.h"
 #include "ui/TableView.h"
 #include "ui/Window.h"
 
@@ -56,6 +58,13 @@ void ShiWuZhaoLingListPage::buildTable() {
   pull_->setAddItemsOnBottom([page] {
     if (auto self = page.lock()) self->addItemsOnBottom();
   });
+  drags_ = std::make_shared<DragStartForwarder>(pull_, [page] {
+    auto self = page.lock();
+    if (!self || !self->retryOnNextDrag_) return;
+    self->retryOnNextDrag_ = false;
+    self->offerMore(self->pages_.canLoadMore());
+  });
+  static_cast<ui::ScrollView&>(*table_).setDelegate(drags_);
 }
 
 // --- Paging ---
@@ -83,6 +92,7 @@ void ShiWuZhaoLingListPage::getInfoListOnNextTurn(const Ticket& ticket) {
 }
 
 void ShiWuZhaoLingListPage::getInfoList(const Ticket& ticket) {
+  retryOnNextDrag_ = false;
   // A newer request has made this one pointless.
   if (!pages_.isLoading()) return;
   requests_.send(
@@ -103,8 +113,8 @@ void ShiWuZhaoLingListPage::showOutcome(const LostGoodsPages::Outcome& outcome) 
   } else if (outcome.empty) {
     actions_.toast(kNoDataToast);
   }
-  // A failed page may be asked for again by the next pull-up.
-  offerMore(pages_.canLoadMore());
+  retryOnNextDrag_ = outcome.failed && !outcome.fromStore && pages_.canLoadMore();
+  offerMore(pages_.canLoadMore() && !retryOnNextDrag_);
   table_->reloadData();
 }
 

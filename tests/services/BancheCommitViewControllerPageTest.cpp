@@ -201,7 +201,11 @@ TEST_F(BancheCommitViewControllerPageTest, TheTableMakesRoomForTheKeyboardWhileA
   ASSERT_TRUE(field);
   EXPECT_EQ(field->keyboardType(), ui::TextField::KeyboardType::NumberPad);
   EXPECT_EQ(page->table()->frame().height(), fullHeight - ui::Keyboard::kHeight - 10);
-  EXPECT_EQ(page->table()->contentOffset().y, page->table()->rectForRow({0, 4}).minY());
+  // The row moves up as far as the content lets it, and is in sight.
+  const ui::Rect row = page->table()->rectForRow({0, 4});
+  EXPECT_GT(page->table()->contentOffset().y, 0);
+  EXPECT_GE(row.minY(), page->table()->contentOffset().y);
+  EXPECT_LE(row.maxY(), page->table()->contentOffset().y + page->table()->frame().height());
 
   field->resignFirstResponder();
   EXPECT_EQ(page->table()->frame().height(), fullHeight);

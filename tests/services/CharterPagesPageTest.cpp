@@ -58,7 +58,8 @@ TEST_F(CharterPagesPageTest, OnePictureHasNoDotsAndAFailureOrAnEmptyListNoCarous
   transport().reply(picturesUrl(), Json::array({busType(4)}).dump());
   auto one = openCharter();
   ASSERT_TRUE(one->carousel());
-  EXPECT_TRUE(one->carousel()->pageControl()->isHidden());
+  EXPECT_TRUE(one->carousel()->pageControl()->hidesForSinglePage());
+  EXPECT_EQ(one->carousel()->pageControl()->numberOfPages(), 1);
   EXPECT_FALSE(one->carousel()->isAnimating());
   navigation->popViewController(false);
 

@@ -67,14 +67,14 @@ TEST_F(ShiWuZhaoLingListPageTest, PullingUpAppendsPagesWhileTheyBringNotices) {
   answerPage(2, notices(11, 1));
   answerPage(3, Json::array());
 
-  ASSERT_TRUE(driver.pullUp());
-  loop().runDue();
+  // One notice is enough for one more page; the empty one ends the list.
+  for (int pull = 0; pull < 3; ++pull) {
+    ASSERT_TRUE(driver.pullUp());
+    loop().runDue();
+  }
   EXPECT_EQ(goods(page->pages().notices()), goodsRange(1, 11));
-  EXPECT_TRUE(page->pullController()->canLoadMore()) << "one notice is enough for one more page";
-
-  ASSERT_TRUE(driver.pullUp());
-  loop().runDue();
-  EXPECT_EQ(page->table()->numberOfRows(0), 11);
+  EXPECT_EQ(transport().requestedUrlsContaining("Index=2").size(), 1u);
+  EXPECT_EQ(transport().requestedUrlsContaining("Index=3").size(), 1u);
   EXPECT_FALSE(page->pullController()->canLoadMore());
   EXPECT_FALSE(driver.toastSeen("暂无数据"));
 
@@ -160,21 +160,23 @@ TEST_F(ShiWuZhaoLingListPageTest, AFirstLoadWithoutConnectionShowsTheCopyOfAnEar
   EXPECT_EQ(goods(page->pages().notices()), goodsRange(1, 2));
 }
 
-TEST_F(ShiWuZhaoLingListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
+TEST_F(ShiWuZhaoLingListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgainByTheNextPull) {
   answerPage(1, notices(1, 3));
   auto page = openList();
   transport().fail(lostGoodsUrl(2));
   ASSERT_TRUE(driver.pullUp());
   loop().runDue();
   EXPECT_EQ(goods(page->pages().notices()), goodsRange(1, 3));
-  EXPECT_TRUE(driver.toastSeen("网络连接不畅"));
+  EXPECT_EQ(toastCount("网络连接不畅"), 1u) << "a failure does not ask again while the finger is still there";
+  EXPECT_EQ(transport().requestedUrlsContaining("Index=2").size(), 1u);
 
-  transport().clearRules();
   answerPage(2, notices(4, 1));
+  answerPage(3, Json::array());
   transport().clearRecord();
   ASSERT_TRUE(driver.pullUp());
   loop().runDue();
-  EXPECT_EQ(transport().requestedUrls(), std::vector<std::string>{lostGoodsUrl(2)});
+  ASSERT_FALSE(transport().requestedUrls().empty());
+  EXPECT_EQ(transport().requestedUrls()[0], lostGoodsUrl(2));
   EXPECT_EQ(goods(page->pages().notices()), goodsRange(1, 4));
 }
 
