@@ -11,7 +11,8 @@ const ui::Color kOrange = ui::Color::rgb(252, 155, 26);
 ShiWuZhaoLingCell::ShiWuZhaoLingCell() : ui::TableViewCell(Style::Default, kReuseIdentifier) {
   setFrame({0, 0, kRowWidth, kRowHeight});
   addLabel({15, 5, 150, 20}, 2, kOrange);
-  addLabel({100, 5, 90, 20}, 4, kOrange);
+  // Right of the whole date and time, which the service sends in one text.
+  addLabel({170, 5, 95, 20}, 4, kOrange);
   addLabel({15, 25, 250, 20}, 3, ui::Color::blackColor());
 
   auto mark = std::make_shared<ui::ImageView>(ui::Rect{270, 8, 27, 13});

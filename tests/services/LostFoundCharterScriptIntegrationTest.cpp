@@ -72,8 +72,8 @@ TEST_F(LostFoundCharterScriptIntegrationTest, TheListPagesToItsEndAndFallsBackOn
   const HeadlessAppRun::Result offline = app_.run(
       "wait 3\n"
       "tap tag=107\n"
-      "wait 1\n"
       "expect toast=\"网络连接不畅\"\n"
+      "wait 1\n"
       "expect text=\"物品：" + firstGoods + "\"\n"
       "shot lost-offline.png\n");
   ASSERT_EQ(offline.exitCode, 0) << offline.out << offline.err;
