@@ -17,7 +17,6 @@
 class LostGoodsPages {
  public:
   using Ticket = PagedList<Json>::Ticket;
-  static constexpr const char* kStoreKeyFormat = "infoListPage_array_%d";
 
   struct Outcome {
     bool applied = false;    // false: a superseded reply, ignored
@@ -26,6 +25,7 @@ class LostGoodsPages {
     bool empty = false;      // the list shows no notice afterwards
   };
 
+  // The store key of a page's copy: "infoListPage_array_<page>".
   static std::string storeKey(int page);
 
   Ticket reload() { return pages_.requestFirstPage(); }
