@@ -467,6 +467,48 @@ struct SearchListPageLink {
   bool operator==(const SearchListPageLink&) const = default;
 };
 
+// The lost-and-found detail: the notice as the list holds it.
+struct ShiWuZhaoLingListDetailViewControllerLink {
+  static constexpr const char* kClassName = "ShiWuZhaoLingListDetailViewController";
+  Json ContentDict = Json::object();
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"ContentDict", &ShiWuZhaoLingListDetailViewControllerLink::ContentDict}};
+  }
+  bool operator==(const ShiWuZhaoLingListDetailViewControllerLink&) const = default;
+};
+
+// The charter vehicle-type list.
+struct CheLiangTypeViewControllerLink {
+  static constexpr const char* kClassName = "CheLiangTypeViewController";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const CheLiangTypeViewControllerLink&) const = default;
+};
+
+// The charter request form, with the vehicle type its opener chose (unset:
+// the form takes the first type the service lists).
+struct BancheCommitViewControllerLink {
+  static constexpr const char* kClassName = "BancheCommitViewController";
+  std::optional<std::string> Bustypeid{};
+  std::optional<std::string> Busvoltype{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"Bustypeid", &BancheCommitViewControllerLink::Bustypeid},
+                      PageLinkField{"Busvoltype", &BancheCommitViewControllerLink::Busvoltype}};
+  }
+  bool operator==(const BancheCommitViewControllerLink&) const = default;
+};
+
+// A charter document page; its title ("业务简介", "班车特点", "联系方式")
+// chooses the document.
+struct WebViewControllerLink {
+  static constexpr const char* kClassName = "WebViewController";
+  std::string TitleStr{};
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"TitleStr", &WebViewControllerLink::TitleStr}}; }
+  bool operator==(const WebViewControllerLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -478,6 +520,7 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               FanKuiXiangQingLink, GroupBookingLink,
                               CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
                               ImageViewControllerLink, TipsLink, ChoosePointPageLink,
-                              RouteSearchDemoViewControllerLink,
-                              SearchResultLink, MainViewSettingControllerLink, LiuLiangTongJiPageLink,
-                              BanBenXinXiPageLink, SearchListPageLink>;
+                              RouteSearchDemoViewControllerLink, SearchResultLink, MainViewSettingControllerLink,
+                              LiuLiangTongJiPageLink, BanBenXinXiPageLink, SearchListPageLink,
+                              ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink,
+                              BancheCommitViewControllerLink, WebViewControllerLink>;

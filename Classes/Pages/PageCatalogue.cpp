@@ -31,6 +31,12 @@
 #include "LiuLiangTongJiPage.h"
 #include "MainViewSettingController.h"
 #include "QRCodeViewController.h"
+#include "ShiWuZhaoLingListDetailViewController.h"
+#include "BancheCommitViewController.h"
+#include "BancheViewController.h"
+#include "CheLiangTypeViewController.h"
+#include "WebViewController.h"
+#include "ShiWuZhaoLingListPage.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -70,4 +76,10 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<BanBenXinXiPageLink>(&BanBenXinXiPage::make);
   registry.add<SearchListPageLink>(&SearchListPage::make);
   registry.add<ChoosePointPageLink>(&ChoosePointPage::make);
+  registry.add<ShiWuZhaoLingListPageLink>(&ShiWuZhaoLingListPage::make);
+  registry.add<ShiWuZhaoLingListDetailViewControllerLink>(&ShiWuZhaoLingListDetailViewController::make);
+  registry.add<BancheViewControllerLink>(&BancheViewController::make);
+  registry.add<CheLiangTypeViewControllerLink>(&CheLiangTypeViewController::make);
+  registry.add<BancheCommitViewControllerLink>(&BancheCommitViewController::make);
+  registry.add<WebViewControllerLink>(&WebViewController::make);
 }

@@ -93,6 +93,7 @@ void HttpRequest::complete(TransportOutcome outcome) {
     state_ = State::Finished;
     status_ = outcome.status;
     responseText_ = TextDecoder::decode(outcome.body, outcome.contentType);
+    contentType_ = outcome.contentType;
     responseData_ = std::move(outcome.body);
     callFinish();
   } else {

@@ -64,6 +64,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   // The reply's bytes as they came, for replies that are not text (pictures).
   const std::string& responseData() const { return responseData_; }
   int responseStatusCode() const { return status_; }
+  // The reply's declared content type, as it came; empty when none.
+  const std::string& responseContentType() const { return contentType_; }
   const std::string& error() const { return error_; }
 
   // True when every byte may stand in a URL as it is: the request can be formed.
@@ -93,6 +95,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::string responseText_;
   std::string responseData_;
   int status_ = 0;
+  std::string contentType_;
   std::string error_;
 };
 

@@ -123,6 +123,10 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       LiuLiangTongJiPageLink{},
       BanBenXinXiPageLink{},
       SearchListPageLink{.searchKeyword = "银行"},
+      ShiWuZhaoLingListDetailViewControllerLink{.ContentDict = Json{{"GoodsName", "雨伞"}, {"IsGet", "1"}}},
+      CheLiangTypeViewControllerLink{},
+      BancheCommitViewControllerLink{.Bustypeid = "", .Busvoltype = "中巴"},
+      WebViewControllerLink{.TitleStr = "业务简介"},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

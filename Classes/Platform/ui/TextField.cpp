@@ -1,5 +1,6 @@
 #include "ui/TextField.h"
 
+#include "ui/Keyboard.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Painter.h"
 #include "ui/TextLayout.h"
@@ -37,6 +38,7 @@ bool TextField::becomeFirstResponder() {
   firstResponderSlot() = self;
   if (auto delegate = delegate_.lock()) delegate->textFieldDidBeginEditing(*this);
   sendActions(ControlEvent::EditingDidBegin);
+  Keyboard::fieldBeganEditing(*this);
   return true;
 }
 
@@ -47,6 +49,7 @@ bool TextField::resignFirstResponder() {
   firstResponderSlot().reset();
   if (auto delegate = delegate_.lock()) delegate->textFieldDidEndEditing(*this);
   sendActions(ControlEvent::EditingDidEnd);
+  Keyboard::fieldEndedEditing(*this);
   return true;
 }
 

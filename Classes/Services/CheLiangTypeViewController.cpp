@@ -1,0 +1,59 @@
+#include "CheLiangTypeViewController.h"
+
+#include "BusServiceUrls.h"
+#include "CharterTypeChoice.h"
+#include "CheLiangTypeCell.h"
+#include "NavigationBars.h"
+#include "ui/TableView.h"
+
+std::shared_ptr<ui::ViewController> CheLiangTypeViewController::make(const CheLiangTypeViewControllerLink&) {
+  return std::make_shared<CheLiangTypeViewController>();
+}
+
+void CheLiangTypeViewController::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
+  setTitle(kTitle);
+  table_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableView::Style::Plain);
+  table_->setBackgroundColor(ui::Color::clearColor());
+  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  // No separator lines after the last row.
+  table_->setTableFooterView(std::make_shared<ui::View>());
+  view()->addSubview(table_);
+  request();
+}
+
+void CheLiangTypeViewController::request() {
+  requests_.send(PageRequests::Request(BusServiceUrls::Query_GetContractBusType())
+                     .timeout(kTimeout)
+                     .expects(PageRequests::Expects::Array),
+                 [this](const Json& reply) {
+                   dataArr_.clear();
+                   for (const Json& type : reply) {
+                     if (type.is_object()) dataArr_.push_back(type);
+                   }
+                   table_->reloadData();
+                 });
+}
+
+std::shared_ptr<ui::TableViewCell> CheLiangTypeViewController::cellForRow(ui::TableView& table,
+                                                                         ui::IndexPath indexPath) {
+  auto cell = std::dynamic_pointer_cast<CheLiangTypeCell>(
+      table.dequeueReusableCellWithIdentifier(CheLiangTypeCell::kReuseIdentifier));
+  if (!cell) cell = std::make_shared<CheLiangTypeCell>();
+  if (indexPath.row >= 0 && indexPath.row < static_cast<int>(dataArr_.size())) {
+    cell->initWithDic(dataArr_[static_cast<std::size_t>(indexPath.row)]);
+  }
+  return cell;
+}
+
+std::optional<double> CheLiangTypeViewController::heightForRow(ui::TableView&, ui::IndexPath) {
+  return CheLiangTypeCell::kRowHeight;
+}
+
+void CheLiangTypeViewController::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+  table.deselectRow(indexPath, false);
+  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(dataArr_.size())) return;
+  actions_.push(CharterTypeChoice::fromTypeList(dataArr_[static_cast<std::size_t>(indexPath.row)]));
+}

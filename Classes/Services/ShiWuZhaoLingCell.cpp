@@ -1,0 +1,55 @@
+#include "ShiWuZhaoLingCell.h"
+
+#include "LostGoodsTexts.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+
+namespace {
+const ui::Color kOrange = ui::Color::rgb(252, 155, 26);
+}
+
+ShiWuZhaoLingCell::ShiWuZhaoLingCell() : ui::TableViewCell(Style::Default, kReuseIdentifier) {
+  setFrame({0, 0, kRowWidth, kRowHeight});
+  addLabel({15, 5, 150, 20}, 2, kOrange);
+  // Right of the whole date and time, which the service sends in one text.
+  addLabel({170, 5, 95, 20}, 4, kOrange);
+  addLabel({15, 25, 250, 20}, 3, ui::Color::blackColor());
+
+  auto mark = std::make_shared<ui::ImageView>(ui::Rect{270, 8, 27, 13});
+  mark->setTag(5);
+  addSubview(mark);
+
+  auto arrow = std::make_shared<ui::ImageView>(ui::Rect{kRowWidth - 20, 18, 14, 15});
+  arrow->setImage(ui::Image::named("arrow.png"));
+  addSubview(arrow);
+
+  auto separator = std::make_shared<ui::ImageView>(ui::Rect{0, kRowHeight - 1, kRowWidth, 1});
+  separator->setImage(ui::Image::named("list_line1.png"));
+  addSubview(separator);
+}
+
+std::shared_ptr<ui::Label> ShiWuZhaoLingCell::addLabel(ui::Rect frame, int tag, ui::Color color) {
+  auto label = std::make_shared<ui::Label>(frame);
+  label->setTag(tag);
+  label->setFont(ui::Font::system(14));
+  label->setTextColor(color);
+  label->setTextAlignment(ui::TextAlignment::Left);
+  label->setBackgroundColor(ui::Color::clearColor());
+  addSubview(label);
+  return label;
+}
+
+void ShiWuZhaoLingCell::setCellInfo(const Json& notice, int /*lineNumber*/) {
+  if (auto date = viewWithTagAs<ui::Label>(2)) {
+    date->setText(LostGoodsTexts::field(notice, "LostTime"));
+  }
+  if (auto item = viewWithTagAs<ui::Label>(3)) {
+    item->setText("物品：" + LostGoodsTexts::field(notice, "GoodsName"));
+  }
+  if (auto line = viewWithTagAs<ui::Label>(4)) {
+    line->setText("线路：" + LostGoodsTexts::field(notice, "RouteName"));
+  }
+  if (auto mark = viewWithTagAs<ui::ImageView>(5)) {
+    mark->setImage(ui::Image::named(LostGoodsTexts::isCollected(notice) ? kCollectedImage : kNotCollectedImage));
+  }
+}

@@ -1,0 +1,101 @@
+#include "ShiWuZhaoLingListDetailViewController.h"
+
+#include "Config.h"
+#include "LostGoodsTexts.h"
+#include "NavigationBars.h"
+#include "RecordFields.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
+#include "ui/Window.h"
+
+namespace {
+
+// The height of the text wrapped at the width in the system font of the size.
+double wrappedHeight(const std::string& text, double width, double fontSize) {
+  ui::Label measure;
+  measure.setFont(ui::Font::system(fontSize));
+  measure.setNumberOfLines(0);
+  measure.setText(text);
+  return measure.sizeThatFits({width, 100000}).height;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::ViewController> ShiWuZhaoLingListDetailViewController::make(
+    const ShiWuZhaoLingListDetailViewControllerLink& link) {
+  return std::make_shared<ShiWuZhaoLingListDetailViewController>(link.ContentDict);
+}
+
+ShiWuZhaoLingListDetailViewController::ShiWuZhaoLingListDetailViewController(Json contentDict)
+    : contentDict_(std::move(contentDict)) {}
+
+void ShiWuZhaoLingListDetailViewController::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
+  setTitle(kTitle);
+  buildScrollView();
+  addLines();
+  goSet();
+}
+
+void ShiWuZhaoLingListDetailViewController::buildScrollView() {
+  const double height = ui::Window::kScreenHeight - 64;
+  scrollView_ = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, ui::Window::kScreenWidth, height});
+  scrollView_->setPagingEnabled(false);
+  scrollView_->setShowsVerticalScrollIndicator(false);
+  scrollView_->setShowsHorizontalScrollIndicator(false);
+  scrollView_->setBackgroundColor(ui::Color::clearColor());
+  // Only ten points of scrolling, whatever the lines need.
+  scrollView_->setContentSize({ui::Window::kScreenWidth, height + 10});
+  view()->addSubview(scrollView_);
+}
+
+void ShiWuZhaoLingListDetailViewController::addLines() {
+  const auto field = [this](const char* key) { return LostGoodsTexts::field(contentDict_, key); };
+
+  const std::string name = "物品名称：" + field("GoodsName");
+  auto nameLine = addLine(name, 5, wrappedHeight(name, kLineWidth, 16), 17, 1);
+  const double nameBottom = nameLine->frame().maxY();
+
+  auto separator = std::make_shared<ui::ImageView>(ui::Rect{0, nameBottom + 5, ui::Window::kScreenWidth, 1});
+  separator->setImage(ui::Image::named("list_line1.png"));
+  scrollView_->addSubview(separator);
+
+  const std::string route = "拾取线路：" + field("RouteName");
+  auto routeLine = addLine(route, nameBottom + 10, wrappedHeight(route, 280, 12), 14, 1);
+
+  const std::string describe = "物品描述：" + field("GoodsDescribe");
+  auto describeLine =
+      addLine(describe, routeLine->frame().maxY() + 10, wrappedHeight(describe, kLineWidth, 14), 14, 0);
+
+  double y = describeLine->frame().maxY() + 10;
+  const Value city = Config::sharedConfig().ChooseCity();
+  const std::string cityName = city ? RecordFields::textOf(*city) : std::string();
+  for (const std::string& line : LostGoodsTexts::detailFixedLines(contentDict_, cityName)) {
+    addLine(line, y, kFixedLineHeight, 14, 1);
+    y += kFixedLineSpacing;
+  }
+}
+
+std::shared_ptr<ui::Label> ShiWuZhaoLingListDetailViewController::addLine(const std::string& text, double y,
+                                                                         double height, double fontSize,
+                                                                         int numberOfLines) {
+  auto label = std::make_shared<ui::Label>(ui::Rect{kLineX, y, kLineWidth, height});
+  label->setFont(ui::Font::system(fontSize));
+  label->setNumberOfLines(numberOfLines);
+  label->setTextAlignment(ui::TextAlignment::Left);
+  label->setBackgroundColor(ui::Color::clearColor());
+  label->setText(text);
+  scrollView_->addSubview(label);
+  return label;
+}
+
+void ShiWuZhaoLingListDetailViewController::goSet() {
+  auto page = weakSelf(this);
+  actions_.addPopupMenu({actions_.shareEntry([page] {
+                           auto self = page.lock();
+                           return self ? LostGoodsTexts::detailShareText(self->contentDict_) : std::string();
+                         }),
+                         actions_.feedbackEntry([] { return std::string(kFeedbackSubject); })});
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "LostGoodsFixture.h"
+#include "ShiWuZhaoLingListDetailViewController.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+class ShiWuZhaoLingListDetailPageTest : public LostGoodsFixture {
+ protected:
+  std::shared_ptr<ShiWuZhaoLingListDetailViewController> openDetail(const Json& notice) {
+    return std::dynamic_pointer_cast<ShiWuZhaoLingListDetailViewController>(
+        open(ShiWuZhaoLingListDetailViewControllerLink{.ContentDict = notice}));
+  }
+  void useCity(const std::string& city) {
+    useConfig(Json{{"SERVERURL", kServer}, {"AppName", "Zuvivudo"}, {"ChooseCity", city}});
+  }
+};
+
+TEST_F(ShiWuZhaoLingListDetailPageTest, TheCityDecidesWhetherTheContactLinesShow) {
+  struct Case {
+    const char* city;
+    bool contacts;
+  };
+  for (const Case& c : {Case{"Qarnel市", false}, Case{"南京市", true}}) {
+    SCOPED_TRACE(c.city);
+    useCity(c.city);
+    auto page = openDetail(notice(7, "1"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title(), "失物详情");
+    for (const char* line : {"物品名称：物品7", "拾取线路：7路", "物品描述：描述7", "拾取日期：2026-12-08", "是否领取：已领取"}) {
+      EXPECT_TRUE(driver.isTextShown(line)) << line;
+    }
+    for (const char* line : {"拾取人：司机7", "联系方式：02555507", "联系地址：站务室7"}) {
+      EXPECT_EQ(driver.isTextShown(line), c.contacts) << line;
+    }
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(ShiWuZhaoLingListDetailPageTest, ALongDescriptionIsCutOffTheContentIsOnlyTenPointsTaller) {
+  Json entry = notice(1);
+  entry["GoodsDescribe"] = std::string(3000, 'x');
+  auto page = openDetail(entry);
+  const auto& scroll = page->scrollView();
+  EXPECT_EQ(scroll->contentSize().height, scroll->frame().size.height + 10);
+}
+
+TEST_F(ShiWuZhaoLingListDetailPageTest, TheMenuIsThereFromTheStartAndSharesAllEightLines) {
+  useCity("Qarnel市");
+  Json entry = notice(3);
+  entry.erase("Telephone");
+  entry["AddressInfo"] = nullptr;
+  auto page = openDetail(entry);
+  ASSERT_TRUE(page->menu());
+
+  ASSERT_TRUE(chooseMenuItem(page->menu(), 1));
+  ASSERT_EQ(feedbackOpened().size(), 1u);
+  EXPECT_EQ(feedbackOpened()[0].Text, "#对失物招领的意见#:");
+  navigation->popViewController(false);
+
+  ASSERT_TRUE(chooseMenuItem(page->menu(), 0));
+  ASSERT_TRUE(driver.pressAlertButton("文字分享")) << driver.lastError();
+  ASSERT_TRUE(driver.pressAlertButton("微信好友")) << driver.lastError();
+  EXPECT_NE(sharedTexts().find("失物招领信息：物品3\r\n拾取线路：3路\r\n物品描述：描述3\r\n拾取日期：2026-12-04\r\n"
+                               "拾取人：司机3\r\n联系方式：\r\n联系地址：\r\n是否领取：未领取\r\n"),
+            std::string::npos);
+}
+
+}  // namespace
