@@ -22,6 +22,8 @@
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
+#include "BusroutesPageDetail.h"
+#include "RouteSearchDemoViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -52,4 +54,6 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusInfoLink>(&EachBusInfo::make);
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
+  registry.add<BusroutesPageDetailLink>(&BusroutesPageDetail::make);
+  registry.add<RouteSearchDemoViewControllerLink>(&RouteSearchDemoViewController::make);
 }
