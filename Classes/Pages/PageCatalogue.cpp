@@ -37,6 +37,8 @@
 #include "CheLiangTypeViewController.h"
 #include "WebViewController.h"
 #include "ShiWuZhaoLingListPage.h"
+#include "BusroutesPageDetail.h"
+#include "RouteSearchDemoViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -82,4 +84,6 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<CheLiangTypeViewControllerLink>(&CheLiangTypeViewController::make);
   registry.add<BancheCommitViewControllerLink>(&BancheCommitViewController::make);
   registry.add<WebViewControllerLink>(&WebViewController::make);
+  registry.add<BusroutesPageDetailLink>(&BusroutesPageDetail::make);
+  registry.add<RouteSearchDemoViewControllerLink>(&RouteSearchDemoViewController::make);
 }
