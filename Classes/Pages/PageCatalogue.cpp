@@ -22,6 +22,9 @@
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
+#include "settings.h"
+#include "DownMapViewController.h"
+#include "DownMapDetViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -52,4 +55,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<EachBusInfoLink>(&EachBusInfo::make);
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
+  registry.add<SettingsLink>(&settings::make);
+  registry.add<DownMapViewControllerLink>(&DownMapViewController::make);
+  registry.add<DownMapDetViewControllerLink>(&DownMapDetViewController::make);
 }

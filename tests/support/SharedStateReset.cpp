@@ -5,6 +5,8 @@
 #include "Config.h"
 #include "DataFolder.h"
 #include "DemoPoiObject.h"
+#include "FileDownloader.h"
+#include "mapkit/OfflineMapKit.h"
 #include "HttpClient.h"
 #include "KeyValueStore.h"
 #include "MapEngine.h"
@@ -87,6 +89,8 @@ void SharedStateReset::resetAll() {
   DemoPoiObject::sharedDemoPoiObject().setNowlocation(Coordinate2D{});
   voice::RecognizerClient::resetShared();
   BDVRSConfig::resetShared();
+  mapkit::OfflineMapKit::resetShared();
+  net::FileDownloader::resetShared();
 
   net::HttpClient::setTransport(nullptr);
   store::KeyValueStore::setShared(nullptr);
