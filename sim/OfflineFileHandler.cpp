@@ -104,6 +104,9 @@ std::optional<Reply> OfflineFileHandler::handle(const std::string &path) const {
         }
         return Reply::notFound(path);
     }
+    if (path.rfind(kPackagePrefix, 0) == 0) {
+        return Reply::notFound(path);
+    }
     return std::nullopt;
 }
 

@@ -131,7 +131,6 @@ std::shared_ptr<ui::Button> settings::addValueButton(int tag, double y, const st
   auto button = std::make_shared<ui::Button>(ui::Rect{kValueButtonX, y, 140, 30});
   button->setTag(tag);
   button->setTitle(title);
-  button->setTitleColor(ui::Color::darkGrayColor());
   button->setTitleFont(ui::Font::system(14));
   button->setBackgroundImage(ui::Image::named("btn_bg.png"));
   if (whiteBackground) button->setBackgroundColor(ui::Color::whiteColor());

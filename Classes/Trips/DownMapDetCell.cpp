@@ -24,7 +24,6 @@ std::shared_ptr<ui::Button> rowButton(int index, const std::string& title) {
       ui::Rect{kFirstButtonX + index * (kButtonWidth + kButtonGap), 15, kButtonWidth, 30});
   made->setTitle(title);
   made->setTitleFont(ui::Font::system(13));
-  made->setTitleColor(ui::Color::darkGrayColor());
   made->setBackgroundImage(ui::Image::named("btn_bg.png"));
   return made;
 }

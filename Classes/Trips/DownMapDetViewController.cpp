@@ -33,6 +33,7 @@ std::shared_ptr<ui::ViewController> DownMapDetViewController::make(const DownMap
 void DownMapDetViewController::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBar(*this, kTitle);
+  setTitle(kTitle);
   aTableView_ = std::make_shared<ui::TableView>(
       ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Plain);
   aTableView_->setBackgroundColor(ui::Color::clearColor());

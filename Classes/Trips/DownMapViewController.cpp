@@ -23,6 +23,7 @@ std::shared_ptr<ui::ViewController> DownMapViewController::make(const DownMapVie
 void DownMapViewController::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBar(*this, kTitle);
+  setTitle(kTitle);
   aTabelView_ = std::make_shared<ui::TableView>(
       ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Plain);
   aTabelView_->setBackgroundColor(ui::Color::clearColor());
@@ -30,6 +31,7 @@ void DownMapViewController::viewDidLoad() {
   aTabelView_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   aTabelView_->setTableFooterView(std::make_shared<ui::View>());
   view()->addSubview(aTabelView_);
+  aTabelView_->reloadData();
 }
 
 int DownMapViewController::numberOfRows(ui::TableView&, int) { return 2; }

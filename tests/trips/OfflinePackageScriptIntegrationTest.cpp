@@ -17,7 +17,7 @@ std::string lineMapScript(const std::string& shot) {
       R"({\"StationID\":\"10001\",\"StationName\":\"西和平公园\",\"StationPostion\":{\"Longitude\":118.800634,\"Latitude\":32.017307}},)"
       R"({\"StationID\":\"10002\",\"StationName\":\"珠江大厦\",\"StationPostion\":{\"Longitude\":118.807023,\"Latitude\":32.017164}},)"
       R"({\"StationID\":\"10003\",\"StationName\":\"红旗路青云街口\",\"StationPostion\":{\"Longitude\":118.81313,\"Latitude\":32.017079}}]})";
-  return "wait 1\n"
+  return "wait 4\n"
          "open EachBusMapPage title=\"13路\" RouteID=\"1001\" UpInfoDict=\"" + up + "\" DownUp=\"上行\"\n"
          "wait 2\n"
          "shot " + shot + "\n";
