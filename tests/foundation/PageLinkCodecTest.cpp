@@ -114,6 +114,8 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       CustomDetailPageLink{.urlStr = "http://bus.test/page", .navTitle = "帮助"},
       BusroutesPageDetailLink{.itemDict = {Json{{"name", "方案1"}}}, .beginPointName = "鼓楼", .overPointName = "新街口"},
       ImageViewControllerLink{.RouteID = "12", .Segmentid = "1", .StaionId = "300", .Busid = "苏A 80412"},
+      DownMapViewControllerLink{},
+      DownMapDetViewControllerLink{.tags = 1},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {
