@@ -11,6 +11,8 @@ struct Reply {
     int status = 200;
     std::string contentType;
     std::string body;
+    // Above 0: the body leaves at about this many bytes a second.
+    int bytesPerSecond = 0;
 
     static Reply json(const Json &value);
     // A JSON string literal written as the service writes it: slashes escaped as "\/".

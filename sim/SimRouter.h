@@ -6,6 +6,7 @@
 #include "FeedbackBook.h"
 #include "MapHandler.h"
 #include "MediaHandler.h"
+#include "OfflineFileHandler.h"
 #include "OverrideDirectory.h"
 #include "Reply.h"
 #include "RequestContext.h"
@@ -22,6 +23,7 @@ namespace bussim {
 //   /ad/<operation>?...  and /o2o/adService/getLBData.xhtml?...  the ad service
 //   /img/..., /doc/...                                           pictures and documents
 //   /map/city/?..., /map/busline/?...                            the map kit's city and line search
+//   /base.pvf, /jiangsu.pvf, /map/offline/...                    files downloaded whole (OfflineFileHandler)
 // An override file for the operation wins over the service. Anything else is a 404.
 class SimRouter {
 public:
@@ -40,6 +42,7 @@ private:
     AdServiceHandler adService_;
     MediaHandler media_;
     MapHandler map_;
+    OfflineFileHandler offlineFiles_{map_};
     OverrideDirectory overrides_;
 };
 

@@ -25,6 +25,7 @@ struct SimServer::Impl {
     void serve(const httplib::Request &request, httplib::Response &response);
     std::string baseUrl(const httplib::Request &request) const;
     static void send(const Reply &reply, httplib::Response &response);
+    static void sendThrottled(const Reply &reply, httplib::Response &response);
     static void sendTruncated(const Reply &reply, httplib::Response &response);
 };
 
@@ -50,7 +51,23 @@ std::string SimServer::Impl::baseUrl(const httplib::Request &request) const {
 
 void SimServer::Impl::send(const Reply &reply, httplib::Response &response) {
     response.status = reply.status;
+    if (reply.bytesPerSecond > 0) {
+        sendThrottled(reply, response);
+        return;
+    }
     response.set_content(reply.body, reply.contentType);
+}
+
+void SimServer::Impl::sendThrottled(const Reply &reply, httplib::Response &response) {
+    // Slices of a tenth of the rate, each after a tenth of a second; the library cuts
+    // the range a request asks for out of the same provider.
+    auto body = std::make_shared<std::string>(reply.body);
+    const std::size_t slice = std::max<std::size_t>(1, static_cast<std::size_t>(reply.bytesPerSecond) / 10);
+    response.set_content_provider(body->size(), reply.contentType,
+                                  [body, slice](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+                                      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                      return sink.write(body->data() + offset, std::min(length, slice));
+                                  });
 }
 
 void SimServer::Impl::sendTruncated(const Reply &reply, httplib::Response &response) {
@@ -70,7 +87,9 @@ void SimServer::Impl::sendTruncated(const Reply &reply, httplib::Response &respo
 
 void SimServer::Impl::serve(const httplib::Request &request, httplib::Response &response) {
     if (log != nullptr) {
-        log->write(request.target);
+        // A continued download shows where it continues from.
+        const std::string range = request.get_header_value("Range");
+        log->write(range.empty() ? request.target : request.target + " Range: " + range);
     }
     const Fault fault = faults.next();
     if (faults.latencyMs() > 0) {
@@ -80,7 +99,11 @@ void SimServer::Impl::serve(const httplib::Request &request, httplib::Response &
         response.status = 200;
         return;
     }
-    const Reply reply = router.route(request.target, RequestContext{clock.now(), baseUrl(request)});
+    Reply reply = router.route(request.target, RequestContext{clock.now(), baseUrl(request)});
+    // The library cuts the asked range out of the body; the status must say so.
+    if (reply.status == 200 && !request.ranges.empty()) {
+        reply.status = 206;
+    }
     switch (fault) {
     case Fault::Garbage:
         send(FaultInjector::garbage(), response);

@@ -512,6 +512,24 @@ struct WebViewControllerLink {
   bool operator==(const WebViewControllerLink&) const = default;
 };
 
+// The offline package list "离线数据下载": the nationwide package and the
+// configured city's.
+struct DownMapViewControllerLink {
+  static constexpr const char* kClassName = "DownMapViewController";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const DownMapViewControllerLink&) const = default;
+};
+
+// The offline packages on the device "离线地图"; it starts fetching the
+// package of the row chosen on the list (0 nationwide, 1 the city).
+struct DownMapDetViewControllerLink {
+  static constexpr const char* kClassName = "DownMapDetViewController";
+  int tags = 0;
+
+  static constexpr auto fields() { return std::tuple{PageLinkField{"tags", &DownMapDetViewControllerLink::tags}}; }
+  bool operator==(const DownMapDetViewControllerLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -526,4 +544,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               RouteSearchDemoViewControllerLink, SearchResultLink, MainViewSettingControllerLink,
                               LiuLiangTongJiPageLink, BanBenXinXiPageLink, SearchListPageLink,
                               ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink,
-                              BancheCommitViewControllerLink, WebViewControllerLink>;
+                              BancheCommitViewControllerLink, WebViewControllerLink, DownMapViewControllerLink,
+                              DownMapDetViewControllerLink>;

@@ -39,6 +39,9 @@
 #include "ShiWuZhaoLingListPage.h"
 #include "BusroutesPageDetail.h"
 #include "RouteSearchDemoViewController.h"
+#include "settings.h"
+#include "DownMapViewController.h"
+#include "DownMapDetViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -86,4 +89,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<WebViewControllerLink>(&WebViewController::make);
   registry.add<BusroutesPageDetailLink>(&BusroutesPageDetail::make);
   registry.add<RouteSearchDemoViewControllerLink>(&RouteSearchDemoViewController::make);
+  registry.add<SettingsLink>(&settings::make);
+  registry.add<DownMapViewControllerLink>(&DownMapViewController::make);
+  registry.add<DownMapDetViewControllerLink>(&DownMapDetViewController::make);
 }

@@ -131,6 +131,8 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       CheLiangTypeViewControllerLink{},
       BancheCommitViewControllerLink{.Bustypeid = "", .Busvoltype = "中巴"},
       WebViewControllerLink{.TitleStr = "业务简介"},
+      DownMapViewControllerLink{},
+      DownMapDetViewControllerLink{.tags = 1},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

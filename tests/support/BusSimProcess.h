@@ -26,10 +26,12 @@ public:
 
     static std::string binaryPath();
 
+    // Stops the simulator before the object goes (the application then finds no server).
+    void stop();
+
 private:
     void start(const std::vector<std::string> &arguments);
     int readPort();
-    void stop();
 
     pid_t pid_ = -1;
     int output_ = -1;

@@ -5,6 +5,8 @@
 #include "Config.h"
 #include "DataFolder.h"
 #include "DemoPoiObject.h"
+#include "FileDownloader.h"
+#include "mapkit/OfflineMapKit.h"
 #include "HttpClient.h"
 #include "KeyValueStore.h"
 #include "MapEngine.h"
@@ -89,6 +91,8 @@ void SharedStateReset::resetAll() {
   voice::RecognizerClient::resetShared();
   BDVRSConfig::resetShared();
   platform::InterfaceByteCounters::resetShared();
+  mapkit::OfflineMapKit::resetShared();
+  net::FileDownloader::resetShared();
 
   net::HttpClient::setTransport(nullptr);
   store::KeyValueStore::setShared(nullptr);

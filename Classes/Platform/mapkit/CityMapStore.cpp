@@ -2,6 +2,7 @@
 
 #include "HttpRequest.h"
 #include "mapkit/MapServerUrl.h"
+#include "mapkit/OfflineMapKit.h"
 
 namespace mapkit {
 namespace {
@@ -60,6 +61,10 @@ void CityMapStore::fetch(const std::string& city, Completion done) {
 
 void CityMapStore::finish(const std::string& city, std::shared_ptr<const CityMap> map) {
   running_.erase(city);
+  if (!map) {
+    // Without the server, a finished offline package of the city draws it.
+    if (const auto document = OfflineMapKit::shared().cityDocument(city)) map = CityMap::fromJson(*document);
+  }
   if (map) maps_[city] = map;
   std::vector<Completion> waiting = std::move(waiting_[city]);
   waiting_.erase(city);

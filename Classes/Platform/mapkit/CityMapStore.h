@@ -16,7 +16,8 @@ namespace mapkit {
 
 // The map kit's city maps: asks the map server for a city's document once, in the
 // background on the run loop, and keeps the maps it got. A failed or unreadable
-// reply is kept as nothing, so the next asker tries again.
+// reply is kept as nothing, so the next asker tries again; meanwhile a finished
+// offline package of the city (OfflineMapKit) answers in its place.
 class CityMapStore {
  public:
   using Completion = std::function<void(std::shared_ptr<const CityMap>)>;

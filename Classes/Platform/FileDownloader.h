@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FileDownload.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace net {
+
+class DownloadTransport;
+
+// The shared download manager: starts file downloads on one transport
+// (libcurl on the main run loop unless another is set) and keeps each one
+// alive while it runs, whoever else holds it.
+class FileDownloader {
+ public:
+  static FileDownloader& shared();
+  // Cancels every download (their partial files stay) and forgets the
+  // transport.
+  static void resetShared();
+
+  void setTransport(std::shared_ptr<DownloadTransport> transport);
+
+  // Fetches the URL into the folder under the URL's last path component,
+  // continuing a partial file of that name.
+  std::shared_ptr<FileDownload> start(const std::string& url, const std::string& folder,
+                                      std::weak_ptr<FileDownloadReceiver> receiver);
+
+ private:
+  DownloadTransport& transport();
+  void forgetStopped();
+
+  std::shared_ptr<DownloadTransport> transport_;
+  std::vector<std::shared_ptr<FileDownload>> running_;
+};
+
+}  // namespace net

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FakeDownloadTransport.h"
+#include "FileDownloader.h"
+#include "TestEnvironment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes down every report as a line.
+class ReportLog : public net::FileDownloadReceiver {
+ public:
+  void downloadDidReceiveResponse(net::FileDownload&) override { lines.push_back("response"); }
+  void downloadDidProgress(net::FileDownload&, std::uint64_t received, std::uint64_t expected) override {
+    lines.push_back("progress " + std::to_string(received) + "/" + std::to_string(expected));
+  }
+  void downloadDidFinish(net::FileDownload&, bool success, const std::string& path) override {
+    lines.push_back(std::string("finish ") + (success ? "1 " : "0 ") + fs::path(path).filename().string());
+  }
+  void downloadDidFail(net::FileDownload&, const std::string&) override { lines.push_back("fail"); }
+
+  std::vector<std::string> lines;
+};
+
+class FileDownloaderTest : public HeadlessTest {
+ protected:
+  FileDownloaderTest() { net::FileDownloader::shared().setTransport(transport); }
+
+  std::shared_ptr<net::FileDownload> start(const std::string& url = "http://files.test/maps/base.pvf?x=1") {
+    return net::FileDownloader::shared().start(url, folder.path().string(), log);
+  }
+  void write(const std::string& bytes) { std::ofstream(folder.file("base.pvf"), std::ios::binary) << bytes; }
+  std::string contents() const {
+    std::ifstream in(folder.file("base.pvf"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  TemporaryFolder folder;
+  std::shared_ptr<FakeDownloadTransport> transport = std::make_shared<FakeDownloadTransport>();
+  std::shared_ptr<ReportLog> log = std::make_shared<ReportLog>();
+};
+
+TEST_F(FileDownloaderTest, AFreshFileIsNamedByTheUrlAndReportsAsItGrows) {
+  auto download = start();
+  ASSERT_EQ(transport->started().size(), 1u);
+  EXPECT_EQ(transport->started()[0].offset, 0u);
+  EXPECT_TRUE(download->isRunning());
+  transport->respond(200, 0, 6);
+  transport->send("abc");
+  transport->send("def");
+  transport->end();
+  EXPECT_EQ(contents(), "abcdef");
+  EXPECT_FALSE(download->isRunning());
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"response", "progress 3/6", "progress 6/6", "finish 1 base.pvf"}));
+}
+
+TEST_F(FileDownloaderTest, APartialFileIsContinuedFromItsEnd) {
+  write("abc");
+  start();
+  EXPECT_EQ(transport->started()[0].offset, 3u);
+  transport->respond(206, 3, 6);
+  transport->send("def");
+  transport->end();
+  EXPECT_EQ(contents(), "abcdef");
+  EXPECT_EQ(log->lines.back(), "finish 1 base.pvf");
+}
+
+TEST_F(FileDownloaderTest, AServerThatIgnoresTheRangeStartsTheFileAfresh) {
+  write("xyz");
+  start();
+  transport->respond(200, 0, 6);
+  transport->send("abcdef");
+  transport->end();
+  EXPECT_EQ(contents(), "abcdef");
+}
+
+TEST_F(FileDownloaderTest, AWholeFileAnsweredWithRangeNotSatisfiableIsFinished) {
+  write("abcdef");
+  start();
+  transport->respond(416, 0, 6);
+  transport->end();
+  EXPECT_EQ(contents(), "abcdef");
+  EXPECT_EQ(log->lines.back(), "finish 1 base.pvf");
+}
+
+TEST_F(FileDownloaderTest, RepliesThatAreNotTheFileFailAndLeaveThePartialFile) {
+  struct Case {
+    int status;
+    std::uint64_t offset;
+  };
+  for (const Case& reply : {Case{404, 0}, Case{500, 0}, Case{206, 1}, Case{416, 0}}) {
+    write("abc");
+    log->lines.clear();
+    start();
+    transport->respond(reply.status, reply.offset, 100);
+    transport->send("<html>error</html>");
+    transport->end();
+    EXPECT_EQ(contents(), "abc") << reply.status;
+    EXPECT_EQ(log->lines, std::vector<std::string>{"fail"}) << reply.status;
+  }
+}
+
+TEST_F(FileDownloaderTest, AReplyThatEndsShortIsAFailureKeepingWhatCame) {
+  start();
+  transport->respond(200, 0, 10);
+  transport->send("abcd");
+  transport->end();
+  EXPECT_EQ(contents(), "abcd");
+  EXPECT_EQ(log->lines.back(), "fail");
+}
+
+TEST_F(FileDownloaderTest, ACancelledDownloadKeepsItsFileAndReportsNoMore) {
+  auto download = start();
+  transport->respond(200, 0, 10);
+  transport->send("abcd");
+  download->cancel();
+  EXPECT_FALSE(download->isRunning());
+  EXPECT_FALSE(transport->isRunning());
+  EXPECT_EQ(contents(), "abcd");
+  EXPECT_EQ(log->lines.back(), "progress 4/10");
+}
+
+TEST_F(FileDownloaderTest, AUrlWithoutAFileNameFailsOnTheLoop) {
+  for (const std::string url : {"http://files.test/", "http://files.test", "http://files.test/maps/..", "relative"}) {
+    log->lines.clear();
+    start(url);
+    EXPECT_TRUE(log->lines.empty());
+    advance(0.1);
+    EXPECT_EQ(log->lines, std::vector<std::string>{"fail"}) << url;
+  }
+  EXPECT_TRUE(transport->started().empty());
+}
+
+}  // namespace
