@@ -3,6 +3,7 @@
 #include "ChineseNames.h"
 #include "InformationGenerator.h"
 #include "NetworkBuilder.h"
+#include "PlaceGenerator.h"
 #include "RandomSource.h"
 
 namespace bussim {
@@ -15,6 +16,7 @@ DemoCity CityGenerator::generate() const {
     NetworkBuilder(city, random, names).build();
     city.buildIndexes();
     InformationGenerator(city, random, names).generate();
+    PlaceGenerator(city, options_.seed).generate();
     return city;
 }
 

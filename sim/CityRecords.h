@@ -145,4 +145,14 @@ struct ServicePoint {
     GeoPoint position;
 };
 
+// A named place of the base map: a shop, a hotel, a bank, a school... `category` is
+// the search category it is found under ("美食", "住宿", "银行", "休闲娱乐", or a
+// general one such as "学校" or "自行车租赁"). Some places have no known address.
+struct Place {
+    std::string name;
+    std::string category;
+    std::optional<std::string> address;
+    GeoPoint position;
+};
+
 } // namespace bussim

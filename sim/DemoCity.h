@@ -28,6 +28,12 @@ public:
     std::vector<ServicePoint> icPoints;
     std::vector<ServicePoint> bikePoints;
     CityMap map;
+    // The named places of the base map, for the map kit's place searches.
+    std::vector<Place> places;
+    // The subway: its lines' directions index `subwayStations`. It is kept apart from
+    // `lines` and `stations`, which are the bus service's, so no bus operation lists it.
+    std::vector<Station> subwayStations;
+    std::vector<Line> subwayLines;
 
     // Fills the stations' stop lists and the lookup tables; call once after generation.
     void buildIndexes();

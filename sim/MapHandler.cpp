@@ -21,6 +21,15 @@ Json areasOf(const std::vector<MapArea> &areas) {
     return list;
 }
 
+// The labelled places of the map, which a rider may tap.
+Json placesOf(const std::vector<Place> &places) {
+    Json list = Json::array();
+    for (const Place &place : places) {
+        list.push_back(Json{{"name", place.name}, {"location", pointOf(place.position)}});
+    }
+    return list;
+}
+
 Reply error(int status, const std::string &message) {
     Reply reply = Reply::json(Json{{"error", message}});
     reply.status = status;
@@ -31,7 +40,8 @@ bool isPath(const std::string &path, const std::string &name) { return path == n
 
 } // namespace
 
-std::optional<Reply> MapHandler::handle(const std::string &path, const QueryParameters &parameters) const {
+std::optional<Reply> MapHandler::handle(const std::string &path, const QueryParameters &parameters,
+                                        const RequestContext &context) const {
     if (isPath(path, "/map/city")) {
         return cityMap(parameters.value("city"));
     }
@@ -40,6 +50,15 @@ std::optional<Reply> MapHandler::handle(const std::string &path, const QueryPara
     }
     if (isPath(path, "/map/reversegeocode")) {
         return geocoder_.answer(parameters.number("lat"), parameters.number("lon"));
+    }
+    if (isPath(path, "/map/suggestion")) {
+        return places_.suggestions(parameters);
+    }
+    if (isPath(path, "/map/place/nearby")) {
+        return places_.nearby(parameters);
+    }
+    if (isPath(path, "/map/transit")) {
+        return transit_.answer(parameters, context.now);
     }
     return std::nullopt;
 }
@@ -57,7 +76,8 @@ Reply MapHandler::cityMap(const std::string &cityName) const {
                             {"streets", std::move(streets)},
                             {"blocks", areasOf(city_.map.blocks)},
                             {"water", areasOf(city_.map.water)},
-                            {"parks", areasOf(city_.map.parks)}});
+                            {"parks", areasOf(city_.map.parks)},
+                            {"places", placesOf(city_.places)}});
 }
 
 Reply MapHandler::busLine(const std::string &cityName, const std::string &mapId) const {

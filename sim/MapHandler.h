@@ -1,9 +1,12 @@
 #pragma once
 
 #include "DemoCity.h"
+#include "PlaceSearch.h"
 #include "QueryParameters.h"
 #include "Reply.h"
+#include "RequestContext.h"
 #include "ReverseGeocoder.h"
+#include "TransitService.h"
 
 #include <optional>
 #include <string>
@@ -16,14 +19,18 @@ namespace bussim {
 //                                       its stations and its course along the streets
 //   /map/reversegeocode/?lat=LAT&lon=LON the address of a point and the places nearby
 //                                       (ReverseGeocoder)
+//   /map/suggestion/, /map/place/nearby/ place-name suggestions and nearby places (PlaceSearch)
+//   /map/transit/                        transit plans at the request's simulated time
+//                                        (TransitService)
 // The simulator has one city and answers it for every city name; an empty name is a
 // 400 and an unknown line id a 404, each with a JSON error object.
 class MapHandler {
 public:
-    explicit MapHandler(const DemoCity &city) : city_(city), geocoder_(city) {}
+    explicit MapHandler(const DemoCity &city) : city_(city), geocoder_(city), places_(city), transit_(city) {}
 
     // The reply for a decoded path, or nothing when the path is not the map kit's.
-    std::optional<Reply> handle(const std::string &path, const QueryParameters &parameters) const;
+    std::optional<Reply> handle(const std::string &path, const QueryParameters &parameters,
+                                const RequestContext &context = {}) const;
 
 private:
     Reply cityMap(const std::string &cityName) const;
@@ -31,6 +38,8 @@ private:
 
     const DemoCity &city_;
     ReverseGeocoder geocoder_;
+    PlaceSearch places_;
+    TransitService transit_;
 };
 
 } // namespace bussim

@@ -1,6 +1,7 @@
 #include "NetworkBuilder.h"
 
 #include "CityMapBuilder.h"
+#include "SubwayBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ void NetworkBuilder::build() {
         addLine(LinePlan{std::to_string(number) + "路", false, false, 2});
     }
     city_.map = CityMapBuilder(grid_).build();
+    SubwayBuilder(city_, grid_).build();
 }
 
 std::vector<NetworkBuilder::LinePlan> NetworkBuilder::plans() {

@@ -45,7 +45,7 @@ Reply SimRouter::route(std::string_view target, const RequestContext &context) {
     const RequestTarget request(target);
     const auto operation = operationOf(request.path());
     if (!operation) {
-        if (auto map = map_.handle(request.path(), QueryParameters::parse(request.query()))) {
+        if (auto map = map_.handle(request.path(), QueryParameters::parse(request.query()), context)) {
             return std::move(*map);
         }
         auto media = media_.handle(request.path());
