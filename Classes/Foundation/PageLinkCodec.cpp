@@ -41,8 +41,10 @@ bool read(const Json& value, Json& out) {
 }
 
 bool read(const Json& value, std::vector<Json>& out) {
-  if (!value.is_array()) return false;
-  out.assign(value.begin(), value.end());
+  // A script hands a list over as a quoted text holding its JSON, as a record.
+  const Json list = value.is_string() ? Json::parse(value.get<std::string>(), nullptr, false) : value;
+  if (!list.is_array()) return false;
+  out.assign(list.begin(), list.end());
   return true;
 }
 

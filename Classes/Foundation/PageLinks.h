@@ -356,11 +356,14 @@ struct BusroutesPageDetailLink {
   std::vector<Json> itemDict{};
   std::string beginPointName{};
   std::string overPointName{};
+  // The plan shown first (0-based).
+  int currentIndex = 0;
 
   static constexpr auto fields() {
     return std::tuple{PageLinkField{"itemDict", &BusroutesPageDetailLink::itemDict},
                       PageLinkField{"beginPointName", &BusroutesPageDetailLink::beginPointName},
-                      PageLinkField{"overPointName", &BusroutesPageDetailLink::overPointName}};
+                      PageLinkField{"overPointName", &BusroutesPageDetailLink::overPointName},
+                      PageLinkField{"currentIndex", &BusroutesPageDetailLink::currentIndex}};
   }
   bool operator==(const BusroutesPageDetailLink&) const = default;
 };

@@ -228,7 +228,10 @@ std::shared_ptr<mapkit::AnnotationView> EachBusMapPage::viewForAnnotation(
   } else {
     view = std::make_shared<mapkit::AnnotationView>(annotation, look.reuseIdentifier);
   }
-  view->setImage(ui::Image::named(look.image));
+  const ui::Image image = ui::Image::named(look.image);
+  // A direction arrow points its own way.
+  view->setImage(mark->kind() == BusLineAnnotation::Kind::DirectionArrow ? image.imageRotatedByDegrees(mark->degree())
+                                                                          : image);
   view->setCanShowCallout(true);
   view->setCenterOffset({0, look.standsOnPoint ? -view->image().size().height / 2 : 0});
   return view;

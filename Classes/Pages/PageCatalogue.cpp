@@ -23,6 +23,8 @@
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
 #include "Tips.h"
+#include "BusroutesPageDetail.h"
+#include "RouteSearchDemoViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -54,4 +56,6 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
   registry.add<TipsLink>(&Tips::make);
+  registry.add<BusroutesPageDetailLink>(&BusroutesPageDetail::make);
+  registry.add<RouteSearchDemoViewControllerLink>(&RouteSearchDemoViewController::make);
 }

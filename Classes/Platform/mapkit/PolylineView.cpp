@@ -18,6 +18,10 @@ void PolylineView::draw(cairo_t* cr, const MapProjection& projection) const {
   }
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  if (dashed_) {
+    const double dashes[] = {lineWidth_ * 2, lineWidth_ * 2};
+    cairo_set_dash(cr, dashes, 2, 0);
+  }
   ui::Painter::setColor(cr, strokeColor_);
   cairo_set_line_width(cr, lineWidth_);
   cairo_stroke_preserve(cr);

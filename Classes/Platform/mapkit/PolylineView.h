@@ -24,6 +24,9 @@ class PolylineView {
   void setStrokeColor(ui::Color color) { strokeColor_ = color; }
   double lineWidth() const { return lineWidth_; }
   void setLineWidth(double width) { lineWidth_ = width; }
+  // A dashed line leaves gaps of its own width's order along the course.
+  bool isDashed() const { return dashed_; }
+  void setDashed(bool dashed) { dashed_ = dashed; }
 
   void draw(cairo_t* cr, const MapProjection& projection) const;
 
@@ -31,6 +34,7 @@ class PolylineView {
   std::shared_ptr<const Polyline> polyline_;
   ui::Color fillColor_ = ui::Color::clearColor();
   ui::Color strokeColor_ = ui::Color::rgb(0, 0, 255);
+  bool dashed_ = false;
   double lineWidth_ = 1;
 };
 

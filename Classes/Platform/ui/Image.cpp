@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <numbers>
 
 namespace ui {
 
@@ -93,6 +94,22 @@ Image Image::resizable(EdgeInsets caps) const {
   Image copy = *this;
   copy.caps_ = caps;
   return copy;
+}
+
+Image Image::imageRotatedByDegrees(double degrees) const {
+  if (!surface_) return {};
+  const int width = cairo_image_surface_get_width(surface_.get());
+  const int height = cairo_image_surface_get_height(surface_.get());
+  cairo_surface_t* raw = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(raw);
+  cairo_translate(cr, width / 2.0, height / 2.0);
+  cairo_rotate(cr, degrees * std::numbers::pi / 180);
+  cairo_set_source_surface(cr, surface_.get(), -width / 2.0, -height / 2.0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  Image turned;
+  turned.surface_ = std::shared_ptr<cairo_surface_t>(raw, cairo_surface_destroy);
+  return turned;
 }
 
 void Image::drawSlice(cairo_t* cr, Rect from, Rect to, double opacity) const {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/View.h"
+
+#include <memory>
+#include <string>
+
+namespace mapkit {
+struct TransitPlan;
+}
+namespace ui {
+class Label;
+}
+
+// The six summary texts of one plan over their small icons, 320 by 50
+// points: the plan number and duration on the left, the line chain on top,
+// then the stops, walking metres and length. The plan row and the plan
+// map's summary panel both show one.
+class PlanSummaryView : public ui::View {
+ public:
+  enum Tag { kChainTag = 1, kNumberTag = 2, kStopsTag = 3, kWalkingTag = 4, kLengthTag = 5, kDurationTag = 6 };
+  static constexpr double kWidth = 320;
+  static constexpr double kHeight = 50;
+
+  explicit PlanSummaryView(ui::Rect frame = {0, 0, kWidth, kHeight});
+
+  // Fills the texts from the plan at the 0-based position `index`.
+  void fill(int index, const mapkit::TransitPlan& plan);
+  // The label of a tag above.
+  std::shared_ptr<ui::Label> label(Tag tag);
+
+  std::string className() const override { return "PlanSummaryView"; }
+
+ private:
+  void addImage(const std::string& name, ui::Rect frame);
+  void addLabel(Tag tag, ui::Rect frame, double fontSize);
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BusroutesPageCell.h"
+#include "PlanRowTexts.h"
+#include "PlanShareText.h"
+#include "PlanSummaryView.h"
+#include "TripPlans.h"
+#include "mapkit/TransitRouteResult.h"
+#include "ui/Label.h"
+
+namespace {
+
+using mapkit::TransitPlan;
+using mapkit::TransitStep;
+using Kind = TransitStep::Kind;
+using TripPlans::plan;
+using TripPlans::ride;
+using TripPlans::twoLines;
+using TripPlans::walk;
+
+TEST(PlanRowTextsTest, TwoRidesWithWalksBetween) {
+  const PlanRowTexts texts = PlanRowTexts::of(twoLines(), 0);
+  EXPECT_EQ(texts.LineChain, "1路→2路");
+  EXPECT_EQ(texts.stopsText(), "8站");
+  EXPECT_EQ(texts.walkingText(), "200米");
+  EXPECT_EQ(texts.kilometresText(), "6.54公里");
+  EXPECT_EQ(texts.PlanDuration, "1时5分");
+  EXPECT_EQ(texts.planNumberText(), "方案1");
+  EXPECT_EQ(PlanRowTexts::of(twoLines(), 3).planNumberText(), "方案4");
+}
+
+TEST(PlanRowTextsTest, StepsThatAreNotRidesOrThatLackTheirLine) {
+  const PlanRowTexts walkOnly = PlanRowTexts::of(plan({walk(300), walk(45)}));
+  EXPECT_EQ(walkOnly.LineChain, "");
+  EXPECT_EQ(walkOnly.stopsText(), "0站");
+  EXPECT_EQ(walkOnly.walkingText(), "345米");
+
+  TransitStep unnamed = ride("9路", 7);
+  unnamed.vehicleInfo.reset();
+  const PlanRowTexts mixed = PlanRowTexts::of(plan({ride("1路", 2), unnamed, ride("地铁2号线", 6, Kind::Subway)}));
+  EXPECT_EQ(mixed.LineChain, "1路→地铁2号线") << "a subway counts as a bus; a ride without its line adds nothing";
+  EXPECT_EQ(mixed.stops, 8);
+  EXPECT_EQ(mixed.walking, 0) << "ride distances are not walking";
+
+  EXPECT_EQ(PlanRowTexts::of(plan({})).LineChain, "");
+}
+
+TEST(PlanRowTextsTest, SumsOfManyLargeStepsDoNotWrap) {
+  std::vector<TransitStep> steps(3, walk(2'000'000'000));
+  EXPECT_EQ(PlanRowTexts::of(plan(steps)).walkingText(), "6000000000米");
+}
+
+TEST(PlanRowTextsTest, DurationLadder) {
+  struct Case {
+    int days, hours, minutes;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 0, "0分钟"},
+                                         {0, 0, 45, "45分钟"},
+                                         {0, 2, 0, "2小时"},
+                                         {0, 2, 5, "2时5分"},
+                                         {1, 0, 30, "1天"},
+                                         {1, 3, 20, "1天3时"},
+                                         {0, -1, 7, "7分钟"}}) {
+    EXPECT_EQ(PlanRowTexts::durationText(c.days, c.hours, c.minutes), c.text)
+        << c.days << " " << c.hours << " " << c.minutes;
+  }
+}
+
+TEST(PlanRowTextsTest, KilometresRoundToTwoDecimals) {
+  for (const auto& [metres, text] : std::vector<std::pair<int, std::string>>{
+           {0, "0.00公里"}, {999, "1.00公里"}, {1005, "1.00公里"}, {12346, "12.35公里"}}) {
+    EXPECT_EQ(PlanRowTexts::of(plan({}, metres)).kilometresText(), text) << metres;
+  }
+}
+
+TEST(PlanShareTextTest, HeadingThenEveryPlanRunTogether) {
+  EXPECT_EQ(PlanShareText::of("鼓楼", "新街口", {}), "鼓楼->新街口的导乘方案：");
+  const TransitPlan second = plan({ride("地铁1号线", 4, Kind::Subway), walk(15)}, 2000);
+  EXPECT_EQ(PlanShareText::of("鼓楼", "新街口", {twoLines(), second}),
+            "鼓楼->新街口的导乘方案："
+            "方案1:1路→2路，乘坐公交车8站，步行200米，总长6.54公里。"
+            "方案2:地铁1号线，乘坐公交车4站，步行15米，总长2.00公里。");
+}
+
+TEST(BusroutesPageCellTest, ShowsPlanOneUntilFilledThenTheRowTexts) {
+  BusroutesPageCell cell;
+  EXPECT_EQ(cell.reuseIdentifier(), "BusroutesPageCell");
+  auto& summary = *cell.summary();
+  EXPECT_EQ(summary.label(PlanSummaryView::kNumberTag)->text(), "方案1");
+  EXPECT_EQ(summary.label(PlanSummaryView::kStopsTag)->text(), "");
+
+  cell.setTitle(1, twoLines());
+  const std::vector<std::pair<PlanSummaryView::Tag, std::string>> expected{
+      {PlanSummaryView::kChainTag, "1路→2路"}, {PlanSummaryView::kNumberTag, "方案2"},
+      {PlanSummaryView::kStopsTag, "8站"},     {PlanSummaryView::kWalkingTag, "200米"},
+      {PlanSummaryView::kLengthTag, "6.54公里"}, {PlanSummaryView::kDurationTag, "1时5分"}};
+  for (const auto& [tag, text] : expected) EXPECT_EQ(summary.label(tag)->text(), text) << tag;
+  EXPECT_EQ(summary.label(PlanSummaryView::kChainTag)->frame(), (ui::Rect{70, 0, 240, 30}));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BusroutesPageDetail.h"
+#include "LinesFixture.h"
+#include "PageCatalogue.h"
+#include "PageRegistry.h"
+#include "PlanSummaryView.h"
+#include "RouteAnnotation.h"
+#include "RoutePolyline.h"
+#include "RouteSearchDemoViewController.h"
+#include "TripPlans.h"
+#include "mapkit/AnnotationView.h"
+#include "mapkit/MapView.h"
+#include "mapkit/PolylineView.h"
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+
+namespace {
+
+using mapkit::TransitStep;
+using TripPlans::plan;
+using TripPlans::ride;
+using TripPlans::walk;
+
+class RouteSearchDemoViewControllerPageTest : public LinesFixture {
+ protected:
+  RouteSearchDemoViewControllerPageTest() {
+    ui::Application::shared().launch(nullptr);
+    transport().reply("http://bus.test/BusService/Query_ByStationIDEx/*", "[]");
+    PageCatalogue::registerAll(PageRegistry::shared());
+    navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    show(navigation);
+  }
+
+  std::shared_ptr<RouteSearchDemoViewController> open(const Json& shown, int index = 0) {
+    auto page = std::dynamic_pointer_cast<RouteSearchDemoViewController>(PageRegistry::shared().make(
+        RouteSearchDemoViewControllerLink{.plan = shown, .beginPointName = "鼓楼", .overPointName = "夫子庙",
+                                          .index = index}));
+    EXPECT_TRUE(page) << "registered for its link";
+    if (!page) return nullptr;
+    navigation->pushViewController(page, false);
+    loop().runDue();
+    return page;
+  }
+  static std::vector<std::pair<int, std::string>> marks(const RouteSearchDemoViewController& page) {
+    std::vector<std::pair<int, std::string>> list;
+    for (const auto& annotation : page.mapView()->annotations()) {
+      auto mark = std::dynamic_pointer_cast<RouteAnnotation>(annotation);
+      list.emplace_back(mark ? mark->type() : -1, annotation->title());
+    }
+    return list;
+  }
+  static std::vector<int> lineTypes(const RouteSearchDemoViewController& page) {
+    std::vector<int> types;
+    for (const auto& overlay : page.mapView()->overlays()) {
+      auto line = std::dynamic_pointer_cast<RoutePolyline>(overlay);
+      types.push_back(line ? line->type() : -1);
+    }
+    return types;
+  }
+
+  std::shared_ptr<ui::NavigationController> navigation;
+};
+
+mapkit::TransitPlan threeSteps() {
+  return plan({walk(120, "步行120米"), ride("1路", 5, TransitStep::Kind::Bus, "鼓楼", "新街口"),
+               ride("地铁2号线", 3, TransitStep::Kind::Subway, "新街口", "夫子庙")});
+}
+
+TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFitsTheWholePlan) {
+  const auto shown = threeSteps();
+  auto page = open(shown.toJson(), 2);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "鼓楼 -> 夫子庙");
+  EXPECT_EQ(page->index(), 2);
+  EXPECT_EQ(marks(*page), (std::vector<std::pair<int, std::string>>{{0, "起点"},
+                                                                    {4, "步行120米"},
+                                                                    {2, "乘坐1路，在新街口下车"},
+                                                                    {1, "终点"},
+                                                                    {3, "乘坐地铁2号线，在夫子庙下车"}}));
+  EXPECT_EQ(lineTypes(*page), (std::vector<int>{4, 2, 3}));
+
+  // Every point of every step lies in the area shown.
+  const mapkit::MapRect shownArea = page->mapView()->visibleMapRect();
+  for (const auto& step : shown.steps) {
+    for (const auto& point : step.points) {
+      EXPECT_GE(point.x, shownArea.origin.x);
+      EXPECT_LE(point.x, shownArea.maxX());
+      EXPECT_GE(point.y, shownArea.origin.y);
+      EXPECT_LE(point.y, shownArea.maxY());
+    }
+  }
+  const double fitted = page->mapView()->zoomLevel();
+  page->mapViewFitMapPoint({});
+  EXPECT_EQ(page->mapView()->zoomLevel(), fitted) << "no points change nothing";
+  page->mapViewFitPolyLine(mapkit::Polyline(shown.steps[1].points));
+  const double stepOnly = page->mapView()->zoomLevel();
+  page->mapView()->setVisibleMapRect(mapkit::Polyline(shown.steps[1].points).boundingMapRect());
+  EXPECT_NEAR(stepOnly, page->mapView()->zoomLevel() - 0.3, 1e-6) << "fitting zooms out by 0.3";
+}
+
+TEST_F(RouteSearchDemoViewControllerPageTest, OneStepHasNoEndMarkAndNoPlanDrawsNothing) {
+  auto oneStep = open(plan({ride("1路", 5)}).toJson());
+  EXPECT_EQ(marks(*oneStep), (std::vector<std::pair<int, std::string>>{{0, "起点"}, {2, "乘坐1路，在新街口下车"}}));
+  EXPECT_EQ(lineTypes(*oneStep), (std::vector<int>{2}));
+
+  auto nothing = open(Json::object());
+  EXPECT_TRUE(nothing->mapView()->annotations().empty());
+  EXPECT_TRUE(nothing->mapView()->overlays().empty());
+  oneStep->drawTransitRouteLine(std::nullopt);
+  EXPECT_TRUE(oneStep->mapView()->annotations().empty());
+  EXPECT_TRUE(oneStep->mapView()->overlays().empty());
+}
+
+TEST_F(RouteSearchDemoViewControllerPageTest, WalksAreDashedGreenAndRidesSolidBlue) {
+  auto page = open(threeSteps().toJson());
+  auto& map = *page->mapView();
+  std::vector<std::shared_ptr<mapkit::PolylineView>> views;
+  for (const auto& overlay : map.overlays()) views.push_back(page->viewForOverlay(map, overlay));
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_TRUE(views[0]->isDashed());
+  EXPECT_EQ(views[0]->strokeColor(), (ui::Color{0, 1, 0, 0.7}));
+  for (const auto& ride : {views[1], views[2]}) {
+    EXPECT_FALSE(ride->isDashed());
+    EXPECT_EQ(ride->strokeColor(), (ui::Color{0, 0, 1, 0.7}));
+  }
+  for (const auto& view : views) {
+    EXPECT_EQ(view->fillColor(), (ui::Color{0, 1, 1, 1}));
+    EXPECT_EQ(view->lineWidth(), 3);
+  }
+  EXPECT_FALSE(page->viewForOverlay(map, std::make_shared<mapkit::Polyline>(std::vector<mapkit::MapPoint>{})));
+}
+
+TEST_F(RouteSearchDemoViewControllerPageTest, MarksWearTheirBundlePicturesAndWalksTheirTurn) {
+  auto page = open(threeSteps().toJson());
+  auto& map = *page->mapView();
+  for (const auto& annotation : map.annotations()) {
+    auto mark = std::dynamic_pointer_cast<RouteAnnotation>(annotation);
+    auto view = page->viewForAnnotation(map, annotation);
+    ASSERT_TRUE(view);
+    SCOPED_TRACE(view->reuseIdentifier());
+    EXPECT_FALSE(view->image().isEmpty());
+    EXPECT_TRUE(view->canShowCallout());
+    const bool flag = mark->type() == RouteAnnotation::kStart || mark->type() == RouteAnnotation::kEnd;
+    EXPECT_EQ(view->centerOffset().y, flag ? -view->image().size().height / 2 : 0);
+  }
+  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[0])->reuseIdentifier(), "start_node");
+  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[4])->reuseIdentifier(), "rail_node");
+  auto walkView = page->viewForAnnotation(map, map.annotations()[1]);
+  EXPECT_EQ(walkView->reuseIdentifier(), "walk_node");
+  EXPECT_EQ(walkView->image().scale(), 1) << "the walking picture is the turned one";
+
+  EXPECT_FALSE(page->viewForAnnotation(map, std::make_shared<mapkit::Annotation>()));
+  auto unknown = std::make_shared<RouteAnnotation>();
+  unknown->setType(9);
+  EXPECT_FALSE(page->viewForAnnotation(map, unknown));
+
+  EXPECT_TRUE(RouteSearchDemoViewController::getMyBundlePath1("images/icon_nav_bus.png"));
+  EXPECT_FALSE(RouteSearchDemoViewController::getMyBundlePath1(""));
+}
+
+TEST_F(RouteSearchDemoViewControllerPageTest, AFilledSummaryOpensThePlansDetailPager) {
+  const auto shown = threeSteps();
+  auto page = open(shown.toJson());
+  EXPECT_TRUE(page->planView()->isHidden()) << "nothing fills the panel when the page opens";
+
+  page->setTitle(1, shown);
+  EXPECT_FALSE(page->planView()->isHidden());
+  EXPECT_EQ(page->planView()->label(PlanSummaryView::kNumberTag)->text(), "方案2");
+  EXPECT_EQ(page->planView()->label(PlanSummaryView::kChainTag)->text(), "1路→地铁2号线");
+  // The panel lies along the page's bottom edge, under the 64-point bars.
+  ASSERT_TRUE(driver.tapAt({160, 568 - 25}));
+  auto detail = std::dynamic_pointer_cast<BusroutesPageDetail>(navigation->topViewController());
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->planCount(), 1);
+  EXPECT_EQ(detail->title(), "鼓楼 -> 夫子庙");
+}
+
+}  // namespace
