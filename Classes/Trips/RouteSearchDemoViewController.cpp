@@ -101,6 +101,7 @@ void RouteSearchDemoViewController::viewWillDisappear(bool) { mapView_->setDeleg
 void RouteSearchDemoViewController::drawTransitRouteLine(const std::optional<mapkit::TransitPlan>& plan) {
   mapView_->removeAnnotations(mapView_->annotations());
   mapView_->removeOverlays(mapView_->overlays());
+  lines_.clear();
   if (!plan) return;
 
   const std::size_t count = plan->steps.size();
@@ -116,6 +117,7 @@ void RouteSearchDemoViewController::drawTransitRouteLine(const std::optional<map
     addMark(step.entrance.location, step.instruction, typeOf(step.kind));
     auto line = std::make_shared<RoutePolyline>(step.points);
     line->setType(typeOf(step.kind));
+    lines_.push_back(line);
     mapView_->addOverlay(line);
     all.insert(all.end(), step.points.begin(), step.points.end());
   }
@@ -158,8 +160,10 @@ std::shared_ptr<mapkit::AnnotationView> RouteSearchDemoViewController::viewForAn
 
 std::shared_ptr<mapkit::PolylineView> RouteSearchDemoViewController::viewForOverlay(
     mapkit::MapView&, const std::shared_ptr<mapkit::Polyline>& overlay) {
-  auto line = std::dynamic_pointer_cast<RoutePolyline>(overlay);
-  return line ? getRoutePolylineView(line) : nullptr;
+  // The map kit's lines are not polymorphic: a plan line is known by identity.
+  const auto line = std::find_if(lines_.begin(), lines_.end(),
+                                 [&overlay](const auto& own) { return own.get() == overlay.get(); });
+  return line == lines_.end() ? nullptr : getRoutePolylineView(*line);
 }
 
 std::shared_ptr<mapkit::AnnotationView> RouteSearchDemoViewController::getRouteAnnotationView(

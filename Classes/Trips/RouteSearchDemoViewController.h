@@ -52,6 +52,8 @@ class RouteSearchDemoViewController : public FramedPage, public mapkit::MapViewD
 
   const std::shared_ptr<mapkit::MapView>& mapView() const { return mapView_; }
   const std::shared_ptr<PlanSummaryView>& planView() const { return planView_; }
+  // The plan's lines, in step order.
+  const std::vector<std::shared_ptr<RoutePolyline>>& routeLines() const { return lines_; }
 
   // mapkit::MapViewDelegate
   std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(
@@ -77,4 +79,5 @@ class RouteSearchDemoViewController : public FramedPage, public mapkit::MapViewD
   long long index_ = 0;
   std::shared_ptr<mapkit::MapView> mapView_;
   std::shared_ptr<PlanSummaryView> planView_;
+  std::vector<std::shared_ptr<RoutePolyline>> lines_;
 };

@@ -48,8 +48,6 @@ class subView : public ui::ViewController {
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
   const PageTimer& timer() const { return timer_; }
 
-  std::string className() const override { return "subView"; }
-
  protected:
   void viewDidLoad() override;
 

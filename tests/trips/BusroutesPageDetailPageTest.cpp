@@ -6,7 +6,7 @@
 #include "BusroutesPageDetail.h"
 #include "FavouriteList.h"
 #include "FavouritesAndHistories.h"
-#include "LinesFixture.h"
+#include "PlanPagesFixture.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
 #include "TripPlans.h"
@@ -44,10 +44,9 @@ std::vector<Json> plans(int count) {
   return list;
 }
 
-class BusroutesPageDetailPageTest : public LinesFixture {
+class BusroutesPageDetailPageTest : public PlanPagesFixture {
  protected:
   BusroutesPageDetailPageTest() {
-    ui::Application::shared().launch(nullptr);
     PageRegistry::resetShared();
     for (const char* name : {"RouteSearchDemoViewController", "TravellingRouteTableView"}) {
       PageRegistry::shared().add(name, [](const PageLink& link) { return std::make_shared<OpenedFromPlanPage>(link); });

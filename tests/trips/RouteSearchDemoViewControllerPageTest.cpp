@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BusroutesPageDetail.h"
-#include "LinesFixture.h"
+#include "PlanPagesFixture.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "PlanSummaryView.h"
@@ -26,10 +26,9 @@ using TripPlans::plan;
 using TripPlans::ride;
 using TripPlans::walk;
 
-class RouteSearchDemoViewControllerPageTest : public LinesFixture {
+class RouteSearchDemoViewControllerPageTest : public PlanPagesFixture {
  protected:
   RouteSearchDemoViewControllerPageTest() {
-    ui::Application::shared().launch(nullptr);
     transport().reply("http://bus.test/BusService/Query_ByStationIDEx/*", "[]");
     PageCatalogue::registerAll(PageRegistry::shared());
     navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
@@ -56,10 +55,8 @@ class RouteSearchDemoViewControllerPageTest : public LinesFixture {
   }
   static std::vector<int> lineTypes(const RouteSearchDemoViewController& page) {
     std::vector<int> types;
-    for (const auto& overlay : page.mapView()->overlays()) {
-      auto line = std::dynamic_pointer_cast<RoutePolyline>(overlay);
-      types.push_back(line ? line->type() : -1);
-    }
+    EXPECT_EQ(page.mapView()->overlays().size(), page.routeLines().size());
+    for (const auto& line : page.routeLines()) types.push_back(line->type());
     return types;
   }
 
@@ -100,7 +97,7 @@ TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFit
   page->mapViewFitPolyLine(mapkit::Polyline(shown.steps[1].points));
   const double stepOnly = page->mapView()->zoomLevel();
   page->mapView()->setVisibleMapRect(mapkit::Polyline(shown.steps[1].points).boundingMapRect());
-  EXPECT_NEAR(stepOnly, page->mapView()->zoomLevel() - 0.3, 1e-6) << "fitting zooms out by 0.3";
+  EXPECT_NEAR(stepOnly, page->mapView()->zoomLevel() - 0.3, 1e-5) << "fitting zooms out by 0.3, in single precision";
 }
 
 TEST_F(RouteSearchDemoViewControllerPageTest, OneStepHasNoEndMarkAndNoPlanDrawsNothing) {

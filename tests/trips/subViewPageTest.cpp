@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LinesFixture.h"
+#include "PlanPagesFixture.h"
 #include "PublicMethod.h"
 #include "TripPlans.h"
 #include "subView.h"
@@ -25,8 +25,9 @@ Json vehicle(const std::string& stop, const std::string& forecast) {
   return {{"ArriveStaName", stop}, {"ForeCastInfo1", "还有2站"}, {"BusName", "苏A-1"}, {"ForeCastInfo2", forecast}};
 }
 
-Json liveReply(const Json& vehicles) {
-  return Json::array({{{"RouteID", "12"}, {"StationID", "300"}, {"RealtimeInfoList", vehicles}}});
+Json liveReply(const std::vector<Json>& vehicles) {
+  Json entry{{"RouteID", "12"}, {"StationID", "300"}, {"RealtimeInfoList", Json(vehicles)}};
+  return Json::array({std::move(entry)});
 }
 
 // Rides on 1路 (boarding at a stop whose name holds URL punctuation) and
@@ -37,10 +38,9 @@ mapkit::TransitPlan threeRides() {
                ride("2路", 3, TransitStep::Kind::Bus, "南京站", "夫子庙"), walk(80)});
 }
 
-class subViewPageTest : public LinesFixture {
+class subViewPageTest : public PlanPagesFixture {
  protected:
   subViewPageTest() {
-    ui::Application::shared().launch(nullptr);
     host = std::make_shared<ui::ViewController>();
     show(host);
   }
@@ -131,7 +131,7 @@ TEST_F(subViewPageTest, AReplyRewritesOnlyItsOwnBlockWhateverTheOrderOfArrival) 
 }
 
 TEST_F(subViewPageTest, RepliesWithoutVehiclesClearTheBlock) {
-  for (const Json& reply : {Json::array(), Json::array({Json{{"RouteID", "12"}}}), liveReply(Json::array())}) {
+  for (const Json& reply : {Json::array(), Json::parse(R"([{"RouteID":"12"}])"), liveReply({})}) {
     SCOPED_TRACE(reply.dump());
     transport().clearRules();
     transport().reply(kLiveBuses, liveReply({vehicle("鼓楼", "约3分钟")}).dump());
@@ -166,7 +166,7 @@ TEST_F(subViewPageTest, AFailureToastsAndKeepsWhatTheBlockShows) {
 }
 
 TEST_F(subViewPageTest, RefreshesEveryStoredIntervalOrTenSeconds) {
-  transport().reply(kLiveBuses, liveReply(Json::array()).dump());
+  transport().reply(kLiveBuses, liveReply({}).dump());
   auto tenSeconds = open(plan({ride("1路", 5)}));
   advance(9.9);
   EXPECT_EQ(liveRequests().size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(subViewPageTest, LetGoItAsksNoMoreAndDropsRepliesStillDue) {
 }
 
 TEST_F(subViewPageTest, RowsFollowTheStepsAndSkipEmptyWalks) {
-  transport().reply(kLiveBuses, liveReply(Json::array()).dump());
+  transport().reply(kLiveBuses, liveReply({}).dump());
   auto step = open(threeRides(), true);
   EXPECT_EQ(step->scrollView()->frame().height(), 568 - 64 - 40);
   const auto texts = scrolledTexts(*step);
