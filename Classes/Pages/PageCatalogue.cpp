@@ -23,6 +23,7 @@
 #include "TravellingRouteTableView.h"
 #include "ZiXunXinXi.h"
 #include "Tips.h"
+#include "BusroutesPage.h"
 #include "BusroutesPageDetail.h"
 #include "RouteSearchDemoViewController.h"
 
@@ -56,6 +57,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<ImageViewControllerLink>(&ImageViewController::make);
   registry.add<BusPageLink>(&BusPage::make);
   registry.add<TipsLink>(&Tips::make);
+  registry.add<BusroutesPageLink>(&BusroutesPage::make);
   registry.add<BusroutesPageDetailLink>(&BusroutesPageDetail::make);
   registry.add<RouteSearchDemoViewControllerLink>(&RouteSearchDemoViewController::make);
 }
