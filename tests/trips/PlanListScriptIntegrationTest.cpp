@@ -66,11 +66,9 @@ TEST_F(PlanListScriptIntegrationTest, EndsAtOnePlaceAreTooCloseToRide) {
       "wait 3\n"
       "open BusroutesPage BeginPoint=\"118.78,32.04\" BeginPointName=\"我的位置\" "
       "OverPoint=\"118.78,32.04\" OverPointName=\"这里\"\n"
-      "wait 2\n"
-      "expect toast=\"距离太近！\"\n"
-      "dump close.json\n");
+      "expect toast=\"距离太近！\"\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_EQ(planRows(app_.shots() / "close.json"), 0);
+  EXPECT_EQ(requestsFor("policy=3"), 1u);
 }
 
 }  // namespace
