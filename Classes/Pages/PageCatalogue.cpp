@@ -37,6 +37,8 @@
 #include "CheLiangTypeViewController.h"
 #include "WebViewController.h"
 #include "ShiWuZhaoLingListPage.h"
+#include "Tips.h"
+#include "BusroutesPage.h"
 #include "BusroutesPageDetail.h"
 #include "RouteSearchDemoViewController.h"
 #include "settings.h"
@@ -87,6 +89,8 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<CheLiangTypeViewControllerLink>(&CheLiangTypeViewController::make);
   registry.add<BancheCommitViewControllerLink>(&BancheCommitViewController::make);
   registry.add<WebViewControllerLink>(&WebViewController::make);
+  registry.add<TipsLink>(&Tips::make);
+  registry.add<BusroutesPageLink>(&BusroutesPage::make);
   registry.add<BusroutesPageDetailLink>(&BusroutesPageDetail::make);
   registry.add<RouteSearchDemoViewControllerLink>(&RouteSearchDemoViewController::make);
   registry.add<SettingsLink>(&settings::make);
