@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "HeadlessAppRun.h"
+#include "Value.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int countViewsOfClass(const Json& node, const std::string& className) {
+  int count = node.value("class", std::string()) == className ? 1 : 0;
+  if (node.contains("children")) {
+    for (const auto& child : node["children"]) count += countViewsOfClass(child, className);
+  }
+  return count;
+}
+
+int viewsOfClassIn(const fs::path& dump, const std::string& className) {
+  std::ifstream in(dump);
+  const Json tree = Json::parse(in, nullptr, false);
+  return tree.is_discarded() ? -1 : countViewsOfClass(tree, className);
+}
+
+// A whole trip as a rider plans it, the built application headless against
+// bus-sim: the home page's trip entry, the own position as the start, an end
+// typed and taken from the place suggestions, the plans of every policy from
+// bus-sim's router, one plan step by step with its live buses refreshed, and
+// that plan on the map.
+class TripPlanningScriptIntegrationTest : public ::testing::Test {
+ protected:
+  std::size_t requestsFor(const std::string& part) {
+    const auto lines = app_.sim().requestLogLines();
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
+  }
+  HeadlessAppRun app_;
+};
+
+TEST_F(TripPlanningScriptIntegrationTest, FromTheHomePageToAPlanWithLiveBusesAndItsMap) {
+  const HeadlessAppRun::Result run = app_.run(
+      "wait 3\n"
+      "tap tag=103\n"
+      "expect title=\"导乘\"\n"
+      "location 32.04 118.78\n"
+      "wait 1\n"
+      "type tag=12 \"文昌\"\n"
+      "wait 1\n"
+      "tap text=\"文昌公园\"\n"
+      "tap tag=16\n"
+      "wait 2\n"
+      "expect title=\"我的位置 -> 文昌公园\"\n"
+      "dump quick.json\n"
+      "shot plans.png\n"
+      "tap text=\"少换乘\"\n"
+      "wait 2\n"
+      "dump transfer.json\n"
+      "tap text=\"少步行\"\n"
+      "wait 2\n"
+      "dump walk.json\n"
+      "row section=0 row=0\n"
+      "wait 2\n"
+      "expect text=\"方案1\"\n"
+      "shot plan.png\n"
+      "wait 11\n"
+      "shot plan-refreshed.png\n"
+      // The popup menu's start button, then its first item, "地图".
+      "tap point=50,518\n"
+      "tap point=50,368\n"
+      "wait 3\n"
+      "expect title=\"我的位置 -> 文昌公园\"\n"
+      "dump map.json\n"
+      "shot map.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+  EXPECT_GE(requestsFor("/map/suggestion/"), 1u);
+  for (const char* policy : {"policy=3", "policy=4", "policy=5"}) EXPECT_EQ(requestsFor(policy), 1u) << policy;
+  for (const char* dump : {"quick.json", "transfer.json", "walk.json"}) {
+    EXPECT_GT(viewsOfClassIn(app_.shots() / dump, "BusroutesPageCell"), 0) << dump;
+  }
+  EXPECT_GE(requestsFor("Query_ByStationIDEx"), 2u) << "asked at once and again after the refresh interval";
+  EXPECT_GT(viewsOfClassIn(app_.shots() / "map.json", "MapView"), 0);
+  EXPECT_TRUE(fs::exists(app_.shots() / "map.png"));
+}
+
+}  // namespace
