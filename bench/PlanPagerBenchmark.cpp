@@ -115,3 +115,5 @@ void BM_PlanPagerPageOnRendered(benchmark::State& state) {
 BENCHMARK(BM_PlanPagerPageOnRendered)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
