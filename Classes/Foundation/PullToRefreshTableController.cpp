@@ -41,6 +41,10 @@ double PullToRefreshTableController::footerHeight() const {
 }
 
 void PullToRefreshTableController::scrollViewWillBeginDragging(ui::ScrollView&) {
+  if (retryOnNextDrag_) {
+    setCanLoadMore(true);
+    if (footer_) footer_->infoLabel()->setHidden(false);
+  }
   if (!refreshing_) dragging_ = true;
 }
 

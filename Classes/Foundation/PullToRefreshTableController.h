@@ -54,7 +54,17 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
 
   // Whether more rows may be loaded: the pages decide from their replies.
   bool canLoadMore() const { return canLoadMore_; }
-  void setCanLoadMore(bool can) { canLoadMore_ = can; }
+  void setCanLoadMore(bool can) {
+    canLoadMore_ = can;
+    retryOnNextDrag_ = false;
+  }
+  // A next page that failed: it is asked for again from the rider's next
+  // drag, not on every scroll event while the same finger stays at the end
+  // of the list. Setting canLoadMore again drops the wait.
+  void retryLoadMoreOnNextDrag() {
+    canLoadMore_ = false;
+    retryOnNextDrag_ = true;
+  }
   bool isRefreshing() const { return refreshing_; }
   bool isLoadingMore() const { return loadingMore_; }
   bool isDragging() const { return dragging_; }
@@ -90,6 +100,7 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   std::string waitingText_ = kDefaultWaitingText;
   Clock clock_;
   bool canLoadMore_ = false;
+  bool retryOnNextDrag_ = false;
   bool refreshing_ = false;
   bool loadingMore_ = false;
   bool dragging_ = false;

@@ -5,7 +5,6 @@
 #include "BusServiceUrls.h"
 #include "Console.h"
 #include "DemoTableFooterView.h"
-#include "DragStartForwarder.h"
 #include "DemoTableHeaderView.h"
 #include "HttpRequest.h"
 #include "NavigationBars.h"
@@ -74,13 +73,6 @@ void CustomTableView::viewDidLoad() {
   pull_->setAddItemsOnBottom([page] {
     if (auto self = page.lock()) self->addItemsOnBottom();
   });
-  drags_ = std::make_shared<DragStartForwarder>(pull_, [page] {
-    auto self = page.lock();
-    if (!self || !self->retryOnNextDrag_) return;
-    self->retryOnNextDrag_ = false;
-    self->pull_->setCanLoadMore(self->pages_.canLoadMore());
-  });
-  static_cast<ui::ScrollView&>(*table_).setDelegate(drags_);
 
   platform::RunLoop::main().post([page] {
     if (auto self = page.lock()) self->getInfoList(self->pages_.reload());
@@ -110,7 +102,6 @@ void CustomTableView::addItemsOnBottom() {
 }
 
 void CustomTableView::getInfoList(const ArticlePages::Ticket& ticket) {
-  retryOnNextDrag_ = false;
   // A newer request makes the running one's reply worthless.
   cancelRunning();
   // No second page is asked for while one is on its way.
@@ -140,8 +131,8 @@ void CustomTableView::requestEnded(const ArticlePages::Ticket& ticket, const net
   } else if (outcome.empty) {
     actions_.toast(kNoArticlesToast);
   }
-  retryOnNextDrag_ = outcome.failed && pages_.canLoadMore();
-  pull_->setCanLoadMore(pages_.canLoadMore() && !retryOnNextDrag_);
+  pull_->setCanLoadMore(pages_.canLoadMore());
+  if (outcome.failed && pages_.canLoadMore()) pull_->retryLoadMoreOnNextDrag();
   if (pull_->footer()) pull_->footer()->infoLabel()->setHidden(!pages_.canLoadMore());
   table_->reloadData();
 }

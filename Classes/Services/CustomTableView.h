@@ -12,7 +12,6 @@
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
-class DragStartForwarder;
 class PullToRefreshTableController;
 namespace net {
 class HttpRequest;
@@ -86,9 +85,5 @@ class CustomTableView : public FramedPage, public ui::TableViewDataSource, publi
   std::shared_ptr<net::HttpRequest> running_;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<PullToRefreshTableController> pull_;
-  std::shared_ptr<DragStartForwarder> drags_;
-  // A failed next page is asked for again only by a new pull-up, not by
-  // the drag still under way when the failure came.
-  bool retryOnNextDrag_ = false;
   PageActions actions_{*this};
 };

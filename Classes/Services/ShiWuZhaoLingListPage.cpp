@@ -3,7 +3,6 @@
 #include "BusServiceUrls.h"
 #include "DemoTableFooterView.h"
 #include "DemoTableHeaderView.h"
-#include "DragStartForwarder.h"
 #include "LostGoodsTexts.h"
 #include "NavigationBars.h"
 #include "NewsTicker.h"
@@ -58,13 +57,6 @@ void ShiWuZhaoLingListPage::buildTable() {
   pull_->setAddItemsOnBottom([page] {
     if (auto self = page.lock()) self->addItemsOnBottom();
   });
-  drags_ = std::make_shared<DragStartForwarder>(pull_, [page] {
-    auto self = page.lock();
-    if (!self || !self->retryOnNextDrag_) return;
-    self->retryOnNextDrag_ = false;
-    self->offerMore(self->pages_.canLoadMore());
-  });
-  static_cast<ui::ScrollView&>(*table_).setDelegate(drags_);
 }
 
 // --- Paging ---
@@ -92,7 +84,6 @@ void ShiWuZhaoLingListPage::getInfoListOnNextTurn(const Ticket& ticket) {
 }
 
 void ShiWuZhaoLingListPage::getInfoList(const Ticket& ticket) {
-  retryOnNextDrag_ = false;
   // A newer request has made this one pointless.
   if (!pages_.isLoading()) return;
   requests_.send(
@@ -113,8 +104,9 @@ void ShiWuZhaoLingListPage::showOutcome(const LostGoodsPages::Outcome& outcome) 
   } else if (outcome.empty) {
     actions_.toast(kNoDataToast);
   }
-  retryOnNextDrag_ = outcome.failed && !outcome.fromStore && pages_.canLoadMore();
-  offerMore(pages_.canLoadMore() && !retryOnNextDrag_);
+  const bool retryOnNextDrag = outcome.failed && !outcome.fromStore && pages_.canLoadMore();
+  offerMore(pages_.canLoadMore() && !retryOnNextDrag);
+  if (retryOnNextDrag) pull_->retryLoadMoreOnNextDrag();
   table_->reloadData();
 }
 

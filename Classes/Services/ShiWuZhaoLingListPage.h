@@ -13,7 +13,6 @@
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
-class DragStartForwarder;
 class PullToRefreshTableController;
 namespace ui {
 class TableView;
@@ -79,8 +78,4 @@ class ShiWuZhaoLingListPage : public FramedPage,
   PageActions actions_{*this};
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<PullToRefreshTableController> pull_;
-  std::shared_ptr<DragStartForwarder> drags_;
-  // A failed page is asked for again from the rider's next drag, not while
-  // the finger that asked for it is still at the end of the list.
-  bool retryOnNextDrag_ = false;
 };

@@ -171,6 +171,34 @@ TEST_F(PullToRefreshPageTest, AShortListLoadsOnAnyScrollButNotWhilePulledDown) {
   EXPECT_EQ(loads, 1);
 }
 
+// A page whose next page failed waits for the rider's next drag; a page
+// that sets load-more again (a new request) drops the wait.
+TEST_F(PullToRefreshPageTest, AFailedNextPageIsAskedAgainOnlyFromTheNextDrag) {
+  list->setCanLoadMore(true);
+  list->retryLoadMoreOnNextDrag();
+  scrollToEndDistance(5);
+  scrollToEndDistance(3);
+  loop().runDue();
+  EXPECT_EQ(loads, 0) << "the finger still at the end asks nothing";
+
+  list->footer()->infoLabel()->setHidden(true);
+  ui::ScrollDrag drag;
+  ASSERT_TRUE(drag.begin(table));
+  EXPECT_TRUE(list->canLoadMore());
+  EXPECT_FALSE(list->footer()->infoLabel()->isHidden());
+  drag.end();
+  scrollToEndDistance(4);
+  loop().runDue();
+  EXPECT_EQ(loads, 1);
+
+  list->loadMoreCompleted();
+  list->retryLoadMoreOnNextDrag();
+  list->setCanLoadMore(false);
+  ASSERT_TRUE(drag.begin(table));
+  EXPECT_FALSE(list->canLoadMore()) << "the page's own word replaced the wait";
+  drag.end();
+}
+
 // The runner's pull-down and pull-up commands reach the same hooks.
 TEST_F(PullToRefreshPageTest, TheDriverPullsDownToRefreshAndUpToLoadMore) {
   ui::Application::resetShared();

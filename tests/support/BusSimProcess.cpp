@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -135,6 +136,13 @@ void BusSimProcess::stop() {
 
 std::string BusSimProcess::baseUrl() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+std::size_t BusSimProcess::requestsContaining(const std::string &part) const {
+    const auto lines = requestLogLines();
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&part](const std::string &line) {
+        return line.find(part) != std::string::npos;
+    }));
 }
 
 std::vector<std::string> BusSimProcess::requestLogLines() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     std::string baseUrl() const;
     // The request targets logged so far, one per request, as they arrived.
     std::vector<std::string> requestLogLines() const;
+    // How many of them hold this text.
+    std::size_t requestsContaining(const std::string &part) const;
 
     static std::string binaryPath();
 

@@ -82,3 +82,21 @@ HeadlessAppRun::Result HeadlessAppRun::run(const std::string& script) {
   result.err = readFile(err);
   return result;
 }
+
+namespace {
+
+int countViewsOfClass(const Json& node, const std::string& className) {
+  int count = node.value("class", std::string()) == className ? 1 : 0;
+  if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
+    for (const Json& child : *children) count += countViewsOfClass(child, className);
+  }
+  return count;
+}
+
+}  // namespace
+
+int HeadlessAppRun::viewsOfClassIn(const std::string& dump, const std::string& className) const {
+  std::ifstream in(shots() / dump);
+  const Json tree = Json::parse(in, nullptr, false);
+  return tree.is_object() ? countViewsOfClass(tree, className) : -1;
+}

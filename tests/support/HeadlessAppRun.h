@@ -39,6 +39,9 @@ class HeadlessAppRun {
   const Json& config() const { return config_; }
   const std::filesystem::path& dataFolder() const { return data_.path(); }
   std::filesystem::path shots() const { return work_.path() / "shots"; }
+  // How many views of the class a view-tree dump of the script holds (a
+  // file name in shots()); -1 when the file is no dump.
+  int viewsOfClassIn(const std::string& dump, const std::string& className) const;
 
  private:
   void linkResourcesMovingServicesToTheSimulator();

@@ -1,38 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "HeadlessAppRun.h"
-#include "Value.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-int countViewsOfClass(const Json& node, const std::string& className) {
-  int count = node.value("class", std::string()) == className ? 1 : 0;
-  if (node.contains("children"))
-    for (const auto& child : node["children"]) count += countViewsOfClass(child, className);
-  return count;
-}
-
-int planRows(const fs::path& dump) {
-  std::ifstream in(dump);
-  const Json tree = Json::parse(in, nullptr, false);
-  return tree.is_discarded() ? -1 : countViewsOfClass(tree, "BusroutesPageCell");
-}
 
 // The built application, headless against bus-sim's transit router.
 class PlanListScriptIntegrationTest : public ::testing::Test {
  protected:
-  std::size_t requestsFor(const std::string& part) {
-    const auto lines = app_.sim().requestLogLines();
-    return static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [&part](const std::string& target) { return target.find(part) != std::string::npos; }));
-  }
+  std::size_t requestsFor(const std::string& part) { return app_.sim().requestsContaining(part); }
   HeadlessAppRun app_;
 };
 
@@ -57,7 +34,7 @@ TEST_F(PlanListScriptIntegrationTest, EveryPolicyListsTheRoutersPlansAndARowOpen
       "shot detail.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   for (const char* dump : {"quick.json", "transfer.json", "walk.json"})
-    EXPECT_GT(planRows(app_.shots() / dump), 0) << dump;
+    EXPECT_GT(app_.viewsOfClassIn(dump, "BusroutesPageCell"), 0) << dump;
   for (const char* policy : {"policy=3", "policy=4", "policy=5"}) EXPECT_EQ(requestsFor(policy), 1u) << policy;
 }
 

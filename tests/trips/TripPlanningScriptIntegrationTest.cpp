@@ -1,30 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "HeadlessAppRun.h"
-#include "Value.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int countViewsOfClass(const Json& node, const std::string& className) {
-  int count = node.value("class", std::string()) == className ? 1 : 0;
-  if (node.contains("children")) {
-    for (const auto& child : node["children"]) count += countViewsOfClass(child, className);
-  }
-  return count;
-}
-
-int viewsOfClassIn(const fs::path& dump, const std::string& className) {
-  std::ifstream in(dump);
-  const Json tree = Json::parse(in, nullptr, false);
-  return tree.is_discarded() ? -1 : countViewsOfClass(tree, className);
-}
 
 // A whole trip as a rider plans it, the built application headless against
 // bus-sim: the home page's trip entry, the own position as the start, an end
@@ -33,11 +16,7 @@ int viewsOfClassIn(const fs::path& dump, const std::string& className) {
 // that plan on the map.
 class TripPlanningScriptIntegrationTest : public ::testing::Test {
  protected:
-  std::size_t requestsFor(const std::string& part) {
-    const auto lines = app_.sim().requestLogLines();
-    return static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
-  }
+  std::size_t requestsFor(const std::string& part) { return app_.sim().requestsContaining(part); }
   HeadlessAppRun app_;
 };
 
@@ -81,10 +60,10 @@ TEST_F(TripPlanningScriptIntegrationTest, FromTheHomePageToAPlanWithLiveBusesAnd
   EXPECT_GE(requestsFor("/map/suggestion/"), 1u);
   for (const char* policy : {"policy=3", "policy=4", "policy=5"}) EXPECT_EQ(requestsFor(policy), 1u) << policy;
   for (const char* dump : {"quick.json", "transfer.json", "walk.json"}) {
-    EXPECT_GT(viewsOfClassIn(app_.shots() / dump, "BusroutesPageCell"), 0) << dump;
+    EXPECT_GT(app_.viewsOfClassIn(dump, "BusroutesPageCell"), 0) << dump;
   }
   EXPECT_GE(requestsFor("Query_ByStationIDEx"), 2u) << "asked at once and again after the refresh interval";
-  EXPECT_GT(viewsOfClassIn(app_.shots() / "map.json", "MapView"), 0);
+  EXPECT_GT(app_.viewsOfClassIn("map.json", "MapView"), 0);
   EXPECT_TRUE(fs::exists(app_.shots() / "map.png"));
 }
 
