@@ -21,11 +21,10 @@ FileDownloader& FileDownloader::shared() {
   return *instance();
 }
 
-void FileDownloader::resetShared() {
-  if (instance()) {
-    for (auto& download : instance()->running_) download->cancel();
-  }
-  instance().reset();
+void FileDownloader::resetShared() { instance().reset(); }
+
+FileDownloader::~FileDownloader() {
+  for (auto& download : running_) download->cancel();
 }
 
 void FileDownloader::setTransport(std::shared_ptr<DownloadTransport> transport) { transport_ = std::move(transport); }

@@ -20,6 +20,14 @@ class FileDownloader {
   // transport.
   static void resetShared();
 
+  FileDownloader() = default;
+  // Cancels every running download: a download held elsewhere (a package
+  // list that outlives the downloader, as at the program's exit) must not
+  // reach back to the transport that goes with the downloader.
+  ~FileDownloader();
+  FileDownloader(const FileDownloader&) = delete;
+  FileDownloader& operator=(const FileDownloader&) = delete;
+
   void setTransport(std::shared_ptr<DownloadTransport> transport);
 
   // Fetches the URL into the folder under the URL's last path component,

@@ -124,6 +124,25 @@ TEST_F(FileDownloaderTest, ACancelledDownloadKeepsItsFileAndReportsNoMore) {
   EXPECT_EQ(log->lines.back(), "progress 4/10");
 }
 
+// As at the program's exit, when the shared downloader goes before the
+// package list that still holds a running download.
+TEST_F(FileDownloaderTest, ADownloaderThatGoesCancelsTheDownloadsHeldElsewhere) {
+  auto downloader = std::make_unique<net::FileDownloader>();
+  auto ownTransport = std::make_shared<FakeDownloadTransport>();
+  const std::weak_ptr<FakeDownloadTransport> seen = ownTransport;
+  downloader->setTransport(std::move(ownTransport));
+  auto download = downloader->start("http://files.test/maps/base.pvf", folder.path().string(), log);
+  seen.lock()->respond(200, 0, 10);
+  seen.lock()->send("abcd");
+
+  downloader.reset();
+  EXPECT_TRUE(seen.expired());
+  EXPECT_FALSE(download->isRunning());
+  download.reset();
+  EXPECT_EQ(contents(), "abcd");
+  EXPECT_EQ(log->lines.back(), "progress 4/10");
+}
+
 TEST_F(FileDownloaderTest, AUrlWithoutAFileNameFailsOnTheLoop) {
   for (const std::string url : {"http://files.test/", "http://files.test", "http://files.test/maps/..", "relative"}) {
     log->lines.clear();
