@@ -22,6 +22,7 @@ void OtherNearByListPage::viewDidLoad() {
   frame_.setCanLoadMore(false);
   table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table->reloadData();
   auto page = weakSelf(this);
   frame_.goSet([page] {
     auto self = page.lock();

@@ -9,6 +9,7 @@
 #include "PageRegistry.h"
 #include "PointSearchFixture.h"
 #include "PullToRefreshTableController.h"
+#include "ui/ActivityIndicator.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
