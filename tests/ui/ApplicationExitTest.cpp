@@ -25,8 +25,8 @@ TEST(ApplicationExitTest, TheProcessEndsWithTheStatusAndLosesNeitherStoreWritesN
   TemporaryFolder folder;
   const std::string storePath = folder.file(store::KeyValueStore::kFileName);
   const std::string notePath = folder.file("note.txt");
-  // A fresh process that only this test's statics have touched.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child is forked from here, so that it writes into this test's folder.
+  GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(writeThenEndAtOnce(storePath, notePath), ::testing::ExitedWithCode(3), "");
 
   EXPECT_EQ(readFile(notePath), "still buffered");
