@@ -171,6 +171,7 @@ TEST_F(CustomTabBarTest, OpenedByItsLinkItHoldsTheHomeFeaturesThatAreBuiltInAndT
     PageRegistry::resetShared();
     auto opened = registerStandIns(entry.builtIn);
     PageRegistry::shared().add<MorePageLink>(&MorePage::make);
+    PageRegistry::shared().add<CustomTabBarLink>(&CustomTabBar::make);
     ASSERT_TRUE(PageRegistry::shared().push(CustomTabBarLink{}, content().get(), false));
     advance(1);
     auto bar = std::dynamic_pointer_cast<CustomTabBar>(topPage());
