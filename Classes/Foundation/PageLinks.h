@@ -545,6 +545,27 @@ struct OtherNearByListPageLink {
   bool operator==(const OtherNearByListPageLink&) const = default;
 };
 
+// The more page: the information and service pages in one list, and quitting.
+struct MorePageLink {
+  static constexpr const char* kClassName = "MorePage";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const MorePageLink&) const = default;
+};
+
+// An empty page titled "导航" with its own back button.
+struct NavigationPageLink {
+  static constexpr const char* kClassName = "NavigationPage";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const NavigationPageLink&) const = default;
+};
+
+// The tab bar of the home features (those built in) and the more page.
+struct CustomTabBarLink {
+  static constexpr const char* kClassName = "CustomTabBar";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const CustomTabBarLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -560,4 +581,5 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               LiuLiangTongJiPageLink, BanBenXinXiPageLink, SearchListPageLink,
                               ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink,
                               BancheCommitViewControllerLink, WebViewControllerLink, DownMapViewControllerLink,
-                              DownMapDetViewControllerLink, OtherNearByListPageLink>;
+                              DownMapDetViewControllerLink, OtherNearByListPageLink, MorePageLink,
+                              NavigationPageLink, CustomTabBarLink>;

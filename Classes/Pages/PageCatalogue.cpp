@@ -45,6 +45,9 @@
 #include "settings.h"
 #include "DownMapViewController.h"
 #include "DownMapDetViewController.h"
+#include "MorePage.h"
+#include "NavigationPage.h"
+#include "CustomTabBar.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -98,4 +101,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<DownMapViewControllerLink>(&DownMapViewController::make);
   registry.add<DownMapDetViewControllerLink>(&DownMapDetViewController::make);
   registry.add<OtherNearByListPageLink>(&OtherNearByListPage::make);
+  registry.add<MorePageLink>(&MorePage::make);
+  registry.add<NavigationPageLink>(&NavigationPage::make);
+  registry.add<CustomTabBarLink>(&CustomTabBar::make);
 }

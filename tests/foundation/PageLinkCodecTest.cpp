@@ -134,6 +134,9 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       DownMapViewControllerLink{},
       DownMapDetViewControllerLink{.tags = 1},
       OtherNearByListPageLink{.poiList = {Json{{"StationName", "鼓楼"}, {"StationMemo", nullptr}}}, .busOrICOrCycle = 2},
+      MorePageLink{},
+      NavigationPageLink{},
+      CustomTabBarLink{},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

@@ -1,9 +1,14 @@
 #include "ui/Application.h"
 
+#include "Console.h"
+#include "KeyValueStore.h"
 #include "RunLoop.h"
 #include "ui/Window.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 namespace ui {
 
@@ -61,6 +66,23 @@ void Application::enterForeground() {
 void Application::terminate() {
   if (delegate_) delegate_->willTerminate(*this);
   state_ = State::NotRunning;
+}
+
+void Application::exitProcess(int status) {
+  auto hook = exitHook_;
+  if (hook) hook(status);
+}
+
+void Application::defaultExit(int status) {
+  platform::Console::log("the application ends at the rider's request, status " + std::to_string(status));
+  std::cout.flush();
+  std::clog.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  // Every write was committed when it was made; closing the only
+  // connection folds the write-ahead log into the database file.
+  store::KeyValueStore::setShared(nullptr);
+  std::_Exit(status);
 }
 
 void Application::scheduleLocalNotification(const LocalNotification& notification) {

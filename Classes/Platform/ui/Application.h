@@ -43,6 +43,18 @@ class Application {
   void enterForeground();
   void terminate();
 
+  // Ends the process at the rider's request, with this exit status, through
+  // the exit hook. The default hook (defaultExit) keeps nothing waiting in a
+  // buffer and leaves at once; tests put one of their own in its place.
+  using ExitHook = std::function<void(int status)>;
+  void exitProcess(int status);
+  void setExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
+  // Writes out what the standard streams and open files still buffer,
+  // closes the store (its log is folded into the database file), and ends
+  // the process without running destructors or exit handlers: the pages
+  // are left as they are, mid-call.
+  [[noreturn]] static void defaultExit(int status);
+
   const std::shared_ptr<Window>& keyWindow() const { return keyWindow_; }
   void setKeyWindow(std::shared_ptr<Window> window) { keyWindow_ = std::move(window); }
 
@@ -97,6 +109,7 @@ class Application {
   BackgroundTaskId nextTask_ = 1;
   std::vector<std::string> openedURLs_;
   std::vector<ToastRecord> toasts_;
+  ExitHook exitHook_ = &Application::defaultExit;
   // Tells delayed calls whether this application still exists.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

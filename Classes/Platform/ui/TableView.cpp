@@ -9,7 +9,6 @@ namespace ui {
 
 namespace {
 
-constexpr double kGroupedHeaderHeight = 10;
 // Cells kept for reuse per identifier; a data source that never dequeues
 // must not make a table that reloads on a timer grow without end.
 constexpr std::size_t kReusePoolLimit = 32;

@@ -32,6 +32,8 @@ class TableView : public ScrollView {
   enum class SeparatorStyle { None, SingleLine };
   static constexpr double kDefaultRowHeight = 44;
   static constexpr double kDefaultHeaderHeight = 22;
+  // The gap a grouped table keeps above a section without a header view.
+  static constexpr double kGroupedHeaderHeight = 10;
 
   explicit TableView(Rect frame = {}, Style style = Style::Plain);
 

@@ -59,6 +59,9 @@ void ViewController::beginAppearance(bool appearing, bool animated) {
 }
 
 void ViewController::endAppearance(bool appearing, bool animated) {
+  // A page that has already appeared (a container changed what it shows
+  // while it was appearing itself) hears it only once.
+  if (appearing && visible_ && !appearing_) return;
   auto keep = shared_from_this();
   appearing_ = false;
   visible_ = appearing;
