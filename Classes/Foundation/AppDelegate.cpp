@@ -72,7 +72,7 @@ bool AppDelegate::didFinishLaunching(ui::Application& application) {
   PublicMethod::setObject(std::nullopt, kAlertKey);
   isHideNewsBar_ = storedFlag(PublicMethod::getObjectForKey(kHideNewsBarKey));
   requests_->requestAllRoutes();
-  requests_->checkVersion();
+  requests_->jianCeBanBen();
   aryLastNews_.clear();
   aryLastNews_.reserve(kMaxTickerNews);
   buildWindow();
