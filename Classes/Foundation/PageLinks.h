@@ -530,6 +530,14 @@ struct DownMapDetViewControllerLink {
   bool operator==(const DownMapDetViewControllerLink&) const = default;
 };
 
+// The left menu shown as a page of its own (it is otherwise the side-menu
+// container's left menu).
+struct LeftMenuViewControllerLink {
+  static constexpr const char* kClassName = "LeftMenuViewController";
+  static constexpr auto fields() { return std::tuple{}; }
+  bool operator==(const LeftMenuViewControllerLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -545,4 +553,4 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               LiuLiangTongJiPageLink, BanBenXinXiPageLink, SearchListPageLink,
                               ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink,
                               BancheCommitViewControllerLink, WebViewControllerLink, DownMapViewControllerLink,
-                              DownMapDetViewControllerLink>;
+                              DownMapDetViewControllerLink, LeftMenuViewControllerLink>;
