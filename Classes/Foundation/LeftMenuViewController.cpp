@@ -54,6 +54,7 @@ void LeftMenuViewController::buildList() {
   tableView_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   tableView_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   view()->addSubview(tableView_);
+  tableView_->reloadData();
 }
 
 void LeftMenuViewController::buildBar() {
