@@ -35,7 +35,7 @@ void StartupRequests::applyAllRoutesReply(const std::string& replyText) {
   if (hasEntries(net::ReplyReader::json(replyText))) PublicMethod::setObject(Json(replyText), kAllBusInfoKey);
 }
 
-void StartupRequests::checkVersion() {
+void StartupRequests::jianCeBanBen() {
   const std::string installed = BundleInfo::CFBundleShortVersionString();
   const std::string url = BusServiceUrls::UpdateIOS(installed, textValueOf(Config::sharedConfig().CityCode()));
   platform::Console::log(url);

@@ -36,7 +36,7 @@ class StartupRequests {
   void requestAllRoutes();
   // Compares the offered version with the installed one and stores the
   // outcome; a reply that names no version changes nothing.
-  void checkVersion();
+  void jianCeBanBen();
   // Fetches the first news page; the handler gets the entries of a list
   // reply (none for any other reply) and is not called on failure.
   void fetchNews(NewsHandler handler);

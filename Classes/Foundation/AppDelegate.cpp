@@ -72,7 +72,7 @@ bool AppDelegate::didFinishLaunching(ui::Application& application) {
   PublicMethod::setObject(std::nullopt, kAlertKey);
   isHideNewsBar_ = storedFlag(PublicMethod::getObjectForKey(kHideNewsBarKey));
   requests_->requestAllRoutes();
-  requests_->checkVersion();
+  requests_->jianCeBanBen();
   aryLastNews_.clear();
   aryLastNews_.reserve(kMaxTickerNews);
   buildWindow();
@@ -101,9 +101,12 @@ void AppDelegate::buildWindow() {
   auto splash = std::make_shared<HomeAdvertiseViewController>();
   splash->setIsStartAD(true);
   auto content = std::make_shared<ui::NavigationController>(splash);
-  // The right menu is a page of its own; until it is registered there is none.
+  // The menus are pages of their own; until one is registered there is none.
+  // The left menu is reached only by the container's pan from the left edge
+  // of the home page (SideMenuRules).
+  auto leftMenu = PageRegistry::shared().make(LeftMenuViewControllerLink{});
   auto rightMenu = PageRegistry::shared().make(RightMenuViewControllerLink{});
-  sideMenu_ = std::make_shared<ui::SideMenuController>(content, nullptr, rightMenu);
+  sideMenu_ = std::make_shared<ui::SideMenuController>(content, leftMenu, rightMenu);
   sideMenu_->setBackgroundImage(ui::Image::named("iconleftmenubg"));
   sideMenu_->setMenuPreferredStatusBarStyle(1);
   sideMenu_->setDelegate(std::weak_ptr<ui::SideMenuDelegate>(shared_from_this()));

@@ -9,7 +9,6 @@
 #include "ui/ImageLoader.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
-#include "ui/SideMenuController.h"
 #include "ui/Window.h"
 
 void HomeAdvertiseViewController::viewDidLoad() {
@@ -27,7 +26,7 @@ void HomeAdvertiseViewController::buildViews() {
   ivLogo_ = std::make_shared<ui::ImageView>(ui::Image::named("AppLogo"));
   ivLogo_->setFrame({(screen.width() - kLogoSide) / 2, kLogoTop, kLogoSide, kLogoSide});
   view()->addSubview(ivLogo_);
-  // The container has no left menu for this button to open; it stays out of sight.
+  // The page's own back button; nothing shows it, so it stays out of sight.
   btBack_ = std::make_shared<ui::Button>(ui::Rect{0, 20, 44, 44});
   btBack_->setHidden(true);
   btBack_->addTarget(weakSelf(this), &HomeAdvertiseViewController::btBack_OnTouchUpInside);
@@ -57,10 +56,10 @@ void HomeAdvertiseViewController::goMainWindow() {
   if (auto delegate = AppDelegate::shared()) delegate->toFirst();
 }
 
+// Going back never opens the container's left menu: the rider pulls that
+// menu out from the edge of the home page only.
 void HomeAdvertiseViewController::btBack_OnTouchUpInside() {
-  auto container = sideMenuViewController();
   if (auto navigation = navigationController()) navigation->popViewController(true);
-  if (container) container->presentLeftMenuViewController();
 }
 
 void HomeAdvertiseViewController::refresh() {

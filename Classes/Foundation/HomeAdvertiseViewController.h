@@ -33,7 +33,7 @@ class HomeAdvertiseViewController : public FramedPage {
 
   // Asks the application delegate to install the home page, once.
   void goMainWindow();
-  // Pops the page and asks the container for its left menu.
+  // Pops the page; the left menu stays closed.
   void btBack_OnTouchUpInside();
 
   // The start-up picture ad.

@@ -566,6 +566,13 @@ struct CustomTabBarLink {
   bool operator==(const CustomTabBarLink&) const = default;
 };
 
+// The left menu shown as a page of its own (it is otherwise the side-menu
+// container's left menu).
+struct LeftMenuViewControllerLink {
+  static constexpr const char* kClassName = "LeftMenuViewController";
+  bool operator==(const LeftMenuViewControllerLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -582,4 +589,4 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink,
                               BancheCommitViewControllerLink, WebViewControllerLink, DownMapViewControllerLink,
                               DownMapDetViewControllerLink, OtherNearByListPageLink, MorePageLink,
-                              NavigationPageLink, CustomTabBarLink>;
+                              NavigationPageLink, CustomTabBarLink, LeftMenuViewControllerLink>;

@@ -48,6 +48,7 @@
 #include "MorePage.h"
 #include "NavigationPage.h"
 #include "CustomTabBar.h"
+#include "LeftMenuViewController.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -104,4 +105,5 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<MorePageLink>(&MorePage::make);
   registry.add<NavigationPageLink>(&NavigationPage::make);
   registry.add<CustomTabBarLink>(&CustomTabBar::make);
+  registry.add<LeftMenuViewControllerLink>(&LeftMenuViewController::make);
 }

@@ -137,6 +137,7 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       MorePageLink{},
       NavigationPageLink{},
       CustomTabBarLink{},
+      LeftMenuViewControllerLink{},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

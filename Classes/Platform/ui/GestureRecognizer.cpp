@@ -61,7 +61,8 @@ void GestureRecognizer::setState(State state) {
 }
 
 bool GestureRecognizer::beginAs(State state) {
-  if (!view_ || !view_->gestureRecognizerShouldBegin(*this)) {
+  const bool allowed = view_ && view_->gestureRecognizerShouldBegin(*this) && (!beginFilter_ || beginFilter_(*this));
+  if (!allowed) {
     setState(State::Failed);
     return false;
   }

@@ -24,6 +24,7 @@ class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer>
  public:
   using State = GestureRecognizerState;
   using Action = std::function<void(GestureRecognizer& sender)>;
+  using BeginFilter = std::function<bool(GestureRecognizer& recognizer)>;
 
   GestureRecognizer() = default;
   virtual ~GestureRecognizer();
@@ -51,6 +52,9 @@ class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer>
     addTarget(std::weak_ptr<T>(target), method);
   }
   void removeAllActions() { actions_.clear(); }
+  // Asked after the view whether the gesture may begin: the rule of the
+  // controller that owns the recogniser, on a view with no rule of its own.
+  void setBeginFilter(BeginFilter filter) { beginFilter_ = std::move(filter); }
 
   State state() const { return state_; }
   // The view it is added to; null once it is removed or the view is gone.
@@ -100,6 +104,7 @@ class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer>
   bool enabled_ = true;
   bool cancelsTouchesInView_ = true;
   std::vector<Action> actions_;
+  BeginFilter beginFilter_;
   TouchList touches_;
 };
 

@@ -1,7 +1,11 @@
 #include "ui/SideMenuController.h"
 
 #include "RunLoop.h"
+#include "ui/Button.h"
+#include "ui/PanGestureRecognizer.h"
 #include "ui/Window.h"
+
+#include <cmath>
 
 namespace ui {
 
@@ -31,8 +35,54 @@ void SideMenuController::loadView() {
   background_ = std::make_shared<ImageView>(Window::screenBounds());
   background_->setImage(backgroundImage_);
   setView(container);
+  contentCover_ = std::make_shared<Button>();
+  contentCover_->addTarget(weakSelf(this), &SideMenuController::hideMenuViewController);
+  installPan();
   for (const auto& child : allChildren()) adopt(child);
   layout();
+}
+
+// The recogniser lives on the container's view; its rules reach the
+// container through that view's controller, held weakly.
+void SideMenuController::installPan() {
+  pan_ = std::make_shared<PanGestureRecognizer>();
+  std::weak_ptr<SideMenuController> weak = weakSelf(this);
+  pan_->setBeginFilter([weak](GestureRecognizer& recognizer) {
+    auto self = weak.lock();
+    return self && self->panMayBegin(static_cast<PanGestureRecognizer&>(recognizer));
+  });
+  pan_->addAction([weak](GestureRecognizer& recognizer) {
+    auto self = weak.lock();
+    if (self && recognizer.state() == GestureRecognizerState::Ended) {
+      self->panEnded(static_cast<PanGestureRecognizer&>(recognizer));
+    }
+  });
+  view()->addGestureRecognizer(pan_);
+}
+
+bool SideMenuController::panMayBegin(PanGestureRecognizer& pan) {
+  if (!left_ && !right_) return false;
+  const Point moved = pan.translationInView(nullptr);
+  if (std::abs(moved.x) <= std::abs(moved.y)) return false;
+  const Point start = pan.locationInView(view().get()) - moved;
+  return shouldBeginPan(start);
+}
+
+void SideMenuController::panEnded(PanGestureRecognizer& pan) {
+  const double moved = pan.translationInView(nullptr).x;
+  if (moved > 0) {
+    if (shown_ == Shown::Right) {
+      hideMenuViewController();
+    } else {
+      presentLeftMenuViewController();
+    }
+  } else if (moved < 0) {
+    if (shown_ == Shown::Left) {
+      hideMenuViewController();
+    } else {
+      presentRightMenuViewController();
+    }
+  }
 }
 
 void SideMenuController::setBackgroundImage(const Image& image) {
@@ -55,6 +105,10 @@ void SideMenuController::layout() {
     const double shift = shown_ == Shown::Left ? kContentShift : shown_ == Shown::Right ? -kContentShift : 0;
     content_->view()->setFrame(whole.offsetBy(shift, 0));
     container->addSubview(content_->view());
+    if (menu) {
+      contentCover_->setFrame(content_->view()->frame());
+      container->addSubview(contentCover_);
+    }
   }
 }
 

@@ -10,10 +10,16 @@
 
 namespace ui {
 
+class Button;
+class PanGestureRecognizer;
+
 // The window's root container: a content controller over a background,
 // with an optional left menu and an optional right menu that slide the
 // content aside when shown. Asking for the right menu can be handed to a
-// presenter of the application's own instead of the sliding.
+// presenter of the application's own instead of the sliding. A sideways
+// drag that the pan filter lets begin shows a menu when it ends (rightwards
+// the left one, leftwards the right one) or hides the one shown; a tap on
+// the content pushed aside hides the menu.
 class SideMenuController : public ViewController {
  public:
   static constexpr double kTransitionDuration = 0.35;
@@ -72,6 +78,10 @@ class SideMenuController : public ViewController {
   enum class Shown { None, Left, Right };
   void layout();
   void showMenu(Shown which);
+  void installPan();
+  // Whether the pan may begin: sideways, and from where the filter allows.
+  bool panMayBegin(PanGestureRecognizer& pan);
+  void panEnded(PanGestureRecognizer& pan);
 
   std::shared_ptr<ViewController> content_;
   std::shared_ptr<ViewController> left_;
@@ -79,6 +89,9 @@ class SideMenuController : public ViewController {
   std::weak_ptr<SideMenuDelegate> delegate_;
   Image backgroundImage_;
   std::shared_ptr<ImageView> background_;
+  std::shared_ptr<PanGestureRecognizer> pan_;
+  // Lies over the content while a menu is shown.
+  std::shared_ptr<Button> contentCover_;
   ContentShadow shadow_;
   int statusBarStyle_ = 0;
   Presenter rightPresenter_;
