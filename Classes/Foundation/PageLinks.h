@@ -570,6 +570,7 @@ struct CustomTabBarLink {
 // container's left menu).
 struct LeftMenuViewControllerLink {
   static constexpr const char* kClassName = "LeftMenuViewController";
+  static constexpr auto fields() { return std::tuple{}; }
   bool operator==(const LeftMenuViewControllerLink&) const = default;
 };
 
