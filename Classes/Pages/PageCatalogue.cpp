@@ -44,6 +44,7 @@
 #include "settings.h"
 #include "DownMapViewController.h"
 #include "DownMapDetViewController.h"
+#include "NearByBuildingPage.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -96,4 +97,5 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<SettingsLink>(&settings::make);
   registry.add<DownMapViewControllerLink>(&DownMapViewController::make);
   registry.add<DownMapDetViewControllerLink>(&DownMapDetViewController::make);
+  registry.add<NearByBuildingPageLink>(&NearByBuildingPage::make);
 }
