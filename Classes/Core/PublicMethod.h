@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class NearbyCategoryPanelHost;
 namespace net {
 class HttpRequest;
 }
@@ -25,7 +26,8 @@ class ViewController;
 // configuration on each call and returns a new text, root first; the values
 // it inserts go in as given, so callers hand them over escaped: pages build
 // their URLs through BusServiceUrls and AdServiceUrls, which escape every value.
-// The view operations (toasts, screen, ticker, sharing, popup menu) are
+// The view operations (toasts, screen, ticker, sharing, popup menu, the
+// nearby category panel) are
 // defined in the shell's PublicMethodViews.cpp: only code that links the
 // shell (busrider_foundation) may call them.
 class PublicMethod {
@@ -185,6 +187,12 @@ class PublicMethod {
   static std::shared_ptr<ui::RadialMenu> initPopupMenu(ui::ViewController& page, const std::vector<std::string>& aryText,
                                                        const std::vector<std::string>& aryImage, bool isNav = false);
   static void setAwesomeMenuItemImage(ui::RadialMenu& menu, int index, bool isFavourite);
+
+  // --- Nearby category panel (NearbyCategoryPanel) ---
+  // Lays the veil and the search panel over the page; its controls go to the host.
+  static void initMyPlace(ui::ViewController& page, const std::weak_ptr<NearbyCategoryPanelHost>& host);
+  // Takes the veil and the panel away again, when the page has them.
+  static void removeMyPlace(ui::ViewController& page);
 
   // --- Texts of coordinates and dates ---
   static std::string formatLonLat(const std::string& coordinate);

@@ -1,11 +1,13 @@
 // The view operations of PublicMethod: toasts, the screen class, the news
-// ticker, sharing and the popup menu. They forward to the shell's views, so
-// they are defined here, in the library that links the view toolkit; the rest
-// of PublicMethod (URLs, escapes, store, favourites) stays in the core, which
-// the fuzz targets and tools link without any view.
+// ticker, sharing, the popup menu and the nearby category panel. They
+// forward to the shell's views, so they are defined here, in the library
+// that links the view toolkit; the rest of PublicMethod (URLs, escapes,
+// store, favourites) stays in the core, which the fuzz targets and tools
+// link without any view.
 #include "PublicMethod.h"
 
 #include "InfoToast.h"
+#include "NearbyCategoryPanel.h"
 #include "NewsTicker.h"
 #include "PopupMenuBuilder.h"
 #include "ScreenResolution.h"
@@ -36,3 +38,8 @@ std::shared_ptr<ui::RadialMenu> PublicMethod::initPopupMenu(ui::ViewController& 
 void PublicMethod::setAwesomeMenuItemImage(ui::RadialMenu& menu, int index, bool isFavourite) {
   PopupMenuBuilder::setAwesomeMenuItemImage(menu, index, isFavourite);
 }
+
+void PublicMethod::initMyPlace(ui::ViewController& page, const std::weak_ptr<NearbyCategoryPanelHost>& host) {
+  NearbyCategoryPanel::initMyPlace(page, host);
+}
+void PublicMethod::removeMyPlace(ui::ViewController& page) { NearbyCategoryPanel::removeMyPlace(page); }
