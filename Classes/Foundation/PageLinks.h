@@ -537,6 +537,21 @@ struct DownMapDetViewControllerLink {
   bool operator==(const DownMapDetViewControllerLink&) const = default;
 };
 
+// The own-server nearby list: the entries of one nearby reply, as the
+// service sent them, and their kind (0 bus stations, 1 IC-card top-up
+// points, 2 bicycle rental points); its chooser is set on the page itself.
+struct OtherNearByListPageLink {
+  static constexpr const char* kClassName = "OtherNearByListPage";
+  std::vector<Json> poiList{};
+  int busOrICOrCycle = 0;
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"poiList", &OtherNearByListPageLink::poiList},
+                      PageLinkField{"busOrICOrCycle", &OtherNearByListPageLink::busOrICOrCycle}};
+  }
+  bool operator==(const OtherNearByListPageLink&) const = default;
+};
+
 // A link to any page.
 using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
                               ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
@@ -552,4 +567,4 @@ using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLi
                               LiuLiangTongJiPageLink, BanBenXinXiPageLink, SearchListPageLink,
                               ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink,
                               BancheCommitViewControllerLink, WebViewControllerLink, DownMapViewControllerLink,
-                              DownMapDetViewControllerLink>;
+                              DownMapDetViewControllerLink, OtherNearByListPageLink>;

@@ -21,6 +21,7 @@
 #include "RightMenuViewController.h"
 #include "RouteSchedulePage.h"
 #include "SearchListPage.h"
+#include "OtherNearByListPage.h"
 #include "SearchResult.h"
 #include "StationAdvertiseViewController.h"
 #include "TravellingRouteTableView.h"
@@ -98,4 +99,5 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<DownMapViewControllerLink>(&DownMapViewController::make);
   registry.add<DownMapDetViewControllerLink>(&DownMapDetViewController::make);
   registry.add<NearByBuildingPageLink>(&NearByBuildingPage::make);
+  registry.add<OtherNearByListPageLink>(&OtherNearByListPage::make);
 }

@@ -18,7 +18,11 @@ SearchListCell::SearchListCell(std::string reuseIdentifier) : PlaceRowCell(std::
 }
 
 void SearchListCell::setLineNum(int number, const mapkit::PoiInfo& place) {
+  setNumber(number);
+  setLines(place.name, place.address.value_or(""));
+}
+
+void SearchListCell::setNumber(int number) {
   pin_->setImage(ui::Image::named(number == 1 ? kFirstPin : kOtherPin));
   leftLabel()->setText(std::to_string(number));
-  setLines(place.name, place.address.value_or(""));
 }

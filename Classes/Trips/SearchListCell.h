@@ -26,6 +26,10 @@ class SearchListCell : public PlaceRowCell {
 
   std::string className() const override { return "SearchListCell"; }
 
+ protected:
+  // The row's pin and number, the first row's pin standing out.
+  void setNumber(int number);
+
  private:
   std::shared_ptr<ui::ImageView> pin_;
 };

@@ -133,6 +133,7 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       WebViewControllerLink{.TitleStr = "业务简介"},
       DownMapViewControllerLink{},
       DownMapDetViewControllerLink{.tags = 1},
+      OtherNearByListPageLink{.poiList = {Json{{"StationName", "鼓楼"}, {"StationMemo", nullptr}}}, .busOrICOrCycle = 2},
   };
   ASSERT_EQ(links.size(), std::variant_size_v<PageLink>) << "one link of each page";
   for (const auto& link : links) {

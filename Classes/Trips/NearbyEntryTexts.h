@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PositionRecord.h"
+#include "Value.h"
+
+// The texts of one entry of the service's nearby replies (bus stations,
+// IC-card top-up points, bicycle rental points), chosen by the reply's kind:
+// the result list's row, the nearby map's point panel and the list's share
+// text. Entries are read as they came; a field that is missing, null or of
+// another type never fails, and a kind outside the three gives empty texts.
+class NearbyEntryTexts {
+ public:
+  static constexpr int kStations = 0;
+  static constexpr int kICPoints = 1;
+  static constexpr int kBikePoints = 2;
+
+  static constexpr const char* kNoMemo = "暂无简介";
+  static constexpr const char* kAddressFormat = "地址：";
+
+  struct Lines {
+    std::string name;
+    std::string detail;
+    bool operator==(const Lines&) const = default;
+  };
+
+  // A row of the result list: the name over the memo or the address.
+  static Lines listRow(const Json& entry, int kind);
+  // The point panel of the nearby map, for the entry chosen on the list.
+  static Lines pointPanel(const Json& entry, int kind);
+  // Where the entry lies (StationPostion, ICPosition or HireCyclePosition).
+  static PositionRecord position(const Json& entry, int kind);
+
+  // "在附近找 公交站点：" then "1、A 地址：X；2、B 地址：暂无信息" and "。".
+  static std::string shareText(const std::vector<Json>& entries, int kind);
+  // The kind's word in the share text.
+  static std::string categoryWord(int kind);
+};

@@ -1,0 +1,60 @@
+#include "OtherNearByListPage.h"
+
+#include "NavigationBars.h"
+#include "NearbyEntryTexts.h"
+#include "OtherNeraByCell.h"
+#include "ui/NavigationController.h"
+#include "ui/TableView.h"
+#include "ui/Window.h"
+
+std::shared_ptr<ui::ViewController> OtherNearByListPage::make(const OtherNearByListPageLink& link) {
+  auto page = std::make_shared<OtherNearByListPage>();
+  page->setPoiList(link.poiList);
+  page->setBusOrICOrCycle(link.busOrICOrCycle);
+  return page;
+}
+
+void OtherNearByListPage::viewDidLoad() {
+  NavigationBars::setBgImage(*view());
+  NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
+  // The list holds the whole answer: reaching its end asks for nothing.
+  auto table = frame_.buildList(ui::Window::screenBounds(), nullptr);
+  frame_.setCanLoadMore(false);
+  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
+  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table->reloadData();
+  auto page = weakSelf(this);
+  frame_.goSet([page] {
+    auto self = page.lock();
+    return self ? self->shareText() : std::string();
+  });
+}
+
+void OtherNearByListPage::didReversePoiQueryResult(std::vector<Json> entries) {
+  poiList_ = std::move(entries);
+  if (frame_.table()) frame_.table()->reloadData();
+}
+
+std::string OtherNearByListPage::shareText() const { return NearbyEntryTexts::shareText(poiList_, busOrICOrCycle_); }
+
+const Json* OtherNearByListPage::entryAt(int row) const {
+  if (row < 0 || row >= static_cast<int>(poiList_.size())) return nullptr;
+  return &poiList_[static_cast<std::size_t>(row)];
+}
+
+std::shared_ptr<ui::TableViewCell> OtherNearByListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell = std::dynamic_pointer_cast<OtherNeraByCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  if (!cell) cell = std::make_shared<OtherNeraByCell>(kCellIdentifier);
+  if (const Json* entry = entryAt(indexPath.row)) cell->setLineNum(indexPath.row + 1, *entry, busOrICOrCycle_);
+  return cell;
+}
+
+void OtherNearByListPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+  table.deselectRow(indexPath, true);
+  const Json* entry = entryAt(indexPath.row);
+  if (!entry) return;
+  // The page stays alive until it has popped itself, whatever the delegate does.
+  auto keepAlive = shared_from_this();
+  if (auto delegate = delegate_.lock()) delegate->setOtherPoinOnMap(entry);
+  if (auto navigation = navigationController()) navigation->popViewController(true);
+}

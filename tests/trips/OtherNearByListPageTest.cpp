@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DemoTableFooterView.h"
+#include "OtherNearByListPage.h"
+#include "OtherNeraByCell.h"
+#include "PageCatalogue.h"
+#include "PageRegistry.h"
+#include "PointSearchFixture.h"
+#include "PullToRefreshTableController.h"
+#include "ui/ActivityIndicator.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/TableView.h"
+
+namespace {
+
+// The nearby page's part: the entries it is handed, as they arrive.
+class NearbyPage : public OtherNearByListPageDelegate {
+ public:
+  void setOtherPoinOnMap(const Json* entry) override {
+    addresses.push_back(entry);
+    chosen.push_back(entry ? *entry : Json());
+  }
+  std::vector<const Json*> addresses;
+  std::vector<Json> chosen;
+};
+
+class OtherNearByListPageTest : public PointSearchFixture {
+ protected:
+  std::shared_ptr<OtherNearByListPage> open(std::vector<Json> entries, int kind) {
+    auto page = std::make_shared<OtherNearByListPage>();
+    page->setDelegate(nearby);
+    page->setPoiList(std::move(entries));
+    page->setBusOrICOrCycle(kind);
+    navigation->pushViewController(page, false);
+    advance(0.1);
+    return page;
+  }
+  std::shared_ptr<OtherNeraByCell> row(OtherNearByListPage& page, int index) {
+    return std::dynamic_pointer_cast<OtherNeraByCell>(page.frame().table()->cellForRow({0, index}));
+  }
+
+  std::shared_ptr<NearbyPage> nearby = std::make_shared<NearbyPage>();
+};
+
+Json station(Json name, Json memo) {
+  return {{"StationName", name},
+          {"StationMemo", memo},
+          {"StationPostion", {{"Longitude", "118.78"}, {"Latitude", "32.04"}}}};
+}
+Json icPoint(Json name, Json address) {
+  return {{"ICPosName", name}, {"Address", address}, {"ICPosition", {{"Longitude", "118.79"}, {"Latitude", "32.05"}}}};
+}
+Json bikePoint(Json name, Json memo, Json address) {
+  return {{"HireCycleName", name},
+          {"HireCycleMemo", memo},
+          {"Address", address},
+          {"HireCyclePosition", {{"Longitude", "118.8"}, {"Latitude", "32.06"}}}};
+}
+
+TEST_F(OtherNearByListPageTest, RowsShowTheNameAndTheMemoOrAddressOfTheirKind) {
+  struct Case {
+    int kind;
+    Json entry;
+    const char* name;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {0, station("鼓楼", "北京东路口"), "鼓楼", "北京东路口"},
+      {0, station("鼓楼", ""), "鼓楼", "暂无简介"},
+      {0, station("鼓楼", nullptr), "鼓楼", "暂无简介"},
+      {0, Json{{"StationName", "鼓楼"}}, "鼓楼", "暂无简介"},
+      {0, station(nullptr, "北京东路口"), "", "北京东路口"},
+      {1, icPoint("新街口网点", "中山路1号"), "新街口网点", "地址：中山路1号"},
+      {1, icPoint("新街口网点", ""), "新街口网点", "地址："},
+      {1, icPoint("新街口网点", nullptr), "新街口网点", "暂无简介"},
+      {1, Json{{"ICPosName", "新街口网点"}}, "新街口网点", "暂无简介"},
+      {2, bikePoint("鼓楼租车点", "24小时", "中山路2号"), "鼓楼租车点", "24小时"},
+      {2, bikePoint("鼓楼租车点", "", "中山路2号"), "鼓楼租车点", ""},
+      {2, bikePoint("鼓楼租车点", nullptr, "中山路2号"), "鼓楼租车点", "暂无简介"},
+      {2, bikePoint(7, 3, nullptr), "7", "3"},
+  };
+  for (int kind = 0; kind <= 2; ++kind) {
+    std::vector<Json> entries;
+    std::vector<const Case*> shown;
+    for (const Case& c : cases) {
+      if (c.kind != kind) continue;
+      entries.push_back(c.entry);
+      shown.push_back(&c);
+    }
+    auto page = open(entries, kind);
+    EXPECT_EQ(page->title(), "周边");
+    ASSERT_EQ(page->numberOfRows(*page->frame().table(), 0), static_cast<int>(shown.size()));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      SCOPED_TRACE(shown[i]->entry.dump());
+      auto cell = row(*page, static_cast<int>(i));
+      ASSERT_TRUE(cell);
+      EXPECT_EQ(cell->leftLabel()->text(), std::to_string(i + 1));
+      EXPECT_EQ(cell->pin()->image().name(), i == 0 ? SearchListCell::kFirstPin : SearchListCell::kOtherPin);
+      EXPECT_EQ(cell->nameLabel()->text(), shown[i]->name);
+      EXPECT_EQ(cell->detailLabel()->text(), shown[i]->detail);
+    }
+  }
+}
+
+TEST_F(OtherNearByListPageTest, ReachingTheEndLoadsNothingAndTheFooterStaysBlank) {
+  std::vector<Json> entries;
+  for (int i = 0; i < 30; ++i) entries.push_back(station("站" + std::to_string(i), "路口"));
+  auto page = open(entries, 0);
+  auto table = page->frame().table();
+  for (int drag = 0; drag < 3; ++drag) {
+    table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->frame().height())});
+    page->frame().pull()->scrollViewDidScroll(*table);
+    advance(0.5);
+  }
+  EXPECT_FALSE(page->frame().canLoadMore());
+  EXPECT_EQ(page->frame().footer()->infoLabel()->text(), "");
+  EXPECT_FALSE(page->frame().footer()->activityIndicator()->isAnimating());
+  EXPECT_TRUE(transport().requestedUrls().empty());
+  EXPECT_EQ(page->poiList().size(), 30u);
+}
+
+TEST_F(OtherNearByListPageTest, ChoosingARowHandsOverTheHeldEntryAndLeavesOnePage) {
+  const Json chosen = icPoint("新街口网点", nullptr);
+  auto page = open({icPoint("鼓楼网点", "中山路1号"), chosen}, 1);
+  auto table = page->frame().table();
+  table->selectRow({0, 1}, false);
+  page->didSelectRow(*table, {0, 1});
+  advance(0.5);
+  ASSERT_EQ(nearby->chosen.size(), 1u);
+  EXPECT_EQ(nearby->addresses[0], &page->poiList()[1]) << "the entry the list holds, not a copy";
+  EXPECT_EQ(nearby->chosen[0], chosen) << "every field, position and null address included";
+  EXPECT_EQ(navigation->viewControllers().size(), 1u);
+  EXPECT_EQ(navigation->topViewController(), root);
+  EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+TEST_F(OtherNearByListPageTest, SharesTheCategoryAndEveryEntryWithItsAddress) {
+  struct Case {
+    int kind;
+    std::vector<Json> entries;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2,
+       {bikePoint("A", "m", "X"), bikePoint("B", "n", nullptr)},
+       "在附近找 自行车租赁：1、A 地址：X；2、B 地址：暂无信息。"},
+      {0,
+       {station("鼓楼", "北京东路口"), station("新街口", nullptr)},
+       "在附近找 公交站点：1、鼓楼 地址：北京东路口；2、新街口 地址：暂无信息。"},
+      {1, {icPoint("网点", "")}, "在附近找 IC卡充值点：1、网点 地址：。"},
+      {1, {}, "在附近找 IC卡充值点：。"},
+  };
+  for (const Case& c : cases) {
+    auto page = open(c.entries, c.kind);
+    EXPECT_EQ(page->shareText(), c.text);
+  }
+}
+
+TEST_F(OtherNearByListPageTest, OpensByItsLinkAndMayBeRefilled) {
+  PageCatalogue::registerAll(PageRegistry::shared());
+  auto made =
+      PageRegistry::shared().make(OtherNearByListPageLink{.poiList = {bikePoint("A", "m", "X")}, .busOrICOrCycle = 2});
+  auto page = std::dynamic_pointer_cast<OtherNearByListPage>(made);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->busOrICOrCycle(), 2);
+  navigation->pushViewController(page, false);
+  advance(0.1);
+  EXPECT_EQ(row(*page, 0)->detailLabel()->text(), "m");
+
+  page->didReversePoiQueryResult({bikePoint("B", nullptr, "Y"), bikePoint("C", "n", "Z")});
+  ASSERT_EQ(page->frame().table()->numberOfRows(0), 2);
+  EXPECT_EQ(row(*page, 0)->nameLabel()->text(), "B");
+
+  auto empty = std::dynamic_pointer_cast<OtherNearByListPage>(PageRegistry::shared().make(OtherNearByListPageLink{}));
+  ASSERT_TRUE(empty);
+  navigation->pushViewController(empty, false);
+  advance(0.1);
+  EXPECT_EQ(empty->frame().table()->numberOfRows(0), 0);
+}
+
+}  // namespace
