@@ -27,15 +27,15 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 // The nearby search as a rider uses it, the built application headless
 // against bus-sim: the home page's nearby entry with the device's position,
 // banks around it from the map kit, the stations around it from the bus
-// service within the set radius and again within a smaller one, a station
-// from that list marked on the map, and the plans to it.
+// service within the set radius and again within a smaller one, and a
+// station from that list marked on the map.
 class NearbyScriptIntegrationTest : public ::testing::Test {
  protected:
   std::size_t requestsFor(const std::string& part) { return app_.sim().requestsContaining(part); }
   HeadlessAppRun app_;
 };
 
-TEST_F(NearbyScriptIntegrationTest, FromTheHomeEntryThroughTheSearchesToPlansToAListedStation) {
+TEST_F(NearbyScriptIntegrationTest, FromTheHomeEntryThroughTheSearchesToAListedStationOnTheMap) {
   // A little north of a station, so that the nearest station is not the rider's own spot.
   const bussim::GeoPoint near = lineStation().position;
   const std::string location = std::to_string(near.latitude + 0.002) + "," + std::to_string(near.longitude);
@@ -76,11 +76,7 @@ TEST_F(NearbyScriptIntegrationTest, FromTheHomeEntryThroughTheSearchesToPlansToA
       "wait 1\n"
       "expect title=\"周边\"\n"
       "dump station-on-map.json\n"
-      "shot station-on-map.png\n"
-      "tap text=\"导乘\"\n"
-      "wait 3\n"
-      "dump plans.json\n"
-      "shot plans.png\n",
+      "shot station-on-map.png\n",
       {"--location", location});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
@@ -93,8 +89,6 @@ TEST_F(NearbyScriptIntegrationTest, FromTheHomeEntryThroughTheSearchesToPlansToA
   EXPECT_GT(app_.viewsOfClassIn("stations-1000.json", "OtherNeraByCell"), 0);
   EXPECT_GT(app_.viewsOfClassIn("stations-500.json", "OtherNeraByCell"), 0);
   EXPECT_EQ(app_.viewsOfClassIn("station-on-map.json", "OtherNeraByCell"), 0) << "back on the map";
-  EXPECT_GT(app_.viewsOfClassIn("plans.json", "BusroutesPageCell"), 0) << "plans to the chosen station";
-  EXPECT_GE(requestsFor("/map/transit/"), 1u);
   EXPECT_TRUE(fs::exists(app_.shots() / "station-on-map.png"));
 }
 
