@@ -1,6 +1,7 @@
 #include "CoordinateText.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -51,4 +52,10 @@ std::string CoordinateText::formatLonLat(const Json& value) {
     return text;
   }
   return formatLonLat(textValueOf(value));
+}
+
+std::string CoordinateText::degrees(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", value);
+  return text;
 }

@@ -11,4 +11,7 @@ class CoordinateText {
  public:
   static std::string formatLonLat(const std::string& text);
   static std::string formatLonLat(const Json& value);
+  // Degrees as "%f" writes them (six decimals), the form coordinates are
+  // stored and sent in.
+  static std::string degrees(double value);
 };

@@ -37,9 +37,16 @@ struct RoadWayPageLink {
   bool operator==(const RoadWayPageLink&) const = default;
 };
 
+// The nearby search page; a line page's station panel gives it its station
+// (an entry of a line's station list: StationID, StationName, StationPostion
+// and StationMemo when known), which the page marks on its map.
 struct NearByBuildingPageLink {
   static constexpr const char* kClassName = "NearByBuildingPage";
-  static constexpr auto fields() { return std::tuple{}; }
+  std::optional<Json> ShowStation{};
+
+  static constexpr auto fields() {
+    return std::tuple{PageLinkField{"ShowStation", &NearByBuildingPageLink::ShowStation}};
+  }
   bool operator==(const NearByBuildingPageLink&) const = default;
 };
 

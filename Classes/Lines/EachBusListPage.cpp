@@ -354,6 +354,8 @@ void EachBusListPage::subCateBtnAction(int tag, const LineStationRecord& station
   } else if (tag == SubCateViewController::kRefresh) {
     requestRow(station.StationID);
     table_->reloadData();
+  } else if (tag == SubCateViewController::kNearby) {
+    actions_.push(NearByBuildingPageLink{.ShowStation = station.raw});
   }
 }
 

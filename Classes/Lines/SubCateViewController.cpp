@@ -132,6 +132,7 @@ void SubCateViewController::subCateBtnAction(ui::Button& button) {
   switch (button.tag()) {
     case kStationPage:
     case kRefresh:
+    case kNearby:
       host->subCateBtnAction(button.tag(), subCates_);
       break;
     case kFavourite:
@@ -142,7 +143,6 @@ void SubCateViewController::subCateBtnAction(ui::Button& button) {
                                             weakSelf(static_cast<SXViewDelegate*>(this)));
       break;
     default:
-      // 附近 opens the nearby search once that page exists.
       break;
   }
 }

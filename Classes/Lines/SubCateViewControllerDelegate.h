@@ -15,7 +15,8 @@ class SubCateViewControllerDelegate {
   virtual const std::string& routeName() const = 0;
   virtual const std::string& segmentID() const = 0;
   virtual const std::string& segmentName() const = 0;
-  // 电子站牌 (31) and 刷新 (33), for the station of the panel that sent them.
+  // 电子站牌 (31), 刷新 (33) and 附近 (35), for the station of the panel
+  // that sent them.
   virtual void subCateBtnAction(int tag, const LineStationRecord& station) = 0;
   virtual void lookImageActionWithDic(const RealtimeBusRecord& vehicle, const std::string& segmentId) = 0;
 };

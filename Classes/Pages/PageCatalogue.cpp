@@ -49,6 +49,7 @@
 #include "NavigationPage.h"
 #include "CustomTabBar.h"
 #include "LeftMenuViewController.h"
+#include "NearByBuildingPage.h"
 
 // A page's maker takes its link (PageLinks.h) and sets the page up from it:
 //   registry.add<BusPageLink>([](const BusPageLink& link) {
@@ -101,6 +102,7 @@ void PageCatalogue::registerAll(PageRegistry& registry) {
   registry.add<SettingsLink>(&settings::make);
   registry.add<DownMapViewControllerLink>(&DownMapViewController::make);
   registry.add<DownMapDetViewControllerLink>(&DownMapDetViewController::make);
+  registry.add<NearByBuildingPageLink>(&NearByBuildingPage::make);
   registry.add<OtherNearByListPageLink>(&OtherNearByListPage::make);
   registry.add<MorePageLink>(&MorePage::make);
   registry.add<NavigationPageLink>(&NavigationPage::make);

@@ -1,7 +1,5 @@
 #include "AdvertiserContact.h"
 
-#include <cstdio>
-
 #include "AppDelegate.h"
 #include "CoordinateText.h"
 #include "DemoPoiObject.h"
@@ -14,13 +12,6 @@
 #include "ui/Window.h"
 
 namespace {
-
-// Degrees as "%f" writes them (six decimals).
-std::string sixDecimals(double degrees) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", degrees);
-  return text;
-}
 
 std::shared_ptr<ui::NavigationController> navigationIn(const std::shared_ptr<ui::ViewController>& page) {
   if (auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(page)) return navigation;
@@ -61,8 +52,8 @@ bool AdvertiserContact::routeTo(const AdRecord& ad) {
 
 BusroutesPageLink AdvertiserContact::routeLink(const AdRecord& ad, Coordinate2D from) {
   return BusroutesPageLink{
-      .BeginPoint = CoordinateText::formatLonLat(sixDecimals(from.longitude)) + "," +
-                    CoordinateText::formatLonLat(sixDecimals(from.latitude)),
+      .BeginPoint = CoordinateText::formatLonLat(CoordinateText::degrees(from.longitude)) + "," +
+                    CoordinateText::formatLonLat(CoordinateText::degrees(from.latitude)),
       .BeginPointName = kMyPosition,
       .OverPoint = CoordinateText::formatLonLat(ad.longitude) + "," + CoordinateText::formatLonLat(ad.latitude),
       .OverPointName = ad.title,

@@ -1,10 +1,9 @@
 #include "RoadWayPage.h"
 
-#include <cstdio>
-
 #include "BusCompletionListView.h"
 #include "BusServiceUrls.h"
 #include "ChoosePointByListPage.h"
+#include "CoordinateText.h"
 #include "Console.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
@@ -43,12 +42,6 @@ constexpr double kTabWidth = 100;
 constexpr double kAutoListX = 40;
 constexpr double kAutoListWidth = 220;
 constexpr int kFirstSuggestionRow = 4000;
-
-std::string degreesText(double degrees) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", degrees);
-  return text;
-}
 
 // "120.38299" -> "12038299": the picker's five decimals as a whole number
 // in 1/100000 degree.
@@ -282,7 +275,7 @@ void RoadWayPage::setPoiToField(const Json& station, int number) {
 void RoadWayPage::setPoinOnMap(const mapkit::PoiInfo& place, int number) {
   const bool start = number == 1;
   setStartStopPoint(start, "", place.name, place.address ? Json(*place.address) : Json(),
-                    degreesText(place.pt.longitude), degreesText(place.pt.latitude));
+                    CoordinateText::degrees(place.pt.longitude), CoordinateText::degrees(place.pt.latitude));
   checkIsFavouriteStation(start);
 }
 
@@ -316,7 +309,7 @@ void RoadWayPage::setPoiToFields(const Json& mapPoint) {
 
 void RoadWayPage::setPoiToField(const mapkit::Annotation& annotation) {
   setStartStopPoint(isStart_, "", annotation.title(), annotation.subtitle(),
-                    degreesText(annotation.coordinate().longitude), degreesText(annotation.coordinate().latitude));
+                    CoordinateText::degrees(annotation.coordinate().longitude), CoordinateText::degrees(annotation.coordinate().latitude));
   checkIsFavouriteStation(isStart_);
 }
 
@@ -479,7 +472,7 @@ void RoadWayPage::suggestionsArrived(int fieldTag, const mapkit::SuggestionResul
   // Until the rider picks a row, the trip goes to the first place.
   const Coordinate2D& first = autoPoiArray_.front();
   setStartStopPoint(fieldTag == kStartField, "", autoNameArray_.front(), autoNameArray_.front(),
-                    degreesText(first.longitude), degreesText(first.latitude), true);
+                    CoordinateText::degrees(first.longitude), CoordinateText::degrees(first.latitude), true);
 }
 
 void RoadWayPage::initAutoList(int fieldTag) {
@@ -516,8 +509,8 @@ void RoadWayPage::gongjiaobtn(int rowTag) {
   if (index < 0 || index >= static_cast<int>(autoNameArray_.size())) return;
   const auto row = static_cast<std::size_t>(index);
   const bool start = textFieldTag_ == kStartField;
-  setStartStopPoint(start, "", autoNameArray_[row], autoNameArray_[row], degreesText(autoPoiArray_[row].longitude),
-                    degreesText(autoPoiArray_[row].latitude));
+  setStartStopPoint(start, "", autoNameArray_[row], autoNameArray_[row], CoordinateText::degrees(autoPoiArray_[row].longitude),
+                    CoordinateText::degrees(autoPoiArray_[row].latitude));
   checkIsFavouriteStation(start);
 }
 

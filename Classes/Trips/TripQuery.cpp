@@ -1,16 +1,6 @@
 #include "TripQuery.h"
 
-#include <cstdio>
-
-namespace {
-
-std::string degreesText(double degrees) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", degrees);
-  return text;
-}
-
-}  // namespace
+#include "CoordinateText.h"
 
 std::string TripQuery::trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
@@ -23,7 +13,7 @@ std::variant<std::string, TripQuery::Refusal> TripQuery::endpointOf(const std::s
                                                                     const std::optional<Coordinate2D>& position) {
   if (text == kMyPosition) {
     if (!position) return Refusal{kNoPosition};
-    return degreesText(position->longitude) + "," + degreesText(position->latitude);
+    return CoordinateText::degrees(position->longitude) + "," + CoordinateText::degrees(position->latitude);
   }
   // An end that names a point without knowing where it is (a favourite
   // station keeps no coordinates) is never handed on as text.

@@ -47,7 +47,7 @@ TEST_F(RegistryPageOpenerTest, AnOpenWithOptionsThePageDoesNotTakeStopsAtItsLine
        "EveryBusInZhanDianPage has no option StationId= (it takes StationID, title)"},
       {"open EveryBusInZhanDianPage StationID=1",
        "StationID= of EveryBusInZhanDianPage takes a text in double quotes, not 1"},
-      {"open NearByBuildingPage", "unknown page NearByBuildingPage"},
+      {"open NearbyMapPage", "unknown page NearbyMapPage"},
   };
   for (const auto& c : cases) {
     const auto failure = run(std::string("expect title=\"首页\"\n") + c.open + "\nexpect title=\"首页\"\n");

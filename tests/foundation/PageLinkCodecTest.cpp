@@ -77,7 +77,7 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
   const std::vector<PageLink> links = {
       BusPageLink{.XianLuOrZhanDian = 1},
       RoadWayPageLink{},
-      NearByBuildingPageLink{},
+      NearByBuildingPageLink{.ShowStation = Json{{"StationID", "300"}, {"StationName", "鼓楼"}}},
       ZiXunXinXiLink{.IsJie = true, .RouteID = "1001", .StationID = "10004"},
       MyShouCangListLink{},
       ShiWuZhaoLingListPageLink{},

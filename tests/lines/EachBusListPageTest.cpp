@@ -89,7 +89,7 @@ class EachBusListPageTest : public LinesFixture {
     ui::Application::shared().launch(nullptr);
     PageRegistry::resetShared();
     for (const char* name : {"EveryBusInZhanDianPage", "EachBusMapPage", "RouteSchedulePage", "ZiXunXinXi",
-                             "TravellingRouteTableView"}) {
+                             "TravellingRouteTableView", "NearByBuildingPage"}) {
       PageRegistry::shared().add(name, [](const PageLink& link) { return std::make_shared<OpenedPage>(link); });
     }
     navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
@@ -462,7 +462,7 @@ TEST_F(EachBusListPageTest, TheMenuOpensTheMapTimetableNoticesAndFeedbackOfThisL
   EXPECT_EQ(std::get<TravellingRouteTableViewLink>(topOpened()->link).Text, "#对7路车的意见#:");
 }
 
-TEST_F(EachBusListPageTest, ThePanelsStationPageAndRefreshActOnItsOwnStation) {
+TEST_F(EachBusListPageTest, ThePanelsStationPageRefreshAndNearbyActOnItsOwnStation) {
   auto page = open({.Showid = "102"});
   // Another page's panel wrote the shared value last.
   PublicMethod::setObject(Json("别处||999"), SubCateViewController::kStationKey);
@@ -475,6 +475,11 @@ TEST_F(EachBusListPageTest, ThePanelsStationPageAndRefreshActOnItsOwnStation) {
   page->panel()->subCateBtnAction(*page->panel()->button(SubCateViewController::kStationPage));
   EXPECT_EQ(std::get<EveryBusInZhanDianPageLink>(topOpened()->link),
             (EveryBusInZhanDianPageLink{.StationID = "102", .title = "新街口"}));
+  navigation->popViewController(false);
+  page->panel()->subCateBtnAction(*page->panel()->button(SubCateViewController::kNearby));
+  const auto nearby = std::get<NearByBuildingPageLink>(topOpened()->link);
+  ASSERT_TRUE(nearby.ShowStation);
+  EXPECT_EQ(*nearby.ShowStation, station("102", "新街口")) << "the station entry as the line's list gave it";
 }
 
 TEST_F(EachBusListPageTest, ThePanelsFavouriteAndReminderButtonsFollowTheStore) {

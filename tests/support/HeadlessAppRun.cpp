@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <sys/wait.h>
 
@@ -64,17 +65,18 @@ void HeadlessAppRun::linkResourcesMovingServicesToTheSimulator() {
   writeConfigPlist(resources_.file("Config.plist"), config_);
 }
 
-HeadlessAppRun::Result HeadlessAppRun::run(const std::string& script) {
+HeadlessAppRun::Result HeadlessAppRun::run(const std::string& script, const std::vector<std::string>& appArguments) {
   const fs::path scriptFile = work_.path() / "run.script";
   std::ofstream(scriptFile, std::ios::binary) << script;
   const fs::path out = work_.path() / "out.txt";
   const fs::path err = work_.path() / "err.txt";
-  const std::string command = "cd " + quotedForShell(buildFolder()) + " && timeout 120 ./busrider --headless" +
-                              " --script " + quotedForShell(scriptFile.string()) +
-                              " --resources " + quotedForShell(resources_.path().string()) +
-                              " --data " + quotedForShell(data_.path().string()) +
-                              " --shots " + quotedForShell(shots().string()) +
-                              " >" + quotedForShell(out.string()) + " 2>" + quotedForShell(err.string());
+  std::string command = "cd " + quotedForShell(buildFolder()) + " && timeout 120 ./busrider --headless" +
+                        " --script " + quotedForShell(scriptFile.string()) +
+                        " --resources " + quotedForShell(resources_.path().string()) +
+                        " --data " + quotedForShell(data_.path().string()) +
+                        " --shots " + quotedForShell(shots().string());
+  for (const std::string& argument : appArguments) command += " " + quotedForShell(argument);
+  command += " >" + quotedForShell(out.string()) + " 2>" + quotedForShell(err.string());
   const int status = std::system(command.c_str());
   Result result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -85,18 +87,28 @@ HeadlessAppRun::Result HeadlessAppRun::run(const std::string& script) {
 
 namespace {
 
-int countViewsOfClass(const Json& node, const std::string& className) {
-  int count = node.value("class", std::string()) == className ? 1 : 0;
+int countViewsWhere(const Json& node, const std::function<bool(const Json&)>& matches) {
+  int count = matches(node) ? 1 : 0;
   if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
-    for (const Json& child : *children) count += countViewsOfClass(child, className);
+    for (const Json& child : *children) count += countViewsWhere(child, matches);
   }
   return count;
+}
+
+// -1 when the file is no dump.
+int viewsOfDumpWhere(const fs::path& file, const std::function<bool(const Json&)>& matches) {
+  std::ifstream in(file);
+  const Json tree = Json::parse(in, nullptr, false);
+  return tree.is_object() ? countViewsWhere(tree, matches) : -1;
 }
 
 }  // namespace
 
 int HeadlessAppRun::viewsOfClassIn(const std::string& dump, const std::string& className) const {
-  std::ifstream in(shots() / dump);
-  const Json tree = Json::parse(in, nullptr, false);
-  return tree.is_object() ? countViewsOfClass(tree, className) : -1;
+  return viewsOfDumpWhere(shots() / dump,
+                          [&](const Json& node) { return node.value("class", std::string()) == className; });
+}
+
+int HeadlessAppRun::viewsWithTextIn(const std::string& dump, const std::string& text) const {
+  return viewsOfDumpWhere(shots() / dump, [&](const Json& node) { return node.value("text", std::string()) == text; });
 }

@@ -31,8 +31,9 @@ class HeadlessAppRun {
   void fixReply(const std::string& operation, const std::string& reply);
 
   // Runs the script to its end, for two minutes at the most, from the build
-  // folder so that the application finds what it looks up beside it.
-  Result run(const std::string& script);
+  // folder so that the application finds what it looks up beside it. The
+  // application's own options (such as "--location") may follow.
+  Result run(const std::string& script, const std::vector<std::string>& appArguments = {});
 
   BusSimProcess& sim() { return sim_; }
   // The configuration the application reads.
@@ -42,6 +43,8 @@ class HeadlessAppRun {
   // How many views of the class a view-tree dump of the script holds (a
   // file name in shots()); -1 when the file is no dump.
   int viewsOfClassIn(const std::string& dump, const std::string& className) const;
+  // How many views of such a dump show exactly this text (hidden ones too).
+  int viewsWithTextIn(const std::string& dump, const std::string& text) const;
 
  private:
   void linkResourcesMovingServicesToTheSimulator();

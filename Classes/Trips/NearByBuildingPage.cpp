@@ -1,0 +1,633 @@
+#include "NearByBuildingPage.h"
+
+#include <sstream>
+
+#include "ConfiguredMapCentre.h"
+#include "Console.h"
+#include "CoordinateText.h"
+#include "DemoPoiObject.h"
+#include "NavigationBars.h"
+#include "NearbyEntryTexts.h"
+#include "NearbyPointPanel.h"
+#include "NearbyRadius.h"
+#include "NearbySearchCentre.h"
+#include "NearbyServiceSearch.h"
+#include "OtherNearByListPage.h"
+#include "ProgressHud.h"
+#include "PublicMethod.h"
+#include "RunLoop.h"
+#include "SearchListPage.h"
+#include "TripQuery.h"
+#include "mapkit/AnnotationView.h"
+#include "mapkit/GeoCodeSearch.h"
+#include "mapkit/LocationService.h"
+#include "mapkit/MapView.h"
+#include "mapkit/PoiSearch.h"
+#include "mapkit/SearchErrorCode.h"
+#include "ui/ActionSheet.h"
+#include "ui/Animation.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/TapGestureRecognizer.h"
+#include "ui/TextField.h"
+#include "ui/Utf8.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr double kTopBarHeight = 40;
+constexpr double kSideButtonWidth = 45;
+constexpr double kSideButtonHeight = 44;
+// Tops of the side buttons and of the point panel above the screen's bottom edge.
+constexpr double kUpperSideButton = 226;
+constexpr double kLowerSideButton = 177;
+constexpr double kPointPanelFromBottom = 134;
+constexpr double kPanelAnimation = 0.3;
+constexpr const char* kOwnMarkId = "own";
+constexpr const char* kPlainMarkId = "mark";
+constexpr const char* kSentLine = "反geo检索发送成功";
+constexpr const char* kRefusedLine = "反geo检索发送失败";
+
+// The mark of the rider's own position, told apart from the plain marks.
+class OwnPositionMark : public mapkit::Annotation {};
+
+bool isUnknown(Coordinate2D position) { return position.longitude == 0; }
+
+std::shared_ptr<ui::Button> imageButton(ui::Rect frame, const std::string& image) {
+  auto button = std::make_shared<ui::Button>(frame);
+  button->setImage(ui::Image::named(image));
+  return button;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::ViewController> NearByBuildingPage::make(const NearByBuildingPageLink& link) {
+  auto page = std::make_shared<NearByBuildingPage>();
+  if (link.ShowStation) page->setShowStation(*link.ShowStation);
+  return page;
+}
+
+NearByBuildingPage::NearByBuildingPage() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
+
+NearByBuildingPage::~NearByBuildingPage() = default;
+
+// --- Building and life cycle ---
+
+void NearByBuildingPage::viewDidLoad() {
+  followPage();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+  NavigationBars::setNavTitleBar(*this, kTitle);
+  setTitle(kTitle);
+  seletNum_ = 1;
+  createMap();
+  createMapServices();
+  addTopBar();
+  addSideButtons();
+  addPointPanel();
+  addTouchOutsideClosesPanel();
+}
+
+void NearByBuildingPage::createMap() {
+  const ui::Rect bounds = view()->bounds();
+  mapView_ =
+      std::make_shared<mapkit::MapView>(ui::Rect{0, kTopBarHeight, bounds.width(), bounds.height() - kTopBarHeight});
+  mapView_->setZoomLevel(kZoomLevel);
+  mapView_->setCenterCoordinate(firstCentre());
+  view()->insertSubview(mapView_, 0);
+  mapView_->setDelegate(weakSelf(static_cast<mapkit::MapViewDelegate*>(this)));
+}
+
+// The station the page was opened for, else the rider's last known
+// position, else the configured centre.
+Coordinate2D NearByBuildingPage::firstCentre() const {
+  if (showStation_) {
+    const PositionRecord station = NearbyEntryTexts::position(*showStation_, NearbySearchKind::kStations);
+    return {station.Latitude, station.Longitude};
+  }
+  const Coordinate2D known = DemoPoiObject::sharedDemoPoiObject().nowlocation();
+  return isUnknown(known) ? ConfiguredMapCentre::coordinate() : known;
+}
+
+void NearByBuildingPage::createMapServices() {
+  poisearch_ = std::make_shared<mapkit::PoiSearch>();
+  geocodesearch_ = std::make_shared<mapkit::GeoCodeSearch>();
+  locService_ = std::make_shared<mapkit::LocationService>();
+  locService_->startUserLocationService();
+  // The service reports on a later turn of the loop, so the delegates set
+  // now hear even the first fix.
+  attachDelegates();
+  mapView_->setShowsUserLocation(false);
+  mapView_->setShowsUserLocation(true);
+}
+
+void NearByBuildingPage::attachDelegates() {
+  poisearch_->setDelegate(weakSelf(static_cast<mapkit::PoiSearchDelegate*>(this)));
+  geocodesearch_->setDelegate(weakSelf(static_cast<mapkit::GeoCodeSearchDelegate*>(this)));
+  locService_->setDelegate(weakSelf(static_cast<mapkit::LocationServiceDelegate*>(this)));
+}
+
+void NearByBuildingPage::addTopBar() {
+  auto bar = std::make_shared<ui::ImageView>(ui::Rect{0, 0, ui::Window::kScreenWidth, kTopBarHeight});
+  bar->setImage(ui::Image::named("icontitlebg"));
+  view()->addSubview(bar);
+
+  auto fieldBackground = std::make_shared<ui::Button>(ui::Rect{10, 5, 240, 30});
+  fieldBackground->setTag(kFieldBackgroundTag);
+  fieldBackground->setBackgroundImage(ui::Image::named("input_bg.png"));
+  fieldBackground->setBackgroundImage(ui::Image::named("input_bg.png"), ui::ControlStateHighlighted);
+  view()->addSubview(fieldBackground);
+}
+
+void NearByBuildingPage::addSideButtons() {
+  const double screenHeight = ui::Window::kScreenHeight;
+  const struct {
+    int tag;
+    double x;
+    double fromBottom;
+    const char* image;
+    const char* pressed;
+    void (NearByBuildingPage::*action)(ui::Button&);
+  } buttons[] = {
+      {kResultButtonTag, 8, kUpperSideButton, "result_btn.png", nullptr, &NearByBuildingPage::listOrMap},
+      {kHistoryButtonTag, 8, kLowerSideButton, "history_btn.png", nullptr, &NearByBuildingPage::gohistory},
+      {0, 267, kUpperSideButton, "zoom_in.png", "zoom_in_h.png", &NearByBuildingPage::ZoomIn},
+      {0, 267, kLowerSideButton, "zoom_out.png", "zoom_out_h.png", &NearByBuildingPage::ZoomOut},
+  };
+  for (const auto& each : buttons) {
+    auto button =
+        imageButton({each.x, screenHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
+    if (each.pressed) button->setImage(ui::Image::named(each.pressed), ui::ControlStateHighlighted);
+    button->setBackgroundImage(ui::Image::named("select_bg.png"));
+    button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
+    button->setTag(each.tag);
+    button->setHidden(each.tag != 0);
+    button->addTarget(weakSelf(this), each.action);
+    view()->addSubview(button);
+  }
+
+  auto field = std::make_shared<ui::TextField>(ui::Rect{15, 5, 205, 30});
+  field->setTag(kPlaceFieldTag);
+  field->setPlaceholder("请输入地名");
+  field->setFont(ui::Font::system(14));
+  field->setBorderStyle(ui::TextField::BorderStyle::None);
+  field->setBackgroundColor(ui::Color::clearColor());
+  field->setReturnKeyType(ui::TextField::ReturnKey::Done);
+  field->setDelegate(weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
+  view()->addSubview(field);
+
+  const struct {
+    ui::Rect frame;
+    const char* image;
+    void (NearByBuildingPage::*action)(ui::Button&);
+  } barButtons[] = {{{220, 5, 30, 30}, "search", &NearByBuildingPage::SearchPlace},
+                    {{255, 0, 30, 40}, "position_btn.png", &NearByBuildingPage::myLocation},
+                    {{285, 0, 30, 40}, "export_btn.png", &NearByBuildingPage::myExport}};
+  for (const auto& each : barButtons) {
+    auto button = imageButton(each.frame, each.image);
+    button->addTarget(weakSelf(this), each.action);
+    view()->addSubview(button);
+  }
+}
+
+void NearByBuildingPage::addPointPanel() {
+  detailInfoView_ = std::make_shared<NearbyPointPanel>(ui::Rect{0, ui::Window::kScreenHeight - kPointPanelFromBottom,
+                                                                ui::Window::kScreenWidth, NearbyPointPanel::kHeight});
+  detailInfoView_->setHidden(true);
+  for (const int tag : {NearbyPointPanel::kSearchButtonTag, NearbyPointPanel::kRouteButtonTag})
+    detailInfoView_->button(tag)->addTarget(weakSelf(this), &NearByBuildingPage::detailBtnAtion);
+  view()->addSubview(detailInfoView_);
+}
+
+// A touch on the page away from its controls (the category panel's veil
+// among them) closes the category panel.
+void NearByBuildingPage::addTouchOutsideClosesPanel() {
+  auto tap = std::make_shared<ui::TapGestureRecognizer>();
+  tap->addAction([page = weakSelf(this)](ui::GestureRecognizer&) {
+    if (auto self = page.lock()) self->closeCategoryPanel();
+  });
+  view()->addGestureRecognizer(tap);
+}
+
+void NearByBuildingPage::viewWillAppear(bool animated) {
+  FramedPage::viewWillAppear(animated);
+  attachDelegates();
+  if (!showStation_) return;
+  // The station is marked once, as a station entry of the service.
+  const Json station = *showStation_;
+  showStation_.reset();
+  busOrICOrCycle_ = NearbySearchKind::kStations;
+  setOtherPoinOnMap(&station);
+}
+
+void NearByBuildingPage::viewControllerWillBeReleased() {
+  cancelSearches();
+  if (mapView_) mapView_->setDelegate({});
+  if (poisearch_) poisearch_->setDelegate({});
+  if (geocodesearch_) geocodesearch_->setDelegate({});
+  if (locService_) {
+    locService_->stopUserLocationService();
+    locService_->setDelegate({});
+  }
+}
+
+// --- Position fixes ---
+
+void NearByBuildingPage::willStartLocatingUser(mapkit::LocationService&) { platform::Console::log("start locate"); }
+
+void NearByBuildingPage::didStopLocatingUser(mapkit::LocationService&) { platform::Console::log("stop locate"); }
+
+void NearByBuildingPage::didUpdateUserHeading(mapkit::LocationService&, const mapkit::UserLocation& fix) {
+  std::ostringstream line;
+  line << "heading is ";
+  if (fix.heading) line << *fix.heading;
+  platform::Console::log(line.str());
+}
+
+void NearByBuildingPage::didFailToLocateUserWithError(mapkit::LocationService&, int) {
+  platform::Console::log("location error");
+}
+
+// The first fix finds no earlier one; the second stops the service and is
+// handled all the same.
+void NearByBuildingPage::didUpdateUserLocation(mapkit::LocationService& service, const mapkit::UserLocation& fix) {
+  DemoPoiObject::sharedDemoPoiObject().setNowlocation(fix.location);
+  if (seletNum_ >= 1) {
+    if (point_.latitude != 0 || point_.longitude != 0)
+      service.stopUserLocationService();
+    else
+      seletNum_ = 0;
+  }
+  point_ = fix.location;
+  mapTapPos_ = point_;
+  lookUp(point_);
+  ++seletNum_;
+  showOwnPosition();
+}
+
+void NearByBuildingPage::showOwnPosition() {
+  if (annotationTitle_) mapView_->removeAnnotation(annotationTitle_);
+  annotationTitle_ = std::make_shared<OwnPositionMark>();
+  annotationTitle_->setCoordinate(point_);
+  annotationTitle_->setTitle(kOwnPosition);
+  mapView_->addAnnotation(annotationTitle_);
+}
+
+// --- The panel point ---
+
+void NearByBuildingPage::onClickedMapPoi(mapkit::MapView& map, const mapkit::MapPoi& place) {
+  mapTapPos_ = place.pt;
+  std::ostringstream line;
+  line << "onClickedMapPoi " << place.text << " (" << place.pt.latitude << ", " << place.pt.longitude << ") zoom "
+       << map.zoomLevel() << " rotation 0 overlook 0";
+  platform::Console::log(line.str());
+  platform::RunLoop::main().after(kTapDelay, [page = weakSelf(this)] {
+    if (auto self = page.lock()) self->mapViewTap();
+  });
+}
+
+void NearByBuildingPage::mapViewTap() {
+  detailInfoView_->setHidden(false);
+  // A point-panel button pressed meanwhile takes the tap's place.
+  if (isAnnotationClicking_) {
+    isAnnotationClicking_ = false;
+    return;
+  }
+  lookUp(mapTapPos_);
+}
+
+void NearByBuildingPage::lookUp(Coordinate2D point) {
+  platform::Console::log(geocodesearch_->reverseGeoCode(point) ? kSentLine : kRefusedLine);
+}
+
+void NearByBuildingPage::onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const mapkit::ReverseGeoCodeResult& result,
+                                                   int error) {
+  mapView_->removeAnnotations(mapView_->annotations());
+  mapView_->removeOverlays(mapView_->overlays());
+  if (error != 0) {
+    toast(kLocateFailed);
+    return;
+  }
+  detailInfoView_->setHidden(false);
+  mapView_->setCenterCoordinate(result.location);
+  if (result.poiList.empty()) return;
+  const mapkit::PoiInfo& nearest = result.poiList.front();
+  markPoint(result.location, nearest.name, nearest.address.value_or(""));
+}
+
+void NearByBuildingPage::markPoint(Coordinate2D point, const std::string& title, const std::string& detail) {
+  auto mark = std::make_shared<mapkit::Annotation>();
+  mark->setCoordinate(point);
+  mapView_->setCenterCoordinate(point);
+  mapView_->addAnnotation(mark);
+  detailInfoView_->titleLabel()->setText(title);
+  detailInfoView_->detailLabel()->setText(detail);
+}
+
+void NearByBuildingPage::removeMarksButOwnPosition() {
+  std::vector<std::shared_ptr<mapkit::Annotation>> marks;
+  for (const auto& mark : mapView_->annotations()) {
+    if (mark != annotationTitle_) marks.push_back(mark);
+  }
+  mapView_->removeAnnotations(marks);
+}
+
+void NearByBuildingPage::setPoinOnMap(const mapkit::PoiInfo& place) {
+  removeMarksButOwnPosition();
+  markPoint(place.pt, place.name, place.address.value_or(""));
+  mapTapPos_ = place.pt;
+}
+
+void NearByBuildingPage::setOtherPoinOnMap(const Json* entry) {
+  removeMarksButOwnPosition();
+  if (!entry) return;
+  const int kind = static_cast<int>(busOrICOrCycle_);
+  const PositionRecord position = NearbyEntryTexts::position(*entry, kind);
+  const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry, kind);
+  mapTapPos_ = {position.Latitude, position.Longitude};
+  markPoint(mapTapPos_, texts.name, texts.detail);
+}
+
+std::shared_ptr<mapkit::AnnotationView> NearByBuildingPage::viewForAnnotation(
+    mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) {
+  const bool own = std::dynamic_pointer_cast<OwnPositionMark>(annotation) != nullptr;
+  const char* identifier = own ? kOwnMarkId : kPlainMarkId;
+  auto view = map.dequeueReusableAnnotationViewWithIdentifier(identifier);
+  if (view)
+    view->setAnnotation(annotation);
+  else
+    view = std::make_shared<mapkit::AnnotationView>(annotation, identifier);
+  view->setImage(ui::Image::named(own ? "begin_point.png" : "icon_position.png"));
+  view->setCanShowCallout(own);
+  return view;
+}
+
+// --- The top bar and the side buttons ---
+
+void NearByBuildingPage::myLocation(ui::Button&) {
+  if (isUnknown(point_)) {
+    toast(kLocateFirst);
+    return;
+  }
+  mapTapPos_ = point_;
+  lookUp(point_);
+}
+
+void NearByBuildingPage::myExport(ui::Button&) {
+  PublicMethod::setSetData(kMyPlaceKey, Json(kOwnPosition));
+  actions_.push(RoadWayPageLink{});
+}
+
+void NearByBuildingPage::ZoomIn(ui::Button&) { mapView_->setZoomLevel(mapView_->zoomLevel() + 1); }
+
+void NearByBuildingPage::ZoomOut(ui::Button&) { mapView_->setZoomLevel(mapView_->zoomLevel() - 1); }
+
+// --- The point panel's buttons ---
+
+void NearByBuildingPage::detailBtnAtion(ui::Button& sender) {
+  isAnnotationClicking_ = true;
+  if (sender.tag() == NearbyPointPanel::kSearchButtonTag)
+    openCategoryPanel();
+  else if (sender.tag() == NearbyPointPanel::kRouteButtonTag)
+    routeToPanelPoint();
+}
+
+// From the rider's last known position, never from a position not yet had.
+void NearByBuildingPage::routeToPanelPoint() {
+  const Coordinate2D from = DemoPoiObject::sharedDemoPoiObject().nowlocation();
+  if (isUnknown(from)) {
+    toast(kLocateFirst);
+    return;
+  }
+  const Coordinate2D to = mapTapPos_;
+  if ((to.latitude == from.latitude && to.longitude == from.longitude) || to.latitude == 0) {
+    toast(kNoDestination);
+    return;
+  }
+  sartPointDict_.fill("", kStartName, "", CoordinateText::degrees(from.longitude),
+                      CoordinateText::degrees(from.latitude));
+  stopPointDict_.fill("", detailInfoView_->titleLabel()->text(), detailInfoView_->detailLabel()->text(),
+                      CoordinateText::degrees(to.longitude), CoordinateText::degrees(to.latitude));
+  openBusRoutesPage();
+  if (auto history = view()->viewWithTag(kHistoryButtonTag)) history->setHidden(false);
+}
+
+void NearByBuildingPage::openBusRoutesPage() {
+  if (auto link = TripQuery::planBetween(sartPointDict_, stopPointDict_)) actions_.push(*link);
+}
+
+// --- The category panel ---
+
+void NearByBuildingPage::openCategoryPanel() {
+  NearbySearchCentre::store(mapTapPos_);
+  PublicMethod::initMyPlace(*this, weakSelf(static_cast<NearbyCategoryPanelHost*>(this)));
+  searchRange_ = NearbyRadius::fromSetting();
+  showRadius();
+}
+
+void NearByBuildingPage::closeCategoryPanel() {
+  ui::Animation::animate(kPanelAnimation, [page = weakSelf(this)] {
+    if (auto self = page.lock()) PublicMethod::removeMyPlace(*self);
+  });
+}
+
+void NearByBuildingPage::showRadius() {
+  if (auto button = std::dynamic_pointer_cast<ui::Button>(view()->viewWithTag(kRadiusButtonTag)))
+    button->setTitle(NearbyRadius::buttonTitle(searchRange_));
+}
+
+void NearByBuildingPage::myPlaceFanweiPressed(ui::Button&) {
+  auto sheet = ui::ActionSheet::make("", weakSelf(static_cast<ui::ActionSheetDelegate*>(this)),
+                                     NearbyRadius::kCancelTitle, "", NearbyRadius::sheetTitles());
+  sheet->showInView(*view());
+}
+
+void NearByBuildingPage::didDismissWithButtonIndex(ui::ActionSheet&, int index) {
+  const auto metres = NearbyRadius::choiceAt(index);
+  if (!metres) return;
+  searchRange_ = *metres;
+  showRadius();
+}
+
+void NearByBuildingPage::zhouBianBtnPressed(ui::Button& sender) {
+  const std::string title = sender.title();
+  if (title == NearbySearchKind::kKeywordButton) {
+    auto field = textField(kKeywordFieldTag);
+    const std::string keyword = field ? field->text() : std::string();
+    if (keyword.empty()) {
+      toast(kNoKeyword);
+      return;
+    }
+    const auto centre = NearbySearchCentre::read();
+    if (!centre) return;
+    busOrICOrCycle_ = NearbySearchKind::kKeyword;
+    searchKeyword_ = keyword;
+    searchPlaces(keyword, *centre);
+    return;
+  }
+  const auto centre = NearbySearchCentre::read();
+  if (!centre) return;
+  showResultButton(false);
+  showBusy();
+  const auto kind = NearbySearchKind::ofCategory(title);
+  if (kind && NearbySearchKind::isOwnServer(*kind)) {
+    searchService(NearbyServiceSearch::category(*kind, *centre, searchRange_));
+    return;
+  }
+  if (kind) busOrICOrCycle_ = *kind;
+  searchKeyword_ = title;
+  searchPlaces(title, *centre);
+}
+
+// --- The typed search ---
+
+void NearByBuildingPage::SearchPlace(ui::Button&) {
+  showResultButton(false);
+  auto field = textField(kPlaceFieldTag);
+  const std::string typed = ui::Utf8::trimmedBlanks(field ? field->text() : std::string());
+  if (typed.empty()) {
+    toast(kNoPlace);
+    return;
+  }
+  const Coordinate2D position = DemoPoiObject::sharedDemoPoiObject().nowlocation();
+  if (isUnknown(position)) {
+    toast(kLocateFirst);
+    return;
+  }
+  if (field) field->resignFirstResponder();
+  showBusy();
+  busOrICOrCycle_ = NearbySearchKind::kKeyword;
+  infoArray_.clear();
+  zhoubianPoiFavorites_.clear();
+  searchKeyword_ = typed;
+  const auto kind = NearbySearchKind::ofCategory(typed);
+  if (kind && NearbySearchKind::isOwnServer(*kind)) {
+    searchService(NearbyServiceSearch::typed(*kind, typed, position));
+    return;
+  }
+  if (kind) busOrICOrCycle_ = *kind;
+  searchPlaces(typed, position);
+}
+
+// --- Sending and answers ---
+
+// Each search supersedes the one running: only the newest is answered,
+// with the kind it was asked for.
+void NearByBuildingPage::cancelSearches() {
+  requests_.cancelAll();
+  if (poisearch_) poisearch_->cancel();
+}
+
+void NearByBuildingPage::searchPlaces(const std::string& keyword, Coordinate2D centre) {
+  cancelSearches();
+  placeSearchCentre_ = centre;
+  if (poisearch_->poiSearchNearBy(mapkit::NearbySearchOption{.keyword = keyword, .location = centre})) {
+    platform::Console::log("城市内检索发送成功");
+    return;
+  }
+  platform::Console::log("城市内检索发送失败");
+  hideBusy();
+}
+
+void NearByBuildingPage::searchService(const NearbyServiceSearch& search) {
+  cancelSearches();
+  busOrICOrCycle_ = search.kind;
+  platform::Console::log(std::string("－－－") + search.url);
+  requests_.send(
+      PageRequests::Request(search.url).timeout(NearbyServiceSearch::kTimeout),
+      [this](const Json& reply) { serviceAnswered(reply); }, [this] { serviceFailed(); });
+}
+
+void NearByBuildingPage::serviceAnswered(const Json& reply) {
+  closeCategoryPanel();
+  infoArray_.assign(reply.begin(), reply.end());
+  showSearchResult();
+}
+
+// The request's own failure path has said "网络连接不畅"; the panel stays.
+void NearByBuildingPage::serviceFailed() {
+  infoArray_.clear();
+  hideBusy();
+}
+
+void NearByBuildingPage::onGetPoiResult(mapkit::PoiSearch&, const mapkit::PoiResult& result, int error) {
+  using mapkit::SearchErrorCode;
+  if (error == static_cast<int>(SearchErrorCode::NoError) && !result.poiInfoList.empty()) {
+    closeCategoryPanel();
+    removeMarksButOwnPosition();
+    zhoubianPoiFavorites_ = result.poiInfoList;
+    platform::Console::log("places found: " + std::to_string(zhoubianPoiFavorites_.size()));
+    showSearchResult();
+  } else if (error == static_cast<int>(SearchErrorCode::NoError)) {
+    toast(kLocateFirst);
+    hideBusy();
+  } else if (error == static_cast<int>(SearchErrorCode::ResultNotFound)) {
+    zhoubianPoiFavorites_.clear();
+    showSearchResult();
+    platform::Console::log("poiQueryNoResult");
+  } else {
+    toast(PageRequests::kNetworkToast);
+    zhoubianPoiFavorites_.clear();
+    hideBusy();
+    platform::Console::log("poiQueryFailed");
+  }
+}
+
+void NearByBuildingPage::showSearchResult() {
+  if (auto field = textField(kPlaceFieldTag)) field->resignFirstResponder();
+  std::shared_ptr<ui::ViewController> list;
+  if (NearbySearchKind::isOwnServer(busOrICOrCycle_)) {
+    if (!infoArray_.empty()) {
+      auto page = std::make_shared<OtherNearByListPage>();
+      page->setDelegate(weakSelf(static_cast<OtherNearByListPageDelegate*>(this)));
+      page->setPoiList(infoArray_);
+      page->setBusOrICOrCycle(static_cast<int>(busOrICOrCycle_));
+      list = page;
+    }
+  } else if (!zhoubianPoiFavorites_.empty()) {
+    auto page = std::make_shared<SearchListPage>();
+    page->setSearchKeyword(searchKeyword_);
+    page->setDelegate(weakSelf(static_cast<SearchListPageDelegate*>(this)));
+    page->setPoiList(zhoubianPoiFavorites_);
+    page->setSearchCenter(placeSearchCentre_);
+    list = page;
+  }
+  if (list) {
+    if (auto navigation = navigationController()) navigation->pushViewController(list, true);
+  } else {
+    toast(kNothingFound);
+  }
+  showResultButton(true);
+  hideBusy();
+}
+
+// --- Text fields ---
+
+bool NearByBuildingPage::textFieldShouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                         const std::string&) {
+  return ui::Utf8::utf16Length(field.text()) < kFieldLimit || range.length == 1;
+}
+
+bool NearByBuildingPage::textFieldShouldReturn(ui::TextField& field) {
+  field.resignFirstResponder();
+  return false;
+}
+
+// --- Small helpers ---
+
+// One overlay at a time: a search that supersedes another keeps its overlay.
+void NearByBuildingPage::showBusy() {
+  if (!view()->viewWithTag(ProgressHud::kTag)) ProgressHud::show(view(), ProgressHud::kWaitLabel);
+}
+
+void NearByBuildingPage::hideBusy() { ProgressHud::remove(*view()); }
+
+void NearByBuildingPage::showResultButton(bool shown) {
+  if (auto button = view()->viewWithTag(kResultButtonTag)) button->setHidden(!shown);
+}
+
+void NearByBuildingPage::toast(const std::string& text) { PublicMethod::setAlertInfo(text, *view()); }
+
+std::shared_ptr<ui::TextField> NearByBuildingPage::textField(int tag) {
+  return std::dynamic_pointer_cast<ui::TextField>(view()->viewWithTag(tag));
+}
