@@ -48,10 +48,12 @@ std::vector<std::string> pagesOfRun(int run) {
 }
 
 // Controllers the catalogue registers whose own view stays empty by design:
-// the locator a page embeds for the rider's position, and the right menu,
-// whose drop-down is shown over the side-menu container's content. They
-// still open by name and go back; there is nothing of theirs to draw.
-const std::set<std::string> kControllersWithoutAScreen = {"MapLocationViewController", "RightMenuViewController"};
+// the locator a page embeds for the rider's position, the right menu,
+// whose drop-down is shown over the side-menu container's content, and the
+// navigation page, a white page with only its bar. They still open by name
+// and go back; there is nothing of theirs to draw.
+const std::set<std::string> kControllersWithoutAScreen = {"MapLocationViewController", "RightMenuViewController",
+                                                          "NavigationPage"};
 
 // The top page's view in a view-tree dump: the view beside the navigation bar.
 const Json* pageViewIn(const Json& node) {

@@ -28,7 +28,7 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 // against bus-sim: the home page's nearby entry with the device's position,
 // banks around it from the map kit, the stations around it from the bus
 // service within the set radius and again within a smaller one, and a
-// station from that list marked on the map.
+// station from that list marked on the map, and the plan list of a trip there.
 class NearbyScriptIntegrationTest : public ::testing::Test {
  protected:
   std::size_t requestsFor(const std::string& part) { return app_.sim().requestsContaining(part); }
@@ -76,7 +76,11 @@ TEST_F(NearbyScriptIntegrationTest, FromTheHomeEntryThroughTheSearchesToAListedS
       "wait 1\n"
       "expect title=\"周边\"\n"
       "dump station-on-map.json\n"
-      "shot station-on-map.png\n",
+      "shot station-on-map.png\n"
+      "tap text=\"导乘\"\n"
+      "wait 3\n"
+      "dump route.json\n"
+      "shot route.png\n",
       {"--location", location});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
@@ -90,6 +94,10 @@ TEST_F(NearbyScriptIntegrationTest, FromTheHomeEntryThroughTheSearchesToAListedS
   EXPECT_GT(app_.viewsOfClassIn("stations-500.json", "OtherNeraByCell"), 0);
   EXPECT_EQ(app_.viewsOfClassIn("station-on-map.json", "OtherNeraByCell"), 0) << "back on the map";
   EXPECT_TRUE(fs::exists(app_.shots() / "station-on-map.png"));
+  EXPECT_EQ(requestsFor("/map/transit/"), 1u) << "a route from the rider's position to the marked station";
+  // The station is a short walk away, for which bus-sim finds no ride: the
+  // plan list opens on the query and says so.
+  EXPECT_GT(app_.viewsOfClassIn("route.json", "CollapseClick"), 0) << "the plan list for the marked station";
 }
 
 TEST_F(NearbyScriptIntegrationTest, TheLinePagesStationPanelOpensTheMapOnItsStation) {
