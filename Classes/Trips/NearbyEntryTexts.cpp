@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "NearbySearchKind.h"
 #include "RecordFields.h"
 #include "SearchListFrame.h"
 
@@ -50,13 +51,13 @@ NearbyEntryTexts::Lines NearbyEntryTexts::listRow(const Json& entry, int kind) {
   if (!keys) return {};
   Lines lines{RecordFields::text(entry, keys->name), {}};
   switch (kind) {
-    case kStations: {
+    case NearbySearchKind::kStations: {
       // A station's empty memo says nothing either.
       const auto memo = field(entry, keys->memo);
       lines.detail = memo.isPresent() && !memo.value.empty() ? memo.value : kNoMemo;
       break;
     }
-    case kICPoints: lines.detail = addressLine(entry, *keys); break;
+    case NearbySearchKind::kICPoints: lines.detail = addressLine(entry, *keys); break;
     default: lines.detail = textOr(field(entry, keys->memo), kNoMemo); break;
   }
   return lines;
@@ -66,7 +67,7 @@ NearbyEntryTexts::Lines NearbyEntryTexts::pointPanel(const Json& entry, int kind
   const KindKeys* keys = keysOf(kind);
   if (!keys) return {};
   Lines lines{RecordFields::text(entry, keys->name), {}};
-  if (kind == kStations) {
+  if (kind == NearbySearchKind::kStations) {
     // Only a memo the service sent as null says there is none; a station
     // record without the key (one the line page hands over) shows nothing.
     const auto memo = field(entry, keys->memo);
@@ -91,7 +92,7 @@ std::string NearbyEntryTexts::shareText(const std::vector<Json>& entries, int ki
       continue;
     }
     // A station shares its memo where the others share their address.
-    const auto address = field(entry, kind == kStations ? keys->memo : keys->address);
+    const auto address = field(entry, kind == NearbySearchKind::kStations ? keys->memo : keys->address);
     items.push_back({RecordFields::text(entry, keys->name),
                      address.isPresent() ? std::optional<std::string>(address.value) : std::nullopt});
   }

@@ -11,12 +11,9 @@
 // the result list's row, the nearby map's point panel and the list's share
 // text. Entries are read as they came; a field that is missing, null or of
 // another type never fails, and a kind outside the three gives empty texts.
+// The kinds are NearbySearchKind's own-server ones.
 class NearbyEntryTexts {
  public:
-  static constexpr int kStations = 0;
-  static constexpr int kICPoints = 1;
-  static constexpr int kBikePoints = 2;
-
   static constexpr const char* kNoMemo = "暂无简介";
   static constexpr const char* kAddressFormat = "地址：";
 
