@@ -7,11 +7,11 @@
 #include "SdlAudioBackend.h"
 #include "Timer.h"
 #include "desktop/PictureDrop.h"
-#include "desktop/TextInput.h"
 #include "sound/AudioOutput.h"
 #include "sound/SoundLog.h"
 #include "ui/Application.h"
 #include "ui/DisplayChanges.h"
+#include "ui/Keystrokes.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
@@ -100,7 +100,7 @@ void DesktopSession::handle(const SDL_Event& event) {
       break;
     }
     case SDL_TEXTINPUT:
-      desktop::TextInput::insertText(event.text.text);
+      ui::Keystrokes::type(event.text.text);
       break;
     case SDL_KEYDOWN:
       handleKey(event);
@@ -140,11 +140,11 @@ void DesktopSession::handleKey(const SDL_Event& event) {
   }
   switch (event.key.keysym.sym) {
     case SDLK_BACKSPACE:
-      desktop::TextInput::deleteBackward();
+      ui::Keystrokes::deleteBackward();
       break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      desktop::TextInput::pressReturn();
+      ui::Keystrokes::pressReturn();
       break;
     default:
       break;

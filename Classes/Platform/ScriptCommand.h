@@ -17,6 +17,7 @@ struct ScriptCommand {
     TapText,
     TapPoint,
     Type,
+    Clear,
     Return,
     Row,
     Header,

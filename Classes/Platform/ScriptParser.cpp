@@ -35,8 +35,8 @@ ScriptCommand readType(ScriptArguments& arguments) {
   return command;
 }
 
-ScriptCommand readReturn(ScriptArguments& arguments) {
-  ScriptCommand command = make(Kind::Return);
+ScriptCommand readOnField(Kind kind, ScriptArguments& arguments) {
+  ScriptCommand command = make(kind);
   command.tag = arguments.integer("tag");
   return command;
 }
@@ -130,7 +130,8 @@ ScriptCommand readLocation(ScriptArguments& arguments) {
 const std::map<std::string, Reader>& readers() {
   static const std::map<std::string, Reader> table{
       {"type", readType},
-      {"return", readReturn},
+      {"return", [](ScriptArguments& a) { return readOnField(Kind::Return, a); }},
+      {"clear", [](ScriptArguments& a) { return readOnField(Kind::Clear, a); }},
       {"row", readRow},
       {"header", readHeader},
       {"alert", [](ScriptArguments& a) { return withText(Kind::Alert, a.positionalText("the button title")); }},

@@ -77,8 +77,12 @@ std::string ScriptTokenizer::readQuoted() {
     }
     if (at_ >= line_.size()) throw ScriptError(lineNumber_, "the quoted text is not closed");
     const char escaped = line_[at_++];
+    if (escaped == 'n') {
+      text.push_back('\n');
+      continue;
+    }
     if (escaped != '"' && escaped != '\\') {
-      throw ScriptError(lineNumber_, std::string("unknown escape \\") + escaped + " (only \\\" and \\\\)");
+      throw ScriptError(lineNumber_, std::string("unknown escape \\") + escaped + " (only \\\", \\\\ and \\n)");
     }
     text.push_back(escaped);
   }

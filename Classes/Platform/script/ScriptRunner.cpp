@@ -7,7 +7,6 @@
 #include "ui/Application.h"
 #include "ui/LocalNotificationCenter.h"
 #include "scanner/ScannerScreen.h"
-#include "ui/TextField.h"
 #include "voice/RecognizerDialog.h"
 
 #include <filesystem>
@@ -151,7 +150,8 @@ std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
     case Kind::TapText: return driverResult(driver_.tapText(command.text));
     case Kind::TapPoint: return driverResult(driver_.tapAt(*command.point));
     case Kind::Type: return driverResult(driver_.typeText(*command.tag, command.text));
-    case Kind::Return: return pressReturn(*command.tag);
+    case Kind::Clear: return driverResult(driver_.clearText(*command.tag));
+    case Kind::Return: return driverResult(driver_.editField(*command.tag) && driver_.pressReturn());
     case Kind::Row: return driverResult(driver_.selectRow(command.section, command.row, command.tag));
     case Kind::Header: return driverResult(driver_.tapSectionHeader(command.section, command.tag));
     case Kind::Alert: return driverResult(driver_.pressAlertButton(command.text));
@@ -216,13 +216,6 @@ bool ScriptRunner::toastSinceLastCommand(const std::string& text) const {
   }
   // A toast shown earlier that is still up counts too.
   return driver_.isTextShown(text) && driver_.toastSeen(text);
-}
-
-std::optional<std::string> ScriptRunner::pressReturn(int tag) {
-  auto field = std::dynamic_pointer_cast<ui::TextField>(driver_.findTag(tag));
-  if (!field) return "no visible text field with tag " + std::to_string(tag);
-  if (!field->isFirstResponder() && !field->becomeFirstResponder()) return "the text field refused to start editing";
-  return driverResult(driver_.pressReturn());
 }
 
 std::optional<std::string> ScriptRunner::open(const ScriptCommand& command) {

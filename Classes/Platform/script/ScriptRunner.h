@@ -44,7 +44,6 @@ class ScriptRunner {
  private:
   std::optional<std::string> act(const ScriptCommand& command);
   std::optional<std::string> check(const ScriptCommand& command) const;
-  std::optional<std::string> pressReturn(int tag);
   std::optional<std::string> open(const ScriptCommand& command);
   std::optional<std::string> changeState(bool toBackground);
   std::optional<std::string> pull(const ScriptCommand& command);

@@ -2,16 +2,20 @@
 
 #include "RunLoop.h"
 #include "ui/Application.h"
+#include "ui/Keystrokes.h"
 #include "ui/ModalPanel.h"
 #include "ui/NavigationController.h"
 #include "ui/Renderer.h"
 #include "ui/ScrollView.h"
+#include "ui/Sight.h"
 #include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 #include "ui/TextField.h"
 #include "ui/TouchDispatcher.h"
-#include "ui/Utf8.h"
 #include "ui/ViewTreeDump.h"
 #include "ui/Window.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -95,6 +99,16 @@ std::vector<std::shared_ptr<View>> Driver::searchRoots() const {
   return roots;
 }
 
+std::vector<std::shared_ptr<View>> Driver::findAll(const std::function<bool(View&)>& matches) const {
+  std::vector<std::shared_ptr<View>> found;
+  std::function<void(const std::shared_ptr<View>&)> collect = [&](const std::shared_ptr<View>& view) {
+    if (matches(*view) && std::find(found.begin(), found.end(), view) == found.end()) found.push_back(view);
+    for (const auto& child : view->subviews()) collect(child);
+  };
+  for (const auto& root : searchRoots()) collect(root);
+  return found;
+}
+
 std::shared_ptr<View> Driver::find(const std::function<bool(View&)>& matches) const {
   for (const auto& root : searchRoots()) {
     if (auto found = depthFirst(root, matches)) return found;
@@ -112,24 +126,51 @@ std::shared_ptr<View> Driver::findText(const std::string& text) const {
   });
 }
 
-bool Driver::deliverTap(const std::shared_ptr<View>& view, const std::string& what) {
-  if (!TouchDispatcher::takesTaps(*view)) return fail(what + " takes no taps (hidden, transparent or not interactive)");
+std::optional<Point> Driver::aim(View& view, const std::string& what) {
+  auto shown = window();
+  if (!shown) {
+    fail("no key window");
+    return std::nullopt;
+  }
+  const SightResult sight = Sight::reachable(*shown, view);
+  if (!sight) {
+    fail(what + " " + sight.problem);
+    return std::nullopt;
+  }
+  return sight.centre;
+}
+
+std::optional<Point> Driver::aim(const std::vector<std::shared_ptr<View>>& candidates, const std::string& what) {
+  auto shown = window();
+  if (!shown || candidates.empty()) return std::nullopt;
+  for (const auto& candidate : candidates) {
+    if (const SightResult sight = Sight::reachable(*shown, *candidate)) return sight.centre;
+  }
+  return aim(*candidates.front(), what);
+}
+
+bool Driver::tapThrough(Point point, const std::string& what) {
   TouchDispatcher touches(window());
-  if (touches.begin({view->frameInWindow().center()}, view)) touches.end();
+  if (touches.begin({point})) touches.end();
   if (!touches.wasHandled()) return fail(what + " did not take the tap");
   return settle(true);
 }
 
 bool Driver::tapTag(int tag) {
-  auto view = findTag(tag);
-  if (!view) return fail("no visible view with tag " + std::to_string(tag));
-  return deliverTap(view, tagged(tag));
+  const auto candidates = findAll([tag](View& v) { return v.tag() == tag && v.isEffectivelyVisible(); });
+  if (candidates.empty()) return fail("no visible view with tag " + std::to_string(tag));
+  const auto point = aim(candidates, tagged(tag));
+  return point && tapThrough(*point, tagged(tag));
 }
 
 bool Driver::tapText(const std::string& text) {
-  auto view = findText(text);
-  if (!view) return fail("no visible view that can be tapped shows \"" + text + "\"");
-  return deliverTap(view, "\"" + text + "\"");
+  const auto candidates = findAll([&text](View& v) {
+    return v.isEffectivelyVisible() && v.displayedText() == text && TouchDispatcher::takesTaps(v);
+  });
+  const std::string what = "\"" + text + "\"";
+  if (candidates.empty()) return fail("no visible view that can be tapped shows " + what);
+  const auto point = aim(candidates, what);
+  return point && tapThrough(*point, what);
 }
 
 bool Driver::tapAt(Point point) {
@@ -142,22 +183,17 @@ bool Driver::tapAt(Point point) {
   return settle(true);
 }
 
-std::shared_ptr<View> Driver::gestureTarget(int tag) {
-  auto view = findTag(tag);
-  if (!view) {
+std::optional<Point> Driver::gesturePoint(int tag) {
+  const auto candidates = findAll([tag](View& v) { return v.tag() == tag && v.isEffectivelyVisible(); });
+  if (candidates.empty()) {
     fail("no visible view with tag " + std::to_string(tag));
-    return nullptr;
+    return std::nullopt;
   }
-  if (!view->isEffectivelyInteractive()) {
-    fail(tagged(tag) + " takes no touches");
-    return nullptr;
-  }
-  return view;
+  return aim(candidates, tagged(tag));
 }
 
-bool Driver::perform(TouchDispatcher& touches, const FingerPath& path, double seconds,
-                     const std::shared_ptr<View>& target) {
-  if (!touches.begin(path(0), target)) return fail("nothing takes touches where the gesture starts");
+bool Driver::perform(TouchDispatcher& touches, const FingerPath& path, double seconds) {
+  if (!touches.begin(path(0))) return fail("nothing takes touches where the gesture starts");
   auto& loop = platform::RunLoop::main();
   for (int move = 1; move <= kGestureMoves; ++move) {
     if (seconds > 0) loop.runFor(seconds / kGestureMoves);
@@ -167,26 +203,24 @@ bool Driver::perform(TouchDispatcher& touches, const FingerPath& path, double se
   return true;
 }
 
-bool Driver::dragFrom(Point from, Point by, double seconds, const std::shared_ptr<View>& target) {
+bool Driver::drag(Point from, Point by, double seconds) {
   auto shown = window();
   if (!shown) return fail("no key window");
   TouchDispatcher touches(shown);
   const FingerPath path = [from, by](double progress) {
     return std::vector<Point>{{from.x + by.x * progress, from.y + by.y * progress}};
   };
-  if (!perform(touches, path, seconds, target)) return false;
+  if (!perform(touches, path, seconds)) return false;
   if (!touches.recognizer()) return fail("nothing there takes a drag that way");
   return settle(true);
 }
 
-bool Driver::drag(Point from, Point by, double seconds) { return dragFrom(from, by, seconds, nullptr); }
-
 bool Driver::dragTag(int tag, Point by, double seconds) {
-  auto view = gestureTarget(tag);
-  return view && dragFrom(view->frameInWindow().center(), by, seconds, view);
+  const auto from = gesturePoint(tag);
+  return from && drag(*from, by, seconds);
 }
 
-bool Driver::pinchAround(Point at, double scale, double seconds, const std::shared_ptr<View>& target) {
+bool Driver::pinch(Point at, double scale, double seconds) {
   if (!(scale > 0)) return fail("a pinch scales by more than 0");
   auto shown = window();
   if (!shown) return fail("no key window");
@@ -195,33 +229,29 @@ bool Driver::pinchAround(Point at, double scale, double seconds, const std::shar
     const double half = kPinchSpread * (1 + (scale - 1) * progress) / 2;
     return std::vector<Point>{{at.x - half, at.y}, {at.x + half, at.y}};
   };
-  if (!perform(touches, path, seconds, target)) return false;
+  if (!perform(touches, path, seconds)) return false;
   if (!touches.recognizer()) return fail("nothing there takes a pinch");
   return settle(true);
 }
 
-bool Driver::pinch(Point at, double scale, double seconds) { return pinchAround(at, scale, seconds, nullptr); }
-
 bool Driver::pinchTag(int tag, double scale, double seconds) {
-  auto view = gestureTarget(tag);
-  return view && pinchAround(view->frameInWindow().center(), scale, seconds, view);
+  const auto at = gesturePoint(tag);
+  return at && pinch(*at, scale, seconds);
 }
 
 // A held button that no recogniser takes is tapped when the finger lifts, as on a phone.
-bool Driver::hold(Point at, double seconds, const std::shared_ptr<View>& target) {
+bool Driver::longPress(Point at, double seconds) {
   auto shown = window();
   if (!shown) return fail("no key window");
   TouchDispatcher touches(shown);
-  if (!perform(touches, [at](double) { return std::vector<Point>{at}; }, seconds, target)) return false;
+  if (!perform(touches, [at](double) { return std::vector<Point>{at}; }, seconds)) return false;
   if (!touches.wasHandled()) return fail("nothing there takes a long press");
   return settle(true);
 }
 
-bool Driver::longPress(Point at, double seconds) { return hold(at, seconds, nullptr); }
-
 bool Driver::longPressTag(int tag, double seconds) {
-  auto view = gestureTarget(tag);
-  return view && hold(view->frameInWindow().center(), seconds, view);
+  const auto at = gesturePoint(tag);
+  return at && longPress(*at, seconds);
 }
 
 std::shared_ptr<ScrollView> Driver::findList(std::optional<int> tag) const {
@@ -239,37 +269,67 @@ bool Driver::pull(std::optional<int> tag, bool down) {
   auto list = findList(tag);
   if (!list) return fail(tag ? "no visible scroll view with tag " + std::to_string(*tag) : "no visible list");
   if (!list->isScrollEnabled()) return fail("the list does not scroll");
+  const auto from = aim(*list, "the list");
+  if (!from) return false;
   const double top = -list->contentInset().top;
   const double end = list->maximumContentOffset().y;
-  const double from = list->contentOffset().y;
-  const double travel = down ? (from - top) + kPullDistance : -((end - from) + kPullDistance);
-  return dragFrom(list->frameInWindow().center(), {0, travel}, kGestureSeconds, list);
+  const double offset = list->contentOffset().y;
+  const double travel = down ? (offset - top) + kPullDistance : -((end - offset) + kPullDistance);
+  return drag(*from, {0, travel}, kGestureSeconds);
 }
 
 bool Driver::pullDown(std::optional<int> tag) { return pull(tag, true); }
 
 bool Driver::pullUp(std::optional<int> tag) { return pull(tag, false); }
 
-bool Driver::typeText(int tag, const std::string& text) {
-  auto view = findTag(tag);
-  auto field = std::dynamic_pointer_cast<TextField>(view);
-  if (!field) return fail("no visible text field with tag " + std::to_string(tag));
-  if (!field->isEffectivelyInteractive() || !field->isEnabled()) return fail("the text field is not editable");
-  if (!field->becomeFirstResponder()) return fail("the text field refused to start editing");
+std::shared_ptr<TextField> Driver::editedField(int tag) {
+  const auto candidates = findAll([tag](View& v) { return v.tag() == tag && v.isEffectivelyVisible() && v.isTextInput(); });
+  std::shared_ptr<TextField> field;
+  for (const auto& candidate : candidates) {
+    auto asField = std::dynamic_pointer_cast<TextField>(candidate);
+    if (asField && asField->isFirstResponder()) return asField;
+    if (asField && !field) field = asField;
+  }
+  if (!field) {
+    fail("no visible text field with tag " + std::to_string(tag));
+    return nullptr;
+  }
+  if (!field->isEffectivelyInteractive() || !field->isEnabled()) {
+    fail("the text field is not editable");
+    return nullptr;
+  }
+  // A finger taps the field to put the cursor in it.
+  const std::string what = "the text field with tag " + std::to_string(tag);
+  const auto point = aim(*field, what);
+  if (!point) return nullptr;
+  TouchDispatcher touches(window());
+  if (touches.begin({*point})) touches.end();
   platform::RunLoop::main().runDue();
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t next = Utf8::nextBoundary(text, at);
-    field->insertText(text.substr(at, next - at));
-    platform::RunLoop::main().runDue();
-    at = next;
+  if (!field->isFirstResponder()) {
+    fail(what + " did not start editing when tapped");
+    return nullptr;
+  }
+  return field;
+}
+
+bool Driver::editField(int tag) { return settle(editedField(tag) != nullptr); }
+
+bool Driver::typeText(int tag, const std::string& text) {
+  if (!editedField(tag)) return false;
+  Keystrokes::type(text, [] { platform::RunLoop::main().runDue(); });
+  return settle(true);
+}
+
+bool Driver::clearText(int tag) {
+  if (!editedField(tag)) return false;
+  if (!Keystrokes::deleteAll([] { platform::RunLoop::main().runDue(); })) {
+    return fail("the text field refused to delete its text");
   }
   return settle(true);
 }
 
 bool Driver::pressReturn() {
-  auto field = TextField::currentFirstResponder();
-  if (!field) return fail("no text field is being edited");
-  field->pressReturn();
+  if (!Keystrokes::pressReturn()) return fail("no text field is being edited");
   return settle(true);
 }
 
@@ -280,28 +340,40 @@ std::shared_ptr<TableView> Driver::findTable(std::optional<int> tag) const {
   return std::static_pointer_cast<TableView>(found);
 }
 
+// A finger scrolls the least first, then further until the row is clear of
+// whatever covers the table's edges (a bar, the ticker, a floating button).
 bool Driver::selectRow(int section, int row, std::optional<int> tableTag) {
   auto table = findTable(tableTag);
   if (!table) return fail("no visible table" + (tableTag ? " with tag " + std::to_string(*tableTag) : std::string()));
-  if (!table->isValid({section, row})) {
-    return fail("the table has no row " + std::to_string(row) + " in section " + std::to_string(section));
+  const IndexPath path{section, row};
+  const std::string what = "row " + std::to_string(row) + " of section " + std::to_string(section);
+  if (!table->isValid(path)) return fail("the table has no " + what);
+  auto shown = window();
+  if (!shown) return fail("no key window");
+  using Position = TableView::ScrollPosition;
+  std::shared_ptr<TableViewCell> cell;
+  for (Position position : {Position::None, Position::Middle, Position::Top}) {
+    table->scrollToRow(path, position, false);
+    shown->layoutTree();
+    cell = table->cellForRow(path);
+    if (!cell) return fail("the table shows no cell for " + what);
+    if (const SightResult sight = Sight::reachable(*shown, *cell)) return tapThrough(sight.centre, what);
   }
-  if (!table->isEffectivelyInteractive()) return fail("the table takes no touches");
-  // A rider scrolls a row into sight before touching it.
-  table->scrollToRow({section, row}, TableView::ScrollPosition::None, false);
-  if (!table->userSelectRow({section, row})) return fail("the table does not allow selection");
-  return settle(true);
+  return fail(what + " " + Sight::reachable(*shown, *cell).problem);
 }
 
 bool Driver::tapSectionHeader(int section, std::optional<int> tableTag) {
   auto table = findTable(tableTag);
   if (!table) return fail("no visible table");
+  if (section < 0 || section >= table->numberOfSections()) return fail("the table has no section " + std::to_string(section));
+  table->scrollRectToVisible(table->rectForHeader(section), false);
   auto header = table->headerView(section);
   if (!header) return fail("section " + std::to_string(section) + " has no header view");
   auto target = depthFirst(header, [](View& v) { return v.handlesTap() && v.isEffectivelyInteractive(); });
-  if (!target) return fail("the header of section " + std::to_string(section) + " takes no taps");
-  target->performTap();
-  return settle(true);
+  const std::string what = "the header of section " + std::to_string(section);
+  if (!target) return fail(what + " takes no taps");
+  const auto point = aim(*target, what);
+  return point && tapThrough(*point, what);
 }
 
 bool Driver::pressAlertButton(const std::string& title) {
@@ -346,7 +418,11 @@ bool Driver::isAlertShown(const std::string& titleOrMessage) const {
 }
 
 bool Driver::isTextShown(const std::string& text) const {
-  return find([&text](View& v) { return v.isEffectivelyVisible() && v.displayedText() == text; }) != nullptr;
+  auto shown = window();
+  if (!shown) return false;
+  const auto candidates = findAll([&text](View& v) { return v.isEffectivelyVisible() && v.displayedText() == text; });
+  return std::any_of(candidates.begin(), candidates.end(),
+                     [&shown](const auto& view) { return static_cast<bool>(Sight::seen(*shown, *view)); });
 }
 
 const std::vector<ToastRecord>& Driver::toasts() const { return application().toasts(); }

@@ -15,21 +15,25 @@ namespace ui {
 class Application;
 class ScrollView;
 class TableView;
+class TextField;
 class TouchDispatcher;
 class View;
 class ViewController;
 class Window;
 
 // Drives the application's key window as a rider would, for tests and the
-// script runner. Views are looked for in this order: alerts and sheets
-// (newest first), views put directly on the window (topmost first), the
-// top page's view, then the rest of the window (bars, menus). Taps, drags,
-// pinches and long presses are touch sequences through the window's
-// TouchDispatcher, as the live window's pointer makes them; those aimed at
-// a tagged view go to that view whatever lies over it. Gestures that take
-// time run the main run loop for it. Every action runs the main run loop's
-// due work afterwards; an action that cannot be done returns false and
-// says why in lastError().
+// script runner: it looks as an eye does and touches as a finger does.
+// Views are looked for in this order: alerts and sheets (newest first),
+// views put directly on the window (topmost first), the top page's view,
+// then the rest of the window (bars, menus). A view is seen only when it is
+// displayed, and touched only when a finger can reach it (see Sight): one
+// that is covered, clipped or off screen makes the action fail and say so.
+// Taps, drags, pinches and long presses are touch sequences through the
+// window's TouchDispatcher at the centre of the view's visible part, hit
+// tested as the live window's pointer is. Gestures that take time run the
+// main run loop for it. Every action runs the main run loop's due work
+// afterwards; an action that cannot be done returns false and says why in
+// lastError().
 class Driver {
  public:
   // How many moves a drag or pinch is made of, and how long they take by default.
@@ -47,10 +51,10 @@ class Driver {
   explicit Driver(Application& application);
   Driver();
 
-  // Taps the first visible view with the tag; the tap goes to the view or
-  // its nearest ancestor that takes taps.
+  // Taps the first view with the tag that a finger can reach; the tap goes
+  // to whatever takes it there (the view or its nearest ancestor that takes taps).
   bool tapTag(int tag);
-  // Taps the first visible view showing exactly the text that a tap can reach.
+  // Taps the first reachable view showing exactly the text that takes taps.
   bool tapText(const std::string& text);
   // Taps whatever is under the point (window coordinates), as a finger would.
   bool tapAt(Point point);
@@ -72,13 +76,19 @@ class Driver {
   // visible vertical list of the top page.
   bool pullDown(std::optional<int> tag = std::nullopt);
   bool pullUp(std::optional<int> tag = std::nullopt);
-  // Focuses the text field with the tag and types the text into it one
-  // character at a time.
+  // Starts editing the text field with the tag, by a tap on it unless it is
+  // being edited already.
+  bool editField(int tag);
+  // Edits the text field with the tag and types the text into it one
+  // character at a time ("\n" is the line break key).
   bool typeText(int tag, const std::string& text);
+  // Edits the text field with the tag and deletes its text keystroke by keystroke.
+  bool clearText(int tag);
   // The return key of the field being edited.
   bool pressReturn();
   // Touches the row of the first visible table (or the one with the tag),
-  // scrolling it into sight first as a rider would.
+  // scrolling the table first, as a finger would, until the row is clear of
+  // what covers the table's edges.
   bool selectRow(int section, int row, std::optional<int> tableTag = std::nullopt);
   bool tapSectionHeader(int section, std::optional<int> tableTag = std::nullopt);
   // Presses the button with the title on the newest alert or sheet that has one.
@@ -105,16 +115,20 @@ class Driver {
   // The places to search, in order.
   std::vector<std::shared_ptr<View>> searchRoots() const;
   std::shared_ptr<View> find(const std::function<bool(View&)>& matches) const;
+  // Every match, in the order of the search.
+  std::vector<std::shared_ptr<View>> findAll(const std::function<bool(View&)>& matches) const;
   std::shared_ptr<TableView> findTable(std::optional<int> tag) const;
-  bool deliverTap(const std::shared_ptr<View>& view, const std::string& what);
+  // Where a finger touches the first of the views it can reach; without
+  // one, fails naming the first view's problem.
+  std::optional<Point> aim(const std::vector<std::shared_ptr<View>>& candidates, const std::string& what);
+  std::optional<Point> aim(View& view, const std::string& what);
+  bool tapThrough(Point point, const std::string& what);
   // A gesture of fingers that go down at the start points (on the target
   // when there is one) and move along the path in even steps over the time.
   using FingerPath = std::function<std::vector<Point>(double progress)>;
-  bool perform(TouchDispatcher& touches, const FingerPath& path, double seconds, const std::shared_ptr<View>& target);
-  bool dragFrom(Point from, Point by, double seconds, const std::shared_ptr<View>& target);
-  bool pinchAround(Point at, double scale, double seconds, const std::shared_ptr<View>& target);
-  bool hold(Point at, double seconds, const std::shared_ptr<View>& target);
-  std::shared_ptr<View> gestureTarget(int tag);
+  bool perform(TouchDispatcher& touches, const FingerPath& path, double seconds);
+  std::optional<Point> gesturePoint(int tag);
+  std::shared_ptr<TextField> editedField(int tag);
   bool pull(std::optional<int> tag, bool down);
   bool fail(std::string message);
   bool settle(bool result);
