@@ -12,6 +12,7 @@
 #include "NearbyRadius.h"
 #include "NearbySearchCentre.h"
 #include "NearbyServiceSearch.h"
+#include "NewsTicker.h"
 #include "OtherNearByListPage.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
@@ -39,10 +40,13 @@ namespace {
 constexpr double kTopBarHeight = 40;
 constexpr double kSideButtonWidth = 45;
 constexpr double kSideButtonHeight = 44;
-// Tops of the side buttons and of the point panel above the screen's bottom edge.
+// Tops of the side buttons and of the point panel above the page's bottom
+// edge: the panel ends above the news ticker, the buttons stand on it.
 constexpr double kUpperSideButton = 226;
 constexpr double kLowerSideButton = 177;
 constexpr double kPointPanelFromBottom = 134;
+static_assert(kPointPanelFromBottom - NearbyPointPanel::kHeight >= NewsTicker::kBarHeight,
+              "the point panel's buttons must stay clear of the news ticker");
 constexpr double kPanelAnimation = 0.3;
 constexpr const char* kOwnMarkId = "own";
 constexpr const char* kPlainMarkId = "mark";
@@ -140,7 +144,7 @@ void NearByBuildingPage::addTopBar() {
 }
 
 void NearByBuildingPage::addSideButtons() {
-  const double screenHeight = ui::Window::kScreenHeight;
+  const double pageHeight = view()->bounds().height();
   const struct {
     int tag;
     double x;
@@ -156,7 +160,7 @@ void NearByBuildingPage::addSideButtons() {
   };
   for (const auto& each : buttons) {
     auto button =
-        imageButton({each.x, screenHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
+        imageButton({each.x, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
     if (each.pressed) button->setImage(ui::Image::named(each.pressed), ui::ControlStateHighlighted);
     button->setBackgroundImage(ui::Image::named("select_bg.png"));
     button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
@@ -191,8 +195,9 @@ void NearByBuildingPage::addSideButtons() {
 }
 
 void NearByBuildingPage::addPointPanel() {
-  detailInfoView_ = std::make_shared<NearbyPointPanel>(ui::Rect{0, ui::Window::kScreenHeight - kPointPanelFromBottom,
-                                                                ui::Window::kScreenWidth, NearbyPointPanel::kHeight});
+  const ui::Rect bounds = view()->bounds();
+  detailInfoView_ = std::make_shared<NearbyPointPanel>(
+      ui::Rect{0, bounds.height() - kPointPanelFromBottom, bounds.width(), NearbyPointPanel::kHeight});
   detailInfoView_->setHidden(true);
   for (const int tag : {NearbyPointPanel::kSearchButtonTag, NearbyPointPanel::kRouteButtonTag})
     detailInfoView_->button(tag)->addTarget(weakSelf(this), &NearByBuildingPage::detailBtnAtion);

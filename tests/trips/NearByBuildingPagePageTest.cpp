@@ -10,6 +10,7 @@
 #include "NearbyCategoryPanel.h"
 #include "NearbyPointPanel.h"
 #include "NearbySearchCentre.h"
+#include "NewsTicker.h"
 #include "OtherNearByListPage.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
@@ -142,9 +143,7 @@ TEST_F(NearByBuildingPagePageTest, TheHomeEntryOpensTheMapWithItsBarsAndHiddenBu
   EXPECT_EQ(field(NearByBuildingPage::kPlaceFieldTag)->placeholder(), "请输入地名");
   EXPECT_TRUE(tagged(NearByBuildingPage::kResultButtonTag)->isHidden());
   EXPECT_TRUE(tagged(NearByBuildingPage::kHistoryButtonTag)->isHidden());
-  EXPECT_EQ(tagged(NearByBuildingPage::kResultButtonTag)->frame().y(), 568 - 226);
   EXPECT_TRUE(page->detailInfoView()->isHidden());
-  EXPECT_EQ(page->detailInfoView()->frame().y(), 568 - 134);
   EXPECT_TRUE(page->mapView()->annotations().empty());
   EXPECT_EQ(page->seletNum(), 1);
 }
@@ -257,6 +256,24 @@ TEST_F(NearByBuildingPagePageTest, TheOwnPositionButtonNamesTheRidersPlaceOnceTh
   pressPanel(NearbyPointPanel::kRouteButtonTag);
   EXPECT_EQ(lastToast(), "请选择目的地") << "the panel point is the rider's own position";
   EXPECT_FALSE(pushedLink<BusroutesPageLink>());
+}
+
+// Mended: the panel lay half under the news ticker, whose strip took the
+// finger meant for "周边快查" and "导乘".
+TEST_F(NearByBuildingPagePageTest, ThePanelStandsAboveTheNewsTickerAndTheSideButtonsAboveThePanel) {
+  openLocated();
+  page->setPoinOnMap({"工商银行", "江东路1号", kPlace});
+  const auto ticker = tagged(NewsTicker::kBarTag);
+  ASSERT_TRUE(ticker);
+  const ui::Rect panel = page->detailInfoView()->frameInWindow();
+  EXPECT_LE(panel.maxY(), ticker->frameInWindow().minY());
+  EXPECT_LE(tagged(NearByBuildingPage::kHistoryButtonTag)->frameInWindow().maxY(), panel.minY() + 1);
+
+  pressText("导乘");
+  EXPECT_TRUE(pushedLink<BusroutesPageLink>());
+  navigation->popViewController(false);
+  pressText("周边快查");
+  EXPECT_TRUE(categoryPanelShown());
 }
 
 TEST_F(NearByBuildingPagePageTest, TheRouteGoesFromTheLastKnownPositionToThePanelPointAndTheHistoryRepeatsIt) {
