@@ -6,6 +6,7 @@
 #include "ui/AlertView.h"
 #include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
+#include "ui/ScrollView.h"
 #include "ui/ViewController.h"
 
 PageActions::PageActions(ui::ViewController& page) : page_(page), owner_(page) {}
@@ -20,6 +21,16 @@ std::shared_ptr<ui::RadialMenu> PageActions::addPopupMenu(std::vector<MenuEntry>
   }
   menu_ = PublicMethod::initPopupMenu(page_, titles, images);
   return menu_;
+}
+
+void PageActions::keepRowsClearOfMenu(ui::ScrollView& list) const {
+  if (!menu_) return;
+  // Both lie on the page's view, so their frames compare in any common space.
+  const double covered = list.frameInWindow().maxY() - menu_->startButton()->frameInWindow().minY();
+  ui::EdgeInsets inset = list.contentInset();
+  if (covered <= inset.bottom) return;
+  inset.bottom = covered;
+  list.setContentInset(inset);
 }
 
 void PageActions::menuItemChosen(int index) {

@@ -10,7 +10,8 @@
 
 namespace ui {
 class RadialMenu;
-}
+class ScrollView;
+}  // namespace ui
 
 // The actions most content pages offer: the popup menu and its usual
 // entries (another page, the share choice, the favourite mark, feedback),
@@ -36,6 +37,10 @@ class PageActions {
   // Builds the popup menu with the entries, in order, on the page's view.
   std::shared_ptr<ui::RadialMenu> addPopupMenu(std::vector<MenuEntry> entries);
   const std::shared_ptr<ui::RadialMenu>& menu() const { return menu_; }
+  // Gives the list room below its last row, so every row can be scrolled
+  // clear of the menu's round button (and the news ticker below it), which
+  // float over the list's lower end.
+  void keepRowsClearOfMenu(ui::ScrollView& list) const;
   // The page's ui::RadialMenuDelegate hands the chosen index on here.
   void menuItemChosen(int index);
 

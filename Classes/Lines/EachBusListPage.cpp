@@ -384,6 +384,7 @@ void EachBusListPage::goSet() {
       actions_.favouriteEntry(FavouritesAndHistories::isFavouriteRoute(routeID_), [this] { return toggleFavourite(); }),
       actions_.feedbackEntry([this] { return routeName_ + "车"; }),
   });
+  if (table_) actions_.keepRowsClearOfMenu(*table_);
 }
 
 Json EachBusListPage::directionRecord(std::size_t index) const {

@@ -5,7 +5,6 @@
 #include "DemoTableHeaderView.h"
 #include "LostGoodsTexts.h"
 #include "NavigationBars.h"
-#include "NewsTicker.h"
 #include "ProgressHud.h"
 #include "PullToRefreshTableController.h"
 #include "RunLoop.h"
@@ -13,7 +12,6 @@
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/TableView.h"
-#include "ui/Window.h"
 
 std::shared_ptr<ui::ViewController> ShiWuZhaoLingListPage::make(const ShiWuZhaoLingListPageLink&) {
   return std::make_shared<ShiWuZhaoLingListPage>();
@@ -36,17 +34,11 @@ void ShiWuZhaoLingListPage::viewDidLoad() {
 }
 
 void ShiWuZhaoLingListPage::buildTable() {
-  table_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kTableHeightLess},
-      ui::TableView::Style::Plain);
+  table_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableView::Style::Plain);
   table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table_->setBackgroundColor(ui::Color::clearColor());
   table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
-  // The last rows stay reachable above the ticker and the bar.
-  ui::EdgeInsets inset = table_->contentInset();
-  inset.bottom = NewsTicker::kBarHeight + 20;
-  table_->setContentInset(inset);
   view()->addSubview(table_);
 
   pull_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
@@ -144,4 +136,5 @@ void ShiWuZhaoLingListPage::goSet() {
                            return self ? LostGoodsTexts::listShareText(self->pages_.notices()) : std::string();
                          }),
                          actions_.feedbackEntry([] { return std::string(kFeedbackSubject); })});
+  if (table_) actions_.keepRowsClearOfMenu(*table_);
 }

@@ -34,7 +34,6 @@ class ShiWuZhaoLingListPage : public FramedPage,
   static constexpr const char* kTitle = "失物招领";
   static constexpr double kTimeout = 5;
   static constexpr double kRowHeight = 50;
-  static constexpr double kTableHeightLess = 44;
   static constexpr const char* kNoDataToast = "暂无数据";
   static constexpr const char* kFeedbackSubject = "失物招领";
 

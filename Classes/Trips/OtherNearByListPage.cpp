@@ -5,7 +5,6 @@
 #include "OtherNeraByCell.h"
 #include "ui/NavigationController.h"
 #include "ui/TableView.h"
-#include "ui/Window.h"
 
 std::shared_ptr<ui::ViewController> OtherNearByListPage::make(const OtherNearByListPageLink& link) {
   auto page = std::make_shared<OtherNearByListPage>();
@@ -18,7 +17,7 @@ void OtherNearByListPage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
   // The list holds the whole answer: reaching its end asks for nothing.
-  auto table = frame_.buildList(ui::Window::screenBounds(), nullptr);
+  auto table = frame_.buildList(view()->bounds(), nullptr);
   frame_.setCanLoadMore(false);
   table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));

@@ -30,6 +30,11 @@ std::shared_ptr<ui::TableView> SearchListFrame::buildList(ui::Rect frame, std::f
   return table_;
 }
 
+void SearchListFrame::goSet(std::function<std::string()> shareText) {
+  addShareAndFeedbackMenu(actions_, std::move(shareText));
+  if (table_) actions_.keepRowsClearOfMenu(*table_);
+}
+
 void SearchListFrame::addShareAndFeedbackMenu(PageActions& actions, std::function<std::string()> shareText) {
   actions.addPopupMenu(
       {actions.shareEntry(std::move(shareText)), actions.feedbackEntry([] { return std::string(kFeedbackSubject); })});

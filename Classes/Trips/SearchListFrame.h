@@ -38,7 +38,8 @@ class SearchListFrame {
   // next request when the rider reaches the end of the list.
   std::shared_ptr<ui::TableView> buildList(ui::Rect frame, std::function<void()> loadMore);
   // The popup menu; `shareText` is the text of a text share, as it is when chosen.
-  void goSet(std::function<std::string()> shareText) { addShareAndFeedbackMenu(actions_, std::move(shareText)); }
+  // The menu over the list, which gets room to scroll its last rows clear of it.
+  void goSet(std::function<std::string()> shareText);
   // The same menu on a page without the list.
   static void addShareAndFeedbackMenu(PageActions& actions, std::function<std::string()> shareText);
 

@@ -6,7 +6,6 @@
 #include "SearchListCell.h"
 #include "ui/NavigationController.h"
 #include "ui/TableView.h"
-#include "ui/Window.h"
 
 std::shared_ptr<ui::ViewController> SearchListPage::make(const SearchListPageLink& link) {
   auto page = std::make_shared<SearchListPage>();
@@ -32,7 +31,7 @@ void SearchListPage::viewDidLoad() {
   pages_->setKeyword(searchKeyword_);
   pages_->setCentre(searchCenter_.value_or(ConfiguredMapCentre::coordinate()));
   auto page = weakSelf(this);
-  auto table = frame_.buildList(ui::Window::screenBounds(), [page] {
+  auto table = frame_.buildList(view()->bounds(), [page] {
     if (auto self = page.lock()) self->loadMoreData();
   });
   table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));

@@ -4,6 +4,7 @@
 #include "EachBusListPage.h"
 #include "FavouritesAndHistories.h"
 #include "LinesFixture.h"
+#include "ListClearance.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
 #include "ProgressHud.h"
@@ -175,6 +176,12 @@ TEST_F(EachBusListPageTest, OpeningShowsBothDirectionsTheUpDeparturesFareAndStat
   EXPECT_FALSE(window->viewWithTag(ProgressHud::kTag));
   EXPECT_TRUE(page->refreshTimer().isRunning());
   EXPECT_EQ(PublicMethod::getObjectForKey("eachList_7"), Json(lineReply().dump()));
+}
+
+// Mended: the last station's row stayed under the round menu button.
+TEST_F(EachBusListPageTest, TheLastStationScrollsClearOfTheMenuButton) {
+  auto page = open();
+  EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->table(), *page->view()));
 }
 
 TEST_F(EachBusListPageTest, ACircularLineHasOneWideTabAndSharesOnlyItsOneDirection) {

@@ -2,6 +2,7 @@
 
 #include "DemoTableFooterView.h"
 #include "KeyValueStore.h"
+#include "ListClearance.h"
 #include "LostGoodsFixture.h"
 #include "LostGoodsPages.h"
 #include "ProgressHud.h"
@@ -59,6 +60,17 @@ TEST_F(ShiWuZhaoLingListPageTest, TheFirstPageLoadsUnderTheOverlayIsShownAndKept
     EXPECT_EQ(cell->viewWithTagAs<ui::Label>(4)->text(), "线路：" + std::to_string(row + 1) + "路");
     EXPECT_EQ(cell->viewWithTagAs<ui::ImageView>(5)->image().name(), marks[row]);
   }
+}
+
+// Mended: the list ran below the window's edge and its last row stayed
+// under the round menu button.
+TEST_F(ShiWuZhaoLingListPageTest, TheLastRowScrollsClearOfTheMenuButtonAndTheTicker) {
+  Json list = Json::array();
+  for (int item = 1; item <= 12; ++item) list.push_back(notice(item, "0"));
+  answerPage(1, list);
+  auto page = openList();
+  EXPECT_EQ(page->table()->frameInWindow().maxY(), page->view()->frameInWindow().maxY());
+  EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->table(), *page->view()));
 }
 
 TEST_F(ShiWuZhaoLingListPageTest, PullingUpAppendsPagesWhileTheyBringNotices) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DemoTableFooterView.h"
+#include "ListClearance.h"
 #include "OtherNearByListPage.h"
 #include "OtherNeraByCell.h"
 #include "PageCatalogue.h"
@@ -103,6 +104,16 @@ TEST_F(OtherNearByListPageTest, RowsShowTheNameAndTheMemoOrAddressOfTheirKind) {
       EXPECT_EQ(cell->detailLabel()->text(), shown[i]->detail);
     }
   }
+}
+
+// Mended: the list was as tall as the screen, so its end lay below the
+// window's edge, and its last row under the round menu button.
+TEST_F(OtherNearByListPageTest, TheLastRowScrollsClearOfTheMenuButton) {
+  std::vector<Json> entries;
+  for (int index = 0; index < 15; ++index) entries.push_back(station("站" + std::to_string(index), "路口"));
+  auto page = open(entries, 0);
+  EXPECT_EQ(page->frame().table()->frameInWindow().maxY(), page->view()->frameInWindow().maxY());
+  EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->frame().table(), *page->view()));
 }
 
 TEST_F(OtherNearByListPageTest, ReachingTheEndLoadsNothingAndTheFooterStaysBlank) {
