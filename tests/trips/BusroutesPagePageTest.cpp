@@ -265,20 +265,20 @@ TEST_F(BusroutesPagePageTest, AnEmptyListSaysWhetherTheSearchFailedOrFoundNoJour
     c.reply(transport());
     const auto toastsBefore = ui::Application::shared().toasts().size();
     ASSERT_TRUE(open());
-    EXPECT_FALSE(driver.isTextShown(c.note)) << "nothing is said while the search runs";
     advance(0.1);
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(overlays(), 0);
     EXPECT_TRUE(driver.isTextShown(c.note));
+    EXPECT_EQ(page->emptyNote()->text(), c.note);
     EXPECT_EQ(ui::Application::shared().toasts().size(), toastsBefore + (c.toasts ? 1 : 0));
 
     // A new search takes the word away, and plans found take its place.
-    transport().reply(kTransit, Json{{"plans", {planRiding({"9路"})}}}.dump());
+    transport().replyAfter(kTransit, 0.5, Json{{"plans", {planRiding({"9路"})}}}.dump());
     tapTab("少换乘");
-    EXPECT_FALSE(driver.isTextShown(c.note));
-    advance(0.1);
+    EXPECT_TRUE(page->emptyNote()->isHidden()) << "nothing is said while the search runs";
+    advance(0.6);
     EXPECT_EQ(rows(), 1);
-    EXPECT_FALSE(driver.isTextShown(c.note));
+    EXPECT_TRUE(page->emptyNote()->isHidden());
     navigation->popViewController(false);
     loop().runDue();
   }

@@ -521,7 +521,9 @@ TEST_F(RoadWayPagePageTest, TheSuggestionListGoesWhenTheRiderIsDoneAndLeavesTheQ
     type(RoadWayPage::kEndField, "鼓");
     advance(0.6);
     ASSERT_TRUE(page->autoList());
-    if (c.replyDue) ASSERT_TRUE(driver.typeText(RoadWayPage::kEndField, "楼"));
+    if (c.replyDue) {
+      ASSERT_TRUE(driver.typeText(RoadWayPage::kEndField, "楼"));
+    }
     c.done();
     EXPECT_FALSE(page->autoList());
     advance(1);
