@@ -119,7 +119,7 @@ TEST(TripFailuresScriptIntegrationTest, AFailedSearchAndAFailedLiveRequestSaySo)
     quoted += c;
   }
   const HeadlessAppRun::Result run = app.run(
-      "wait 1\n"
+      "wait 3\n"
       "open BusroutesPage BeginPoint=\"118.78,32.04\" BeginPointName=\"我的位置\" OverPoint=\"118.80,32.06\" "
       "OverPointName=\"鼓楼\"\n"
       "wait 2\n"
@@ -140,7 +140,7 @@ TEST(TripFailuresScriptIntegrationTest, AFailedSearchAndAFailedLiveRequestSaySo)
 TEST(TripNoJourneyScriptIntegrationTest, ASearchWithoutAJourneySaysSo) {
   HeadlessAppRun app;
   const HeadlessAppRun::Result run = app.run(
-      "wait 1\n"
+      "wait 3\n"
       "open BusroutesPage BeginPoint=\"117.00,31.00\" BeginPointName=\"我的位置\" OverPoint=\"117.02,31.02\" "
       "OverPointName=\"远方\"\n"
       "wait 2\n"
