@@ -59,3 +59,15 @@ std::string CoordinateText::degrees(double value) {
   std::snprintf(text, sizeof text, "%f", value);
   return text;
 }
+
+bool CoordinateText::isDecimalNumber(const std::string& text) {
+  std::size_t at = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  const std::size_t wholeStart = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  if (at == wholeStart) return false;
+  if (at == text.size()) return true;
+  if (text[at] != '.') return false;
+  const std::size_t fractionStart = ++at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  return at == text.size() && at > fractionStart;
+}

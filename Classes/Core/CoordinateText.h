@@ -14,4 +14,7 @@ class CoordinateText {
   // Degrees as "%f" writes them (six decimals), the form coordinates are
   // stored and sent in.
   static std::string degrees(double value);
+  // "-118.78" or "32": an optional sign, digits, at most one point with
+  // digits after it. Anything else names no coordinate.
+  static bool isDecimalNumber(const std::string& text);
 };

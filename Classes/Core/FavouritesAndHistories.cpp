@@ -243,9 +243,9 @@ std::vector<StationHistoryRecord> FavouritesAndHistories::deleteAllStationHistor
 // --- Station favourites ---
 
 void FavouritesAndHistories::saveFavouriteStation(const std::string& name, const Json& station) {
-  const std::string stationId = RecordFields::text(station, "StationID");
-  const FavouriteStationRecord record{name, stationId, RecordFields::text(station, "StationName")};
-  favouriteStations.save(record, stationIdIs<FavouriteStationRecord>(stationId));
+  FavouriteStationRecord record = FavouriteStationRecord::from(station);
+  record.name = name;
+  favouriteStations.save(record, stationIdIs<FavouriteStationRecord>(record.StationID));
 }
 
 std::vector<FavouriteStationRecord> FavouritesAndHistories::getFavouriteStation() {

@@ -57,7 +57,8 @@ class FavouritesAndHistories {
   static std::vector<StationHistoryRecord> deleteAllStationHistory();
 
   // --- Station favourites ("FavouriteStation") ---
-  // The station record holds StationID and StationName (ids may be numbers).
+  // The station record holds StationID and StationName (ids may be numbers),
+  // and its Longitude and Latitude when it knows them.
   static void saveFavouriteStation(const std::string& name, const Json& station);
   static std::vector<FavouriteStationRecord> getFavouriteStation();
   static bool isFavouriteStation(const std::string& stationId);

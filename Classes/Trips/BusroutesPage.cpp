@@ -8,6 +8,7 @@
 #include "NavigationBars.h"
 #include "PageRegistry.h"
 #include "PlanShareText.h"
+#include "PageRequests.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "TripEndpointString.h"
@@ -62,6 +63,7 @@ void BusroutesPage::viewDidLoad() {
   table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   view()->addSubview(table_);
+  addEmptyNote();
 
   getCountiesFromUrlByProvinceId();
   goSet();
@@ -110,6 +112,22 @@ void BusroutesPage::tabBtnPressed(ui::Button& tab) {
   }
 }
 
+void BusroutesPage::addEmptyNote() {
+  emptyNote_ = std::make_shared<ui::Label>(ui::Rect{0, kListTop + 20, ui::Window::kScreenWidth, 30});
+  emptyNote_->setTag(kEmptyNoteTag);
+  emptyNote_->setTextColor(ui::Color::grayColor());
+  emptyNote_->setFont(ui::Font::system(15));
+  emptyNote_->setTextAlignment(ui::TextAlignment::Center);
+  emptyNote_->setBackgroundColor(ui::Color::clearColor());
+  emptyNote_->setHidden(true);
+  view()->addSubview(emptyNote_);
+}
+
+void BusroutesPage::showEmptyNote(const std::string& text) {
+  emptyNote_->setText(text);
+  emptyNote_->setHidden(text.empty());
+}
+
 void BusroutesPage::emptyLists() {
   BusDict_ = Json::object();
   itemDict_.clear();
@@ -133,6 +151,7 @@ void BusroutesPage::getCountiesFromUrlByProvinceId() {
     return;
   }
   // The kit answers only the newest search, so one overlay is enough.
+  showEmptyNote("");
   ProgressHud::remove(*view());
   ProgressHud::show(view(), ProgressHud::kWaitLabel);
   platform::Console::log("bus检索发送成功");
@@ -145,9 +164,19 @@ void BusroutesPage::onGetTransitRouteResult(mapkit::RouteSearch&, const mapkit::
     PublicMethod::setAlertInfo(kTooClose, *view());
     return;
   }
-  if (error != static_cast<int>(mapkit::SearchErrorCode::NoError)) return;
+  if (error == static_cast<int>(mapkit::SearchErrorCode::ResultNotFound)) {
+    if (itemDict_.empty()) showEmptyNote(kNoPlan);
+    return;
+  }
+  if (error != static_cast<int>(mapkit::SearchErrorCode::NoError)) {
+    // A failure keeps the plans shown; it only has its word where there are none.
+    PublicMethod::setAlertInfo(PageRequests::kNetworkToast, *view());
+    if (itemDict_.empty()) showEmptyNote(PageRequests::kNetworkToast);
+    return;
+  }
   itemDict_ = result.plans;
   table_->reloadData();
+  showEmptyNote(itemDict_.empty() ? kNoPlan : "");
 }
 
 // --- The list ---

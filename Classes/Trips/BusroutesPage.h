@@ -19,13 +19,15 @@ class CollapseClick;
 namespace ui {
 class Button;
 class ImageView;
+class Label;
 class TableView;
 }  // namespace ui
 
 // The transit plan list between two trip ends: the map kit's plans under
 // the policy of the tab chosen ("较快捷", "少换乘", "少步行"), one row per plan;
 // a row opens the detail pager on all plans. The popup menu shares the plans
-// or opens feedback about this trip.
+// or opens feedback about this trip. An empty list says why it is empty: the
+// search failed, or no journey joins the two ends.
 class BusroutesPage : public FramedPage,
                       public mapkit::RouteSearchDelegate,
                       public ui::TableViewDataSource,
@@ -50,6 +52,8 @@ class BusroutesPage : public FramedPage,
   static constexpr double kRowHeight = 50;
   static constexpr const char* kNotice = "请注意线路运营时刻";
   static constexpr const char* kTooClose = "距离太近！";
+  static constexpr const char* kNoPlan = "未找到合适的换乘方案";
+  static constexpr int kEmptyNoteTag = 5;
   static constexpr const char* kTipsTopic = "tipsroudplan";
 
   static std::shared_ptr<ui::ViewController> make(const BusroutesPageLink& link);
@@ -67,6 +71,8 @@ class BusroutesPage : public FramedPage,
   const std::string& sortType() const { return sortType_; }
   const std::vector<mapkit::TransitPlan>& itemDict() const { return itemDict_; }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
+  // The line over an empty list: hidden, or why there are no plans.
+  const std::shared_ptr<ui::Label>& emptyNote() const { return emptyNote_; }
   const std::shared_ptr<CollapseClick>& myCollapseClick() const { return myCollapseClick_; }
   // The per-plan walking lists the accordion's titles read (nothing fills them).
   Json& walkArray() { return walkArray_; }
@@ -113,6 +119,8 @@ class BusroutesPage : public FramedPage,
  private:
   void addTabs();
   void emptyLists();
+  void addEmptyNote();
+  void showEmptyNote(const std::string& text);
 
   std::string beginPoint_;
   std::string overPoint_;
@@ -128,6 +136,7 @@ class BusroutesPage : public FramedPage,
   std::unique_ptr<mapkit::RouteSearch> routesearch_;
   std::shared_ptr<ui::ImageView> focusBar_;
   std::shared_ptr<ui::TableView> table_;
+  std::shared_ptr<ui::Label> emptyNote_;
   std::shared_ptr<CollapseClick> myCollapseClick_;
   PageActions actions_{*this};
 };

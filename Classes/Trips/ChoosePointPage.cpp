@@ -1,6 +1,7 @@
 #include "ChoosePointPage.h"
 
 #include "Console.h"
+#include "LastKnownPosition.h"
 #include "MapPointRecord.h"
 #include "OwnBackButton.h"
 #include "mapkit/AnnotationView.h"
@@ -54,10 +55,18 @@ void ChoosePointPage::viewDidLoad() {
   geocodesearch_->setDelegate(weakSelf(static_cast<mapkit::GeoCodeSearchDelegate*>(this)));
   mapView_->setZoomLevel(kZoomLevel);
 
-  auto initial = std::make_shared<mapkit::Annotation>();
-  initial->setCoordinate(kInitialPin);
-  initial->setSubtitle(kOwnPosition);
-  placePin(initial);
+  mapView_->setCenterCoordinate(LastKnownPosition::orCityCentre());
+  if (const auto known = LastKnownPosition::get()) showOwnPosition(*known);
+}
+
+// The initial pin: where the rider is, which its bubble does not hand over.
+void ChoosePointPage::showOwnPosition(Coordinate2D position) {
+  if (pin_) mapView_->removeAnnotation(pin_);
+  auto own = std::make_shared<mapkit::Annotation>();
+  own->setCoordinate(position);
+  own->setSubtitle(kOwnPosition);
+  mapView_->setCenterCoordinate(position);
+  placePin(own);
 }
 
 void ChoosePointPage::addZoomButtons() {
@@ -107,6 +116,7 @@ void ChoosePointPage::onClickedMapBlank(mapkit::MapView&, Coordinate2D coordinat
 void ChoosePointPage::onClickedMapPoi(mapkit::MapView&, const mapkit::MapPoi& place) { lookUp(place.pt); }
 
 void ChoosePointPage::lookUp(Coordinate2D coordinate) {
+  followsFixes_ = false;
   const bool sent = geocodesearch_->reverseGeoCode(coordinate);
   platform::Console::log(sent ? "反geo检索发送成功" : "反geo检索发送失败");
 }
@@ -161,6 +171,9 @@ std::shared_ptr<mapkit::AnnotationView> ChoosePointPage::viewForAnnotation(
 void ChoosePointPage::didUpdateUserLocation(mapkit::LocationService&, const mapkit::UserLocation& fix) {
   platform::Console::log("didUpdateUserLocation lat " + std::to_string(fix.location.latitude) + " lon " +
                          std::to_string(fix.location.longitude));
+  if (!followsFixes_) return;
+  followsFixes_ = false;
+  showOwnPosition(fix.location);
 }
 
 void ChoosePointPage::didFailToLocateUserWithError(mapkit::LocationService&, int error) {

@@ -23,7 +23,9 @@ class Button;
 // The map point picker "地图选点": the rider taps a labelled place or any
 // spot of the map, the page asks for the address there and puts one pin
 // there with it; a tap on the pin's bubble posts "selectAddr" with that
-// address and the pin's point (MapPointRecord) and closes the page.
+// address and the pin's point (MapPointRecord) and closes the page. It opens
+// around the rider's last known position (pinned "我的位置"), else on the
+// city centre, and moves to the device's first fix until the rider taps.
 class ChoosePointPage : public FramedPage,
                         public mapkit::MapViewDelegate,
                         public mapkit::LocationServiceDelegate,
@@ -35,8 +37,6 @@ class ChoosePointPage : public FramedPage,
   static constexpr double kZoomButtonX = 267;
   static constexpr int kZoomInTag = 21;
   static constexpr int kZoomOutTag = 22;
-  // Where the first pin stands until the rider has chosen.
-  static constexpr Coordinate2D kInitialPin{39.915, 116.404};
 
   static std::shared_ptr<ui::ViewController> make(const ChoosePointPageLink& link);
 
@@ -75,6 +75,7 @@ class ChoosePointPage : public FramedPage,
   void addZoomButtons();
   void lookUp(Coordinate2D coordinate);
   void placePin(const std::shared_ptr<mapkit::Annotation>& pin);
+  void showOwnPosition(Coordinate2D position);
 
   bool isStart_ = false;
   std::string selectAddr_ = kOwnPosition;
@@ -82,4 +83,7 @@ class ChoosePointPage : public FramedPage,
   std::shared_ptr<mapkit::LocationService> locService_;
   std::shared_ptr<mapkit::GeoCodeSearch> geocodesearch_;
   std::shared_ptr<mapkit::Annotation> pin_;
+  // Once the rider has tapped the map (or a fix has centred it), fixes no
+  // longer move it.
+  bool followsFixes_ = true;
 };

@@ -11,6 +11,7 @@
 #include "PublicMethod.h"
 #include "RecordFields.h"
 #include "SearchResult.h"
+#include "StationPositionLookup.h"
 #include "TripQuery.h"
 #include "TripSuggestions.h"
 #include "VoiceInputDialog.h"
@@ -99,7 +100,7 @@ void RoadWayPage::viewDidLoad() {
   backgroundTap->addAction([page = weakSelf(this)](ui::GestureRecognizer&) {
     if (auto self = page.lock()) {
       self->endEditing();
-      self->removeAutoList();
+      self->dismissSuggestions();
     }
   });
   view()->addGestureRecognizer(backgroundTap);
@@ -233,8 +234,11 @@ void RoadWayPage::viewWillAppear(bool animated) {
   if (!tableViewHistory_->isHidden()) loadHistoryData();
 }
 
+// A list left up would still cover the end field and the query button
+// when the rider comes back.
 void RoadWayPage::viewWillDisappear(bool animated) {
   FramedPage::viewWillDisappear(animated);
+  dismissSuggestions();
   if (suggestions_) suggestions_->setListening(false);
 }
 
@@ -279,17 +283,30 @@ void RoadWayPage::setPoinOnMap(const mapkit::PoiInfo& place, int number) {
   checkIsFavouriteStation(start);
 }
 
-// A favourite station is taken only with its coordinates: the stored
-// favourites keep none, and a trip cannot be planned to a name alone.
+// A favourite station is taken with its coordinates. One kept without them
+// is looked up by its name first; a trip cannot be planned to a name alone.
 void RoadWayPage::setShouCangPoiToField(const Json& station) {
   TripPointRecord chosen;
   if (station.is_object())
     chosen.fill(Json(), "", "", station.value("Longitude", Json()), station.value("Latitude", Json()));
-  if (!chosen.endpoint()) {
+  if (chosen.endpoint()) {
+    setPoiToField(station, isStart_ ? 1 : 2);
+    return;
+  }
+  const auto favourite = FavouriteStationRecord::from(station);
+  const auto url = StationPositionLookup::url(favourite);
+  if (!url) {
     actions_.toast(TripQuery::kNoCoordinates);
     return;
   }
-  setPoiToField(station, isStart_ ? 1 : 2);
+  requests_.send(PageRequests::Request(*url).timeout(kStationLookupTimeout).blocking().silent(),
+                 [this, id = favourite.StationID](const Json& reply) {
+                   if (const auto found = StationPositionLookup::stationIn(reply, id))
+                     setPoiToField(found->raw, isStart_ ? 1 : 2);
+                   else
+                     actions_.toast(TripQuery::kNoCoordinates);
+                 },
+                 [this] { actions_.toast(PageRequests::kNetworkToast); });
 }
 
 void RoadWayPage::chooseAddr(const Json& mapPoint) {
@@ -374,6 +391,7 @@ void RoadWayPage::swapEnds() {
 }
 
 void RoadWayPage::query() {
+  dismissSuggestions();
   const auto outcome = TripQuery::decide(
       {.startText = startField_->text(), .endText = endField_->text(), .start = start_, .end = stop_, .position = position_});
   if (const auto* search = std::get_if<TripQuery::PointSearch>(&outcome)) {
@@ -422,8 +440,18 @@ bool RoadWayPage::textFieldShouldBeginEditing(ui::TextField& field) {
   return true;
 }
 
+// The own position is a name the page gives, not a text to edit: the first
+// keystroke into a field that reads it starts the field afresh.
+bool RoadWayPage::textFieldShouldChangeCharacters(ui::TextField& field, ui::TextRange,
+                                                 const std::string& characters) {
+  if (field.text() != TripQuery::kMyPosition) return true;
+  field.setText("");
+  field.insertText(characters);
+  return false;
+}
+
 bool RoadWayPage::textFieldShouldReturn(ui::TextField& field) {
-  removeAutoList();
+  dismissSuggestions();
   field.resignFirstResponder();
   return true;
 }
@@ -503,8 +531,15 @@ void RoadWayPage::removeAutoList() {
   if (auto list = view()->viewWithTag(kAutoListTag)) list->removeFromSuperview();
 }
 
-void RoadWayPage::gongjiaobtn(int rowTag) {
+// The list goes, and so does the reply still on its way, which would put it
+// back over the query button.
+void RoadWayPage::dismissSuggestions() {
   removeAutoList();
+  if (suggestions_) suggestions_->cancel();
+}
+
+void RoadWayPage::gongjiaobtn(int rowTag) {
+  dismissSuggestions();
   const int index = rowTag - kFirstSuggestionRow;
   if (index < 0 || index >= static_cast<int>(autoNameArray_.size())) return;
   const auto row = static_cast<std::size_t>(index);

@@ -95,6 +95,8 @@ class RoadWayPage : public FramedPage,
   static constexpr int kSheetFavouriteStation = 2;
   static constexpr int kSheetScanStation = 3;
   static constexpr double kQrLookupTimeout = 5;
+  // The position of a favourite station kept without one.
+  static constexpr double kStationLookupTimeout = 5;
 
   static std::shared_ptr<ui::ViewController> make(const RoadWayPageLink& link);
 
@@ -128,6 +130,7 @@ class RoadWayPage : public FramedPage,
   void shaiXuanZhanDian(const std::string& text);
   void gongjiaobtn(int index);
   void removeAutoList();
+  void dismissSuggestions();
   void goVoice(ui::Button& sender);
   void lookUpStationCode(const std::string& scannedText);
   void erweimaPressed();
@@ -166,6 +169,8 @@ class RoadWayPage : public FramedPage,
   void didUpdateUserLocation(mapkit::LocationService&, const mapkit::UserLocation& location) override;
   // ui::TextFieldDelegate
   bool textFieldShouldBeginEditing(ui::TextField& field) override;
+  bool textFieldShouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                       const std::string& characters) override;
   bool textFieldShouldReturn(ui::TextField& field) override;
   // ui::ActionSheetDelegate
   void didDismissWithButtonIndex(ui::ActionSheet& sheet, int index) override;

@@ -7,19 +7,6 @@ namespace {
 
 constexpr const char* kKeys[] = {"HasPoint", "StationID", "StationName", "StationMemo", "Longitude", "Latitude"};
 
-// "-118.78" or "32": an optional sign, digits, at most one point with digits after it.
-bool isDecimalNumber(const std::string& text) {
-  std::size_t at = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  const std::size_t wholeStart = at;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-  if (at == wholeStart) return false;
-  if (at == text.size()) return true;
-  if (text[at] != '.') return false;
-  const std::size_t fractionStart = ++at;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-  return at == text.size() && at > fractionStart;
-}
-
 }  // namespace
 
 std::string TripPointRecord::textForm(const Json& value) {
@@ -56,6 +43,6 @@ std::optional<std::string> TripPointRecord::endpoint() const {
   if (!hasPoint()) return std::nullopt;
   const std::string longitude = CoordinateText::formatLonLat(field("Longitude"));
   const std::string latitude = CoordinateText::formatLonLat(field("Latitude"));
-  if (!isDecimalNumber(longitude) || !isDecimalNumber(latitude)) return std::nullopt;
+  if (!CoordinateText::isDecimalNumber(longitude) || !CoordinateText::isDecimalNumber(latitude)) return std::nullopt;
   return longitude + "," + latitude;
 }

@@ -19,6 +19,8 @@ bool TripSuggestions::search(int fieldTag, const std::string& keyword) {
   return sent;
 }
 
+void TripSuggestions::cancel() { askedKeyword_.reset(); }
+
 void TripSuggestions::setListening(bool listening) { listening_ = listening; }
 
 void TripSuggestions::onGetSuggestionResult(mapkit::SuggestionSearch&, const mapkit::SuggestionResult& result,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mapkit/SuggestionSearch.h"
@@ -22,6 +23,9 @@ class TripSuggestions : public mapkit::SuggestionSearchDelegate,
   // Sends a search for the keyword in the configured city (ChooseCity) on
   // behalf of the field; false when it could not be sent.
   bool search(int fieldTag, const std::string& keyword);
+  // The rider is done with the list (a row chosen, return, the query, the
+  // page left): a reply still on its way is dropped.
+  void cancel();
   void setListening(bool listening);
   bool isListening() const { return listening_; }
 
@@ -35,5 +39,6 @@ class TripSuggestions : public mapkit::SuggestionSearchDelegate,
   mapkit::SuggestionSearch search_;
   bool listening_ = false;
   int askedTag_ = 0;
-  std::string askedKeyword_;
+  // The keyword of the search whose reply is awaited, if any.
+  std::optional<std::string> askedKeyword_;
 };

@@ -96,7 +96,7 @@ double subView::drawBusStep(const mapkit::TransitStep& step, const std::string& 
 
   addLabel({45, m, 45, 30}, "上车：", kNameFontSize);
   addLabel({90, m, 225, 30}, step.entrance.title, kNameFontSize)->setTextColor(kStopColor);
-  addLiveBusBlock(prefix, m);
+  addLiveBusBlock(prefix, m, step.kind == mapkit::TransitStep::Kind::Bus);
   if (step.vehicleInfo) {
     addLabel({45, m + 125, 300, 30}, "途经：" + std::to_string(step.vehicleInfo->passStationNum) + "站",
              kNameFontSize);
@@ -107,8 +107,9 @@ double subView::drawBusStep(const mapkit::TransitStep& step, const std::string& 
   return m + 185;
 }
 
-void subView::addLiveBusBlock(const std::string& prefix, double top) {
-  auto status = addLabel({45, top + 30, 200, 20}, kNoVehicles, kLiveFontSize);
+// Only bus rides are asked for their vehicles: a subway ride has none to show.
+void subView::addLiveBusBlock(const std::string& prefix, double top, bool asked) {
+  auto status = addLabel({45, top + 30, 200, 20}, asked ? kAsking : kNoVehicles, kLiveFontSize);
   status->setTextColor(kLiveColor);
   dicLabelInfo_[busKey(prefix)] = status;
 
@@ -169,11 +170,13 @@ void subView::refreshStationBusInfo() {
     requests_.send(PageRequests::Request(BusServiceUrls::Query_ByStationIDEx(lineId, step.entrance.title))
                        .timeout(kRequestTimeout)
                        .expects(PageRequests::Expects::Array),
-                   [this, prefix](const Json& reply) { requestStationBusInfoFinished(prefix, reply); });
+                   [this, prefix](const Json& reply) { requestStationBusInfoFinished(prefix, reply); },
+                   [this, prefix] { requestStationBusInfoFailed(prefix); });
   }
 }
 
 void subView::requestStationBusInfoFinished(const std::string& prefix, const Json& reply) {
+  answered_.insert(prefix);
   const auto first = StationRealtimeExRecord::firstFrom(reply);
   const std::vector<RealtimeBusRecord> vehicles = first ? first->RealtimeInfoList : std::vector<RealtimeBusRecord>{};
   if (auto status = liveLabel(busKey(prefix))) {
@@ -188,4 +191,10 @@ void subView::requestStationBusInfoFinished(const std::string& prefix, const Jso
       forecast->setText(named ? vehicles[column].ForeCastInfo2 : std::string(kNoVehicle));
     }
   }
+}
+
+// The toast has told of the failure; a block that showed an answer keeps it.
+void subView::requestStationBusInfoFailed(const std::string& prefix) {
+  if (answered_.contains(prefix)) return;
+  if (auto status = liveLabel(busKey(prefix))) status->setText(kUnavailable);
 }

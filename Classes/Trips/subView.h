@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace ui {
@@ -21,13 +22,17 @@ class ScrollView;
 // board, the next vehicles at the boarding stop, the stops passed and
 // where to alight. Each bus ride asks the service for the line's next
 // vehicles at its boarding stop at once and every refresh interval; each
-// reply rewrites only its own ride's block. A failure toasts and keeps what
-// the block shows. Let go, it stops asking and drops the replies still due.
+// reply rewrites only its own ride's block. A failure toasts and keeps the
+// block's last answer; a block that has had none says that the live buses
+// could not be had, never that there are none. Let go, it stops asking and
+// drops the replies still due.
 class subView : public ui::ViewController {
  public:
   static constexpr double kRequestTimeout = 10;
   static constexpr double kTabHeaderHeight = 40;
   static constexpr const char* kNoVehicles = "暂无实时公交";
+  static constexpr const char* kAsking = "正在查询实时公交...";
+  static constexpr const char* kUnavailable = "实时公交获取失败";
   static constexpr const char* kNoVehicle = "--";
 
   subView() = default;
@@ -55,12 +60,13 @@ class subView : public ui::ViewController {
   // Each returns the top of the next row.
   double drawWalkStep(const mapkit::TransitStep& step, double top);
   double drawBusStep(const mapkit::TransitStep& step, const std::string& prefix, double top);
-  void addLiveBusBlock(const std::string& prefix, double top);
+  void addLiveBusBlock(const std::string& prefix, double top, bool asked);
   std::shared_ptr<ui::Label> addLabel(ui::Rect frame, const std::string& text, double fontSize);
   // An instruction: 15 points, as many lines as it takes.
   void addWrappedLabel(ui::Rect frame, const std::string& text);
   void addImage(const std::string& name, ui::Rect frame, bool fits = false);
   void requestStationBusInfoFinished(const std::string& prefix, const Json& reply);
+  void requestStationBusInfoFailed(const std::string& prefix);
 
   std::optional<mapkit::TransitPlan> plan_;
   std::string beginPointName_;
@@ -70,6 +76,8 @@ class subView : public ui::ViewController {
 
   std::shared_ptr<ui::ScrollView> scrollView_;
   std::map<std::string, std::shared_ptr<ui::Label>> dicLabelInfo_;
+  // The blocks that have shown an answer of the service.
+  std::set<std::string> answered_;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   // Follows the view's own appearances: an owner that forwards them pauses
   // the refresh while the view is away and refreshes at once on its return.

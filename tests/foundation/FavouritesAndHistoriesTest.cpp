@@ -220,6 +220,41 @@ TEST_F(FavouritesAndHistoriesTest, IdsThatCameAsNumbersCompareAsText) {
   EXPECT_EQ(PublicMethod::deleteFavouriteNews("6"), std::vector<Json>({{{"ID", "5"}, {"Title", "again"}}}));
 }
 
+TEST_F(FavouritesAndHistoriesTest, AFavouriteStationKeepsItsPositionAndOlderEntriesStayAsTheyWere) {
+  const Json older{{"name", "旧站"}, {"StationID", "7"}, {"StationName", "北门"}};
+  PublicMethod::setObject(Json::array({older}), "FavouriteStation");
+  struct Case {
+    const char* id;
+    Json longitude;
+    Json latitude;
+    const char* keptLongitude;
+  };
+  const Case cases[] = {
+      {"1", "118.781000", "32.041000", "118.781000"},
+      {"2", "11878100", "3204100", "11878100"},  // whole 1/100000 degree
+      {"3", 118.5, 32.25, "118.5"},
+      {"4", "(null)", "(null)", ""},  // a trip end that knew no position
+      {"5", "118.78", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    PublicMethod::saveFavouriteStation(
+        "n", Json{{"StationID", c.id}, {"StationName", "S"}, {"StationMemo", "m"}, {"Longitude", c.longitude},
+                  {"Latitude", c.latitude}});
+    const FavouriteStationRecord saved = PublicMethod::getFavouriteStation().front();
+    EXPECT_EQ(saved.Longitude, c.keptLongitude) << c.id;
+    EXPECT_EQ(saved.hasPosition(), *c.keptLongitude != '\0') << c.id;
+  }
+  // Every save rewrote the list: the older entry still holds its three keys
+  // and nothing more, and the new ones hold the same three keys for a
+  // reader that knows only those.
+  const Json list = stored("FavouriteStation");
+  EXPECT_EQ(list.back(), older);
+  EXPECT_EQ(list[4], (Json{{"name", "n"}, {"StationID", "1"}, {"StationName", "S"}, {"Longitude", "118.781000"},
+                           {"Latitude", "32.041000"}}));
+  EXPECT_EQ(list[0], (Json{{"name", "n"}, {"StationID", "5"}, {"StationName", "S"}}));
+  EXPECT_FALSE(PublicMethod::getFavouriteStation().back().hasPosition());
+}
+
 TEST_F(FavouritesAndHistoriesTest, TripPlansAreMatchedByNameAndDetail) {
   PublicMethod::saveFavouriteRoadWayPlan("家", Json{{"detail", "1路-2路"}});
   PublicMethod::saveFavouriteRoadWayPlan("家", Json{{"detail", "3路"}});

@@ -244,26 +244,41 @@ TEST_F(BusroutesPagePageTest, EndsTooCloseToastAndListNothing) {
   EXPECT_EQ(overlays(), 0);
 }
 
-TEST_F(BusroutesPagePageTest, NoPlansAndFailedSearchesShowAnEmptyListWithoutAWord) {
+TEST_F(BusroutesPagePageTest, AnEmptyListSaysWhetherTheSearchFailedOrFoundNoJourney) {
   struct Case {
     const char* name;
     std::function<void(net::FakeTransport&)> reply;
+    const char* note;
+    bool toasts;
   };
   const Case cases[] = {
-      {"no plans", [](net::FakeTransport& t) { t.reply(kTransit, R"({"plans": []})"); }},
-      {"no result", [](net::FakeTransport& t) { t.reply(kTransit, R"({"status": 5})"); }},
-      {"server error", [](net::FakeTransport& t) { t.reply(kTransit, "oops", 500, "text/plain"); }},
-      {"garbage", [](net::FakeTransport& t) { t.reply(kTransit, R"({"plans": 7)"); }},
-      {"no network", [](net::FakeTransport& t) { t.fail(kTransit); }},
+      {"no plans", [](net::FakeTransport& t) { t.reply(kTransit, R"({"plans": []})"); }, "未找到合适的换乘方案", false},
+      {"no journey", [](net::FakeTransport& t) { t.reply(kTransit, R"({"status": 5})"); }, "未找到合适的换乘方案",
+       false},
+      {"server error", [](net::FakeTransport& t) { t.reply(kTransit, "oops", 500, "text/plain"); }, "网络连接不畅",
+       true},
+      {"garbage", [](net::FakeTransport& t) { t.reply(kTransit, R"({"plans": 7)"); }, "网络连接不畅", true},
+      {"no network", [](net::FakeTransport& t) { t.fail(kTransit); }, "网络连接不畅", true},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     c.reply(transport());
     const auto toastsBefore = ui::Application::shared().toasts().size();
-    ASSERT_TRUE(open()) << c.name;
+    ASSERT_TRUE(open());
     advance(0.1);
-    EXPECT_EQ(rows(), 0) << c.name;
-    EXPECT_EQ(overlays(), 0) << c.name;
-    EXPECT_EQ(ui::Application::shared().toasts().size(), toastsBefore) << c.name;
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(overlays(), 0);
+    EXPECT_TRUE(driver.isTextShown(c.note));
+    EXPECT_EQ(page->emptyNote()->text(), c.note);
+    EXPECT_EQ(ui::Application::shared().toasts().size(), toastsBefore + (c.toasts ? 1 : 0));
+
+    // A new search takes the word away, and plans found take its place.
+    transport().replyAfter(kTransit, 0.5, Json{{"plans", {planRiding({"9路"})}}}.dump());
+    tapTab("少换乘");
+    EXPECT_TRUE(page->emptyNote()->isHidden()) << "nothing is said while the search runs";
+    advance(0.6);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(page->emptyNote()->isHidden());
     navigation->popViewController(false);
     loop().runDue();
   }
@@ -284,6 +299,8 @@ TEST_F(BusroutesPagePageTest, AFailedSearchKeepsThePlansShown) {
   advance(0.1);
   EXPECT_EQ(rows(), 1);
   EXPECT_EQ(chainOfRow(0), "9路");
+  EXPECT_TRUE(toasted("网络连接不畅"));
+  EXPECT_TRUE(page->emptyNote()->isHidden()) << "the plans shown are not called missing";
 }
 
 TEST_F(BusroutesPagePageTest, SpacesAfterTheCommaReadTheSamePoint) {

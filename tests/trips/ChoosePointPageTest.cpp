@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ChoosePointPage.h"
+#include "DemoPoiObject.h"
 #include "MapPointRecord.h"
 #include "PointSearchFixture.h"
 #include "mapkit/Annotation.h"
 #include "mapkit/AnnotationView.h"
+#include "mapkit/DeviceLocation.h"
 #include "mapkit/MapView.h"
 #include "ui/Button.h"
 #include "ui/NotificationCenter.h"
@@ -49,18 +51,48 @@ class ChoosePointPageTest : public PointSearchFixture {
   std::vector<MapPointRecord> posted;
 };
 
-TEST_F(ChoosePointPageTest, OpensOnTheInitialPinWhoseBubbleDoesNothing) {
+TEST_F(ChoosePointPageTest, OpensOnTheCityCentreAndMovesToTheFirstFix) {
   auto page = open(true);
   EXPECT_EQ(page->title(), "地图选点");
-  EXPECT_EQ(page->selectAddr(), "我的位置");
+  EXPECT_EQ(page->mapView()->zoomLevel(), 14);
+  EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, kConfiguredLat, 1e-9);
+  EXPECT_NEAR(page->mapView()->centerCoordinate().longitude, kConfiguredLon, 1e-9);
+  EXPECT_FALSE(page->pin()) << "no pin claims the rider is where nobody knows";
+
+  mapkit::DeviceLocation::shared().moveTo({32.05, 118.79});
+  advance(0.5);
+  EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.05, 1e-9);
   ASSERT_TRUE(page->pin());
   EXPECT_EQ(page->pin()->subtitle(), "我的位置");
-  EXPECT_DOUBLE_EQ(page->pin()->coordinate().latitude, 39.915);
+  EXPECT_DOUBLE_EQ(page->pin()->coordinate().longitude, 118.79);
+  EXPECT_EQ(page->mapView()->annotations().size(), 1u);
+
+  // Later fixes leave the map where the rider looks.
+  mapkit::DeviceLocation::shared().moveTo({32.06, 118.80});
+  advance(0.5);
+  EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.05, 1e-9);
+}
+
+TEST_F(ChoosePointPageTest, OpensOnTheLastKnownPositionWhoseBubbleDoesNothing) {
+  DemoPoiObject::sharedDemoPoiObject().setNowlocation({32.04, 118.78});
+  auto page = open(true);
+  EXPECT_EQ(page->selectAddr(), "我的位置");
+  EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.04, 1e-9);
+  EXPECT_NEAR(page->mapView()->centerCoordinate().longitude, 118.78, 1e-9);
+  ASSERT_TRUE(page->pin());
+  EXPECT_EQ(page->pin()->subtitle(), "我的位置");
+  EXPECT_DOUBLE_EQ(page->pin()->coordinate().latitude, 32.04);
   EXPECT_EQ(page->mapView()->selectedAnnotation(), page->pin());
-  EXPECT_EQ(page->mapView()->zoomLevel(), 14);
   tapBubble(*page);
   EXPECT_TRUE(posted.empty());
   EXPECT_EQ(navigation->topViewController(), page);
+
+  // A tap comes before the first fix: the fix does not take the map away.
+  page->onClickedMapBlank(*page->mapView(), {32.041, 118.781});
+  mapkit::DeviceLocation::shared().moveTo({32.07, 118.82});
+  advance(0.5);
+  EXPECT_EQ(page->pin()->title(), "中山路12号");
+  EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.0412, 1e-9);
 
   auto zoomIn = std::dynamic_pointer_cast<ui::Button>(page->view()->viewWithTag(ChoosePointPage::kZoomInTag));
   auto zoomOut = std::dynamic_pointer_cast<ui::Button>(page->view()->viewWithTag(ChoosePointPage::kZoomOutTag));

@@ -86,6 +86,13 @@ class RoadWayPagePageTest : public UiFixture {
   }
   std::shared_ptr<ui::View> star(int tag) { return page->view()->viewWithTag(tag); }
   void press(int tag) { ASSERT_TRUE(driver.tapTag(tag)) << driver.lastError(); }
+  // A finger on the centre of the tagged view: whatever lies over it takes the tap.
+  void touch(int tag) {
+    auto target = page->view()->viewWithTag(tag);
+    ASSERT_TRUE(target);
+    const ui::Rect frame = target->frame();
+    ASSERT_TRUE(driver.tapAt(target->superview()->convertToWindow(frame.center()))) << driver.lastError();
+  }
   // The point search page on top: the end it is for and its text.
   std::optional<std::pair<int, std::string>> pointSearch() const {
     auto search = std::dynamic_pointer_cast<SearchResult>(navigation->topViewController());
@@ -276,10 +283,18 @@ TEST_F(RoadWayPagePageTest, ThePointSheetsOwnPositionSetsOnlyTheText) {
   EXPECT_EQ(navigation->topViewController(), page);
 }
 
-TEST_F(RoadWayPagePageTest, AFavouriteStationIsTakenOnlyWithItsCoordinates) {
+TEST_F(RoadWayPagePageTest, AFavouriteStationKeptWithoutItsPositionIsLookedUpByName) {
   page = openLocated();
-  PublicMethod::saveFavouriteStation("鼓楼", station("101", "鼓楼"));
-  PublicMethod::saveFavouriteStation("新街口", station("202", "新街口"));
+  // Kept as older versions kept them: name, id and name of the station only.
+  PublicMethod::setObject(Json::array({{{"name", "鼓楼（北口）"}, {"StationID", "101"}, {"StationName", "鼓楼"}},
+                                       {{"name", "新街口"}, {"StationID", "202"}, {"StationName", "新街口"}}}),
+                          "FavouriteStation");
+  // Another station holds the name too: only the favourite's own id lends its place.
+  transport().reply(serviceUrl("Query_StaByStationNameOri/?StationName=%E9%BC%93%E6%A5%BC"),
+                    Json::array({{{"StationID", "909"}, {"StationName", "鼓楼公园"}, {"Longitude", "118.1"},
+                                  {"Latitude", "32.1"}},
+                                 station("101", "鼓楼")})
+                        .dump());
   chooseInSheet(RoadWayPage::kEndSheetButton, "收藏选点");
   auto list = std::dynamic_pointer_cast<ChoosePointByListPage>(navigation->topViewController());
   ASSERT_TRUE(list);
@@ -290,33 +305,76 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationIsTakenOnlyWithItsCoordinates) {
   ASSERT_TRUE(first);
   auto title = std::dynamic_pointer_cast<ui::Label>(first->viewWithTag(BusShouCangCell::kTitleTag));
   ASSERT_TRUE(title);
-  EXPECT_EQ(title->text(), "新街口");
+  EXPECT_EQ(title->text(), "鼓楼（北口）");
   EXPECT_TRUE(first->btn()->isHidden());
 
-  // The stored favourites keep no coordinates: refused, the end stays empty.
   ASSERT_TRUE(driver.selectRow(0, 0));
-  EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
   EXPECT_EQ(navigation->topViewController(), page);
-  EXPECT_FALSE(page->stopPointDict().hasPoint());
-  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "");
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "鼓楼");
+  EXPECT_EQ(page->stopPointDict().stationID(), "101");
+  EXPECT_EQ(page->stopPointDict().endpoint(), "118.781000,32.041000");
+  auto endStar = std::dynamic_pointer_cast<ui::Button>(star(RoadWayPage::kEndStar));
+  EXPECT_FALSE(endStar->isHidden());
+  EXPECT_EQ(endStar->image().name(), "favorites_red.png");
 
-  // An entry with coordinates fills the end and shows its red star.
-  auto withPoint = std::make_shared<ChoosePointByListPage>();
-  withPoint->setInfoArray({station("202", "新街口")});
-  withPoint->setDelegate(page);
-  navigation->pushViewController(withPoint, false);
-  ASSERT_TRUE(driver.selectRow(0, 0));
-  EXPECT_EQ(navigation->topViewController(), page);
+  press(RoadWayPage::kQueryButton);
+  auto plan = pushedPlanList();
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->OverPoint, "118.781000,32.041000");
+  EXPECT_EQ(plan->OverPointName, "鼓楼");
+}
+
+TEST_F(RoadWayPagePageTest, AFavouriteStationSavedWithItsPositionNeedsNoLookUp) {
+  page = openLocated();
+  page->setPoiToField(station("202", "新街口"), 1);
+  press(RoadWayPage::kStartStar);
+  ASSERT_TRUE(PublicMethod::isFavouriteStation("202"));
+  page->setIsStart(false);
+  page->setShouCangPoiToField(PublicMethod::getFavouriteStation().front().toJson());
+  EXPECT_TRUE(transport().requestedUrlsContaining("Query_StaByStationNameOri").empty());
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
   EXPECT_EQ(page->stopPointDict().endpoint(), "118.781000,32.041000");
-  EXPECT_FALSE(star(RoadWayPage::kEndStar)->isHidden());
+}
 
-  // An entry that is no station record at all is refused the same way.
-  page->setShouCangPoiToField(Json("鼓楼"));
-  EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
-  EXPECT_EQ(page->stopPointDict().stationID(), "202");
+TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWas) {
+  const Json favourite{{"name", "鼓楼"}, {"StationID", "101"}, {"StationName", "鼓楼"}};
+  const std::string lookup = serviceUrl("Query_StaByStationNameOri/*");
+  struct Case {
+    const char* name;
+    std::function<void(net::FakeTransport&)> reply;
+    Json entry;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"no network", [&](net::FakeTransport& t) { t.fail(lookup); }, favourite, "网络连接不畅"},
+      {"server error", [&](net::FakeTransport& t) { t.reply(lookup, "busy", 500); }, favourite, "网络连接不畅"},
+      {"not the list", [&](net::FakeTransport& t) { t.reply(lookup, "{}"); }, favourite, "网络连接不畅"},
+      {"station unknown",
+       [&](net::FakeTransport& t) { t.reply(lookup, Json::array({station("909", "鼓楼公园")}).dump()); },
+       favourite, TripQuery::kNoCoordinates},
+      {"station without a position",
+       [&](net::FakeTransport& t) {
+         t.reply(lookup, Json::array({{{"StationID", "101"}, {"StationName", "鼓楼"}, {"Longitude", nullptr}}}).dump());
+       },
+       favourite, TripQuery::kNoCoordinates},
+      {"no station record", [&](net::FakeTransport& t) { t.reply(lookup, "[]"); }, Json("鼓楼"),
+       TripQuery::kNoCoordinates},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page = openLocated();
+    page->setPoiToField(station("202", "新街口"), 2);
+    c.reply(transport());
+    page->setIsStart(false);
+    page->setShouCangPoiToField(c.entry);
+    EXPECT_EQ(lastToast(), c.toast);
+    EXPECT_EQ(page->stopPointDict().stationID(), "202");
+    EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
+    navigation->popToRootViewController(false);
+  }
 
   // Without a delegate a row does nothing and the list stays.
+  PublicMethod::saveFavouriteStation("鼓楼", favourite);
   auto orphan = std::make_shared<ChoosePointByListPage>();
   navigation->pushViewController(orphan, false);
   ASSERT_TRUE(driver.selectRow(0, 0));
@@ -345,6 +403,7 @@ TEST_F(RoadWayPagePageTest, TheStarStoresThenRemovesTheStation) {
   press(RoadWayPage::kStartStar);
   EXPECT_EQ(lastToast(), "收藏成功");
   EXPECT_TRUE(PublicMethod::isFavouriteStation("101"));
+  EXPECT_EQ(PublicMethod::getFavouriteStation().front().Longitude, "118.781000") << "kept with its position";
   EXPECT_EQ(button->image().name(), "favorites_red.png");
   press(RoadWayPage::kStartStar);
   EXPECT_EQ(lastToast(), "取消收藏成功");
@@ -436,6 +495,47 @@ TEST_F(RoadWayPagePageTest, AFailedOrEmptySuggestionKeepsTheEarlierList) {
   EXPECT_EQ(page->stopPointDict().stationName(), "鼓楼医院");
 }
 
+TEST_F(RoadWayPagePageTest, TheSuggestionListGoesWhenTheRiderIsDoneAndLeavesTheQueryButtonToTheFinger) {
+  // Every reply comes a moment after its keystroke, so one may still be on its way.
+  transport().replyAfter(kSuggestions, 0.5, suggestionReply({"鼓楼公园", "鼓楼医院"}));
+  struct Case {
+    const char* name;
+    bool replyDue;
+    std::function<void()> done;
+    const char* endName;
+  };
+  const Case cases[] = {
+      {"a row chosen", true, [this] { touch(4001); }, "鼓楼医院"},
+      {"return", true, [this] { ASSERT_TRUE(driver.pressReturn()); }, ""},
+      {"to the plans and back", false,
+       [this] {
+         press(RoadWayPage::kQueryButton);
+         ASSERT_TRUE(pushedPlanList());
+         navigation->popViewController(false);
+       },
+       "鼓楼公园"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page = openLocated();
+    type(RoadWayPage::kEndField, "鼓");
+    advance(0.6);
+    ASSERT_TRUE(page->autoList());
+    if (c.replyDue) {
+      ASSERT_TRUE(driver.typeText(RoadWayPage::kEndField, "楼"));
+    }
+    c.done();
+    EXPECT_FALSE(page->autoList());
+    advance(1);
+    EXPECT_FALSE(page->autoList()) << "a reply still on its way does not bring it back";
+    EXPECT_EQ(page->stopPointDict().stationName(), c.endName);
+
+    touch(RoadWayPage::kQueryButton);
+    EXPECT_NE(navigation->topViewController(), page) << "the finger reaches the query button";
+    navigation->popToRootViewController(false);
+  }
+}
+
 TEST_F(RoadWayPagePageTest, AQueryBeforeTheSuggestionArrivesOpensThePointSearch) {
   transport().replyAfter(kSuggestions, 2, suggestionReply({"鼓楼公园"}));
   page = openLocated();
@@ -445,6 +545,22 @@ TEST_F(RoadWayPagePageTest, AQueryBeforeTheSuggestionArrivesOpensThePointSearch)
 }
 
 // --- Editing, voice and QR ---
+
+TEST_F(RoadWayPagePageTest, TheFirstKeystrokeIntoTheOwnPositionStartsTheFieldAfresh) {
+  page = openLocated();
+  ASSERT_TRUE(driver.typeText(RoadWayPage::kStartField, ""));
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "我的位置") << "editing alone keeps it";
+  ASSERT_TRUE(driver.typeText(RoadWayPage::kStartField, "鼓楼"));
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "鼓楼");
+  EXPECT_EQ(transport().requestedUrlsContaining("keyword=%E9%BC%93%E6%A5%BC").size(), 1u);
+  EXPECT_TRUE(transport().requestedUrlsContaining("%E6%88%91").empty()) << "never asked for the own position's text";
+
+  // The delete key empties it at once, as the end field that the sheet set.
+  chooseInSheet(RoadWayPage::kEndSheetButton, "我的位置");
+  ASSERT_TRUE(field(RoadWayPage::kEndField)->becomeFirstResponder());
+  field(RoadWayPage::kEndField)->deleteBackward();
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "");
+}
 
 TEST_F(RoadWayPagePageTest, EditingRulesOfTheFields) {
   page = openLocated();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "HeadlessAppRun.h"
+#include "KeyValueStore.h"
+#include "TripPlans.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ TEST_F(TripPlanningScriptIntegrationTest, FromTheHomePageToAPlanWithLiveBusesAnd
       "type tag=12 \"文昌\"\n"
       "wait 1\n"
       "tap text=\"文昌公园\"\n"
-      "tap tag=16\n"
+      // The query button, as a finger finds it: nothing lies over it now.
+      "tap point=160,182\n"
       "wait 2\n"
       "expect title=\"我的位置 -> 文昌公园\"\n"
       "dump quick.json\n"
@@ -65,6 +68,85 @@ TEST_F(TripPlanningScriptIntegrationTest, FromTheHomePageToAPlanWithLiveBusesAnd
   EXPECT_GE(requestsFor("Query_ByStationIDEx"), 2u) << "asked at once and again after the refresh interval";
   EXPECT_GT(app_.viewsOfClassIn("map.json", "MapView"), 0);
   EXPECT_TRUE(fs::exists(app_.shots() / "map.png"));
+}
+
+// The ends a rider names without typing: a favourite station kept, as older
+// versions kept them, without its position, and the map point picker, which
+// opens around the device.
+TEST_F(TripPlanningScriptIntegrationTest, AFavouriteStationIsAnEndAndThePickerOpensWhereTheRiderIs) {
+  {
+    store::KeyValueStore store((app_.dataFolder() / store::KeyValueStore::kFileName).string());
+    store.set("FavouriteStation",
+              Json::array({Json{{"name", "文昌商城站"}, {"StationID", "10004"}, {"StationName", "文昌商城"}}}));
+  }
+  const HeadlessAppRun::Result run = app_.run(
+      "wait 3\n"
+      "tap tag=103\n"
+      "location 32.04 118.78\n"
+      "wait 1\n"
+      "tap tag=1001\n"
+      "alert \"收藏选点\"\n"
+      "expect title=\"收藏选点\"\n"
+      "row section=0 row=0\n"
+      "expect title=\"导乘\"\n"
+      "expect text=\"文昌商城\"\n"
+      "shot favourite-end.png\n"
+      "tap point=160,182\n"
+      "wait 2\n"
+      "expect title=\"我的位置 -> 文昌商城\"\n"
+      "dump plans.json\n"
+      "back\n"
+      "tap tag=1000\n"
+      "alert \"地图选点\"\n"
+      "expect title=\"地图选点\"\n"
+      "wait 2\n"
+      "dump picker.json\n"
+      "shot picker.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(requestsFor("Query_StaByStationNameOri"), 1u);
+  EXPECT_GT(app_.viewsOfClassIn("plans.json", "BusroutesPageCell"), 0);
+  EXPECT_GT(app_.viewsOfClassIn("picker.json", "MapView"), 0);
+}
+
+// With the service down, the plan list and the step view say that the answer
+// could not be had, never that there is none.
+TEST(TripFailuresScriptIntegrationTest, AFailedSearchAndAFailedLiveRequestSaySo) {
+  HeadlessAppRun app({"--fail-rate", "1"});
+  std::string plans = Json::array({TripPlans::twoLines().toJson()}).dump();
+  std::string quoted;
+  for (const char c : plans) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  const HeadlessAppRun::Result run = app.run(
+      "wait 3\n"
+      "open BusroutesPage BeginPoint=\"118.78,32.04\" BeginPointName=\"我的位置\" OverPoint=\"118.80,32.06\" "
+      "OverPointName=\"鼓楼\"\n"
+      "wait 2\n"
+      "expect text=\"网络连接不畅\"\n"
+      "expect-not text=\"未找到合适的换乘方案\"\n"
+      "shot failed-plans.png\n"
+      "open BusroutesPageDetail itemDict=\"" +
+      quoted +
+      "\" beginPointName=\"我的位置\" overPointName=\"鼓楼\" currentIndex=0\n"
+      "wait 2\n"
+      "expect text=\"实时公交获取失败\"\n"
+      "expect-not text=\"暂无实时公交\"\n"
+      "shot failed-live.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+// Ends that no journey joins today (here: far outside the city).
+TEST(TripNoJourneyScriptIntegrationTest, ASearchWithoutAJourneySaysSo) {
+  HeadlessAppRun app;
+  const HeadlessAppRun::Result run = app.run(
+      "wait 3\n"
+      "open BusroutesPage BeginPoint=\"117.00,31.00\" BeginPointName=\"我的位置\" OverPoint=\"117.02,31.02\" "
+      "OverPointName=\"远方\"\n"
+      "wait 2\n"
+      "expect text=\"未找到合适的换乘方案\"\n"
+      "shot no-journey.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ class subViewPageTest : public PlanPagesFixture {
 };
 
 const std::vector<std::string> kEmptyBlock{"暂无实时公交", "--", "--", "--", "--"};
+const std::vector<std::string> kAskingBlock{"正在查询实时公交...", "--", "--", "--", "--"};
 
 TEST_F(subViewPageTest, EachBusRideShowsTheVehiclesAtItsOwnBoardingStop) {
   transport().replyWith(kLiveBuses, [](const std::string& url) {
@@ -119,12 +120,12 @@ TEST_F(subViewPageTest, AReplyRewritesOnlyItsOwnBlockWhateverTheOrderOfArrival) 
   transport().replyAfter("http://bus.test/BusService/Query_ByStationIDEx/?Mapid=uid-2*", 1,
                          liveReply({vehicle("大行宫", "约1分钟")}).dump());
   auto step = open(threeRides());
-  EXPECT_EQ(block(*step, 1), kEmptyBlock) << "until the first reply";
-  EXPECT_EQ(block(*step, 4), kEmptyBlock);
+  EXPECT_EQ(block(*step, 1), kAskingBlock) << "until the first reply";
+  EXPECT_EQ(block(*step, 4), kAskingBlock);
   advance(1);
   const std::vector<std::string> second{"最近1辆车", "大行宫", "约1分钟", "--", "--"};
   EXPECT_EQ(block(*step, 4), second);
-  EXPECT_EQ(block(*step, 1), kEmptyBlock);
+  EXPECT_EQ(block(*step, 1), kAskingBlock);
   advance(1);
   EXPECT_EQ(block(*step, 1), (std::vector<std::string>{"最近1辆车", "鼓楼", "约3分钟", "--", "--"}));
   EXPECT_EQ(block(*step, 4), second);
@@ -163,6 +164,24 @@ TEST_F(subViewPageTest, AFailureToastsAndKeepsWhatTheBlockShows) {
               (std::vector<std::string>{"网络连接不畅", "网络连接不畅"}))
         << "one toast per bus ride";
   }
+}
+
+TEST_F(subViewPageTest, ABlockWhoseRequestFailedBeforeAnyAnswerSaysSoNotThatThereAreNoBuses) {
+  transport().fail(kLiveBuses);
+  auto step = open(threeRides());
+  const std::vector<std::string> unavailable{"实时公交获取失败", "--", "--", "--", "--"};
+  EXPECT_EQ(block(*step, 1), unavailable);
+  EXPECT_EQ(block(*step, 4), unavailable);
+  EXPECT_EQ(block(*step, 2), kEmptyBlock) << "the subway ride is never asked";
+
+  transport().reply(kLiveBuses, liveReply({}).dump());
+  step->refreshStationBusInfo();
+  loop().runDue();
+  EXPECT_EQ(block(*step, 1), kEmptyBlock) << "the service's answer: no vehicles";
+  transport().fail(kLiveBuses);
+  step->refreshStationBusInfo();
+  loop().runDue();
+  EXPECT_EQ(block(*step, 1), kEmptyBlock) << "a later failure keeps the last answer";
 }
 
 TEST_F(subViewPageTest, RefreshesEveryStoredIntervalOrTenSeconds) {
