@@ -155,8 +155,7 @@ BENCHMARK(BM_StationRefreshCycleOverLoopback)->Unit(benchmark::kMicrosecond);
 // The baseline: the same URL fetched with one reused libcurl handle and parsed.
 void BM_StationRefreshBaseline(benchmark::State& state) {
   LoopbackSim sim;
-  const std::string url =
-      sim.root() + "BusService/Query_ByStationID/?StationID=" + LiveStationPageWorld::kSimStation;
+  const std::string url = sim.root() + "BusService/Query_ByStationID/?StationID=" + LiveStationPageWorld::kSimStation;
   BareJsonFetch client;
   for (auto _ : state) {
     if (!client.fetch(url).is_array()) state.SkipWithError("the list did not come");

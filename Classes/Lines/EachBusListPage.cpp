@@ -330,27 +330,32 @@ std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPat
   return SubCateViewController::heightFor(rowVehicles().size());
 }
 
+void EachBusListPage::requestRow(const std::string& stationId) {
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::Query_ByStationID(routeID_, stationId))
+          .timeout(kRowTimeout)
+          .expects(PageRequests::Expects::Array)
+          .blocking()
+          .silent(),
+      [this, stationId](const Json& reply) { rowArrived(stationId, reply); },
+      [this, stationId] { rowFailed(stationId); });
+}
+
+void EachBusListPage::rowArrived(const std::string& stationId, const Json& reply) {
+  PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
+  rowStationID_ = stationId;
+  rowEntry_ = StationRouteRecord::firstFrom(Value(reply));
+  rowFailed_ = false;
+}
+
 // A failure is no answer: the row keeps the last good reply of its station,
 // or says the network failed when there is none.
-void EachBusListPage::requestRow(const std::string& stationId) {
-  requests_.send(PageRequests::Request(BusServiceUrls::Query_ByStationID(routeID_, stationId))
-                     .timeout(kRowTimeout)
-                     .expects(PageRequests::Expects::Array)
-                     .blocking()
-                     .silent(),
-                 [this, stationId](const Json& reply) {
-                   PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
-                   rowStationID_ = stationId;
-                   rowEntry_ = StationRouteRecord::firstFrom(Value(reply));
-                   rowFailed_ = false;
-                 },
-                 [this, stationId] {
-                   PublicMethod::setObject(Json(""), kRowReplyKey);
-                   if (rowStationID_ == stationId && !rowFailed_) return;
-                   rowStationID_ = stationId;
-                   rowEntry_.reset();
-                   rowFailed_ = true;
-                 });
+void EachBusListPage::rowFailed(const std::string& stationId) {
+  PublicMethod::setObject(Json(""), kRowReplyKey);
+  if (rowStationID_ == stationId && !rowFailed_) return;
+  rowStationID_ = stationId;
+  rowEntry_.reset();
+  rowFailed_ = true;
 }
 
 const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles() const {

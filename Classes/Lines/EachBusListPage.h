@@ -154,6 +154,8 @@ class EachBusListPage : public FramedPage,
   void closeOpenSections();
   void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
+  void rowArrived(const std::string& stationId, const Json& reply);
+  void rowFailed(const std::string& stationId);
   const std::vector<RealtimeBusRecord>& rowVehicles() const;
   std::string noVehicleText() const;
   bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }

@@ -9,9 +9,9 @@
 #include "DZZPSectionHeaderView.h"
 #include "NavigationBars.h"
 #include "NoVehicleNotice.h"
-#include "RealtimeRefreshInterval.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
+#include "RealtimeRefreshInterval.h"
 #include "RecordFields.h"
 #include "StationFavourite.h"
 #include "StationOpenSection.h"
@@ -204,7 +204,8 @@ void EveryBusInZhanDianPage::keepRowReply(const Json& reply, const std::vector<S
                                           int section) {
   PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
   openRowEntry_.reset();
-  if (isSection(section)) openRowEntry_ = StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)], entries);
+  if (isSection(section))
+    openRowEntry_ = StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)], entries);
 }
 
 // A failure is no answer: the row keeps the last good entry of its line,
@@ -223,8 +224,9 @@ void EveryBusInZhanDianPage::rowLinesFailed(int section) {
 // listed with.
 std::string EveryBusInZhanDianPage::noVehicleText(int section) const {
   const std::string shiftInfo =
-      openRowEntry_ ? openRowEntry_->FirtLastShiftInfo
-                    : RecordFields::text(infoArray_[static_cast<std::size_t>(section)].busInfoArray, "FirtLastShiftInfo");
+      openRowEntry_
+          ? openRowEntry_->FirtLastShiftInfo
+          : RecordFields::text(infoArray_[static_cast<std::size_t>(section)].busInfoArray, "FirtLastShiftInfo");
   return NoVehicleNotice::forRow(shiftInfo, false, secondOfDay_());
 }
 

@@ -74,8 +74,8 @@ TEST_P(StationBadNetworkIntegrationTest, NeverShowsAFalseRowSetsTheReminderAndLe
     // A failed request never says the service has ended: only a row whose
     // last departure has passed on the city's clock does.
     if (std::find(texts.begin(), texts.end(), "当日运营已结束") != texts.end()) {
-      const auto departures = std::find_if(texts.begin(), texts.end(),
-                                           [](const std::string& text) { return text.find("末班") != std::string::npos; });
+      const auto departures = std::find_if(
+          texts.begin(), texts.end(), [](const std::string& text) { return text.find("末班") != std::string::npos; });
       ASSERT_NE(departures, texts.end());
       EXPECT_TRUE(NoVehicleNotice::isPastLastDeparture(*departures, BeijingTime::secondOfDayNow())) << *departures;
     }

@@ -76,13 +76,18 @@ TEST_F(StationScriptIntegrationTest, ALineWithoutVehiclesSaysServiceHasEndedOnly
   const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
   const std::string lastDeparture = twoDigits((minute - 10) / 60) + ":" + twoDigits((minute - 10) % 60);
   const auto line = [](const std::string& routeId, const std::string& shiftInfo) {
-    return Json{{"RouteID", routeId},          {"RouteName", routeId + "路"},     {"StationID", "10004"},
-                {"StationName", "文昌商城"},   {"EndStaInfo", "开往 " + routeId}, {"FirtLastShiftInfo", shiftInfo},
-                {"FirtLastShiftInfo2", nullptr}, {"RealtimeInfoList", Json::array()}};
+    return Json{{"RouteID", routeId},
+                {"RouteName", routeId + "路"},
+                {"StationID", "10004"},
+                {"StationName", "文昌商城"},
+                {"EndStaInfo", "开往 " + routeId},
+                {"FirtLastShiftInfo", shiftInfo},
+                {"FirtLastShiftInfo2", nullptr},
+                {"RealtimeInfoList", Json::array()}};
   };
-  app_.fixReply("Query_ByStationID", Json::array({line("1001", "首班00:00 末班23:59"),
-                                                   line("1002", "首班00:00 末班" + lastDeparture)})
-                                         .dump());
+  app_.fixReply(
+      "Query_ByStationID",
+      Json::array({line("1001", "首班00:00 末班23:59"), line("1002", "首班00:00 末班" + lastDeparture)}).dump());
   const HeadlessAppRun::Result run = app_.run(
       "wait 3\n"
       "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
