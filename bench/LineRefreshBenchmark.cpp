@@ -1,15 +1,25 @@
-// One refresh cycle of the line page for a line of 40 stations in each
-// direction, with a station open: the tick's real-time reply is parsed, the
-// station headers are rebuilt with their counts, the open row's reply is
-// read, its panel built and the table laid out; the second benchmark also
-// draws the window at 2x. Replies come from the in-memory fake transport,
-// so no network time is counted.
+// One refresh cycle of the line page with a station open: the tick's
+// real-time reply parsed, the station headers rebuilt with their counts, the
+// open station's request, its panel built and the table laid out.
+// - Over the in-memory fake transport for a line of 40 stations in each
+//   direction, so no network time is counted; the second benchmark also
+//   draws at 2x.
+// - Over the application's libcurl transport against bus-sim on loopback,
+//   beside the bare baseline of the same run: libcurl with one reused handle
+//   fetching the same two URLs (the counts, the line at the open station)
+//   and parsing their JSON.
 #include <benchmark/benchmark.h>
 
+#include "BareJsonFetch.h"
+#include "CurlTransport.h"
 #include "EachBusListPage.h"
 #include "FakeTransport.h"
 #include "HeadlessPageWorld.h"
+#include "LoopbackSim.h"
+#include "PageTimer.h"
+#include "RealClock.h"
 #include "RealtimeRefreshInterval.h"
+#include "Timer.h"
 #include "VirtualClock.h"
 #include "WindowCanvas.h"
 
@@ -115,6 +125,74 @@ void BM_LineRefreshCycleRendered(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LineRefreshCycleRendered)->Unit(benchmark::kMillisecond);
+
+// The simulator's first line, its up direction and a station half way along.
+struct SimLine {
+  explicit SimLine(const LoopbackSim& sim) {
+    const bussim::Line& line = sim.city().lines.front();
+    const bussim::Segment& up = line.segments.front();
+    routeId = std::to_string(line.id);
+    segmentId = std::to_string(up.id);
+    stationId = sim.city().stations[static_cast<std::size_t>(up.stations[up.stations.size() / 2])].id;
+    const std::string service = sim.root() + "BusService/";
+    countsUrl = service + "Query_ByRouteID/?RouteID=" + routeId + "&Segmentid=" + segmentId;
+    rowUrl = service + "Query_ByStationID/?RouteID=" + routeId + "&StationID=" + stationId;
+  }
+  std::string routeId, segmentId, stationId, countsUrl, rowUrl;
+};
+
+// The line page over libcurl against the simulator, on the real clock, with
+// the station half way along its up direction open.
+class LiveLinePageWorld {
+ public:
+  LiveLinePageWorld(const LoopbackSim& sim, const SimLine& line)
+      : world_(sim.root(), std::make_shared<platform::RealClock>(),
+               [](platform::RunLoop& loop) { return std::make_shared<net::CurlTransport>(loop); }) {
+    page_ = std::dynamic_pointer_cast<EachBusListPage>(
+        EachBusListPage::make(EachBusListPageLink{.Showid = line.stationId, .title = "1路", .RouteID = line.routeId}));
+    world_.show(page_);
+    world_.loop().runUntil([this] { return page_->panel() != nullptr && page_->refreshTimer().isRunning(); }, 5);
+  }
+
+  // One tick, fired now as when the page comes back, until its reply is
+  // applied (a new panel is built) and the table laid out.
+  bool refresh() {
+    const auto before = page_->panel();
+    page_->refreshTimer().timer()->resume();
+    const bool applied = world_.loop().runUntil([&] { return page_->panel() != before; }, 5);
+    world_.window().layoutTree();
+    return applied;
+  }
+
+  bool stationOpen() const { return page_->openSection().has_value() && page_->panel(); }
+
+ private:
+  HeadlessPageWorld world_;
+  std::shared_ptr<EachBusListPage> page_;
+};
+
+void BM_LineRefreshCycleOverLoopback(benchmark::State& state) {
+  LoopbackSim sim;
+  const SimLine line(sim);
+  LiveLinePageWorld world(sim, line);
+  if (!world.stationOpen()) state.SkipWithError("the station did not open");
+  for (auto _ : state) {
+    if (!world.refresh()) state.SkipWithError("a refresh got no reply");
+  }
+}
+BENCHMARK(BM_LineRefreshCycleOverLoopback)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same two URLs fetched with one reused libcurl handle and parsed.
+void BM_LineRefreshBaseline(benchmark::State& state) {
+  LoopbackSim sim;
+  const SimLine line(sim);
+  BareJsonFetch client;
+  for (auto _ : state) {
+    if (!client.fetch(line.countsUrl).is_object() || !client.fetch(line.rowUrl).is_array())
+      state.SkipWithError("a reply did not come");
+  }
+}
+BENCHMARK(BM_LineRefreshBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

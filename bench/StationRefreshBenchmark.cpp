@@ -1,13 +1,22 @@
-// One refresh cycle of the station page for a station served by 20 lines:
-// the tagged list reply is parsed, the sections are rebuilt with the open
-// one, the open row's reply is read and the table is laid out; the second
-// benchmark also draws the window at 2x. Replies come from the in-memory
-// fake transport, so no network time is counted.
+// One refresh cycle of the station page with a line open: the tagged list
+// request, its reply parsed, the sections rebuilt with the open one and its
+// row, and the table laid out.
+// - Over the in-memory fake transport for a station served by 20 lines, so
+//   no network time is counted; the second benchmark also draws at 2x.
+// - Over the application's libcurl transport against bus-sim on loopback,
+//   beside the bare baseline of the same run: libcurl with one reused handle
+//   fetching the same URL and parsing its JSON. The page should cost little
+//   more than the baseline: the network is asked once per cycle.
 #include <benchmark/benchmark.h>
 
+#include "BareJsonFetch.h"
+#include "CurlTransport.h"
 #include "EveryBusInZhanDianPage.h"
 #include "FakeTransport.h"
 #include "HeadlessPageWorld.h"
+#include "LoopbackSim.h"
+#include "ProgressHud.h"
+#include "RealClock.h"
 #include "VirtualClock.h"
 #include "WindowCanvas.h"
 
@@ -98,6 +107,61 @@ void BM_StationRefreshCycleRendered(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StationRefreshCycleRendered)->Unit(benchmark::kMillisecond);
+
+// The station page over libcurl against the simulator, on the real clock,
+// with the station's first line open.
+class LiveStationPageWorld {
+ public:
+  explicit LiveStationPageWorld(const LoopbackSim& sim)
+      : world_(sim.root(), std::make_shared<platform::RealClock>(),
+               [](platform::RunLoop& loop) { return std::make_shared<net::CurlTransport>(loop); }) {
+    page_ = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
+        EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = kSimStation}));
+    world_.show(page_);
+    world_.loop().runUntil([this] { return !page_->infoArray().empty() && !waiting(); }, 5);
+    refresh();
+  }
+
+  // One tick's work, until its reply is applied and the table laid out.
+  bool refresh() {
+    page_->shuaXin("0");
+    const bool applied = world_.loop().runUntil([this] { return !waiting(); }, 5);
+    world_.window().layoutTree();
+    return applied;
+  }
+
+  bool sectionOpen() const { return !page_->infoArray().empty() && page_->infoArray()[0].opened; }
+
+  static constexpr const char* kSimStation = "10004";
+
+ private:
+  // The list request's overlay stays until its reply or failure.
+  bool waiting() const { return page_->view()->viewWithTag(ProgressHud::kTag) != nullptr; }
+
+  HeadlessPageWorld world_;
+  std::shared_ptr<EveryBusInZhanDianPage> page_;
+};
+
+void BM_StationRefreshCycleOverLoopback(benchmark::State& state) {
+  LoopbackSim sim;
+  LiveStationPageWorld world(sim);
+  if (!world.sectionOpen()) state.SkipWithError("the section did not open");
+  for (auto _ : state) {
+    if (!world.refresh()) state.SkipWithError("a refresh got no reply");
+  }
+}
+BENCHMARK(BM_StationRefreshCycleOverLoopback)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same URL fetched with one reused libcurl handle and parsed.
+void BM_StationRefreshBaseline(benchmark::State& state) {
+  LoopbackSim sim;
+  const std::string url = sim.root() + "BusService/Query_ByStationID/?StationID=" + LiveStationPageWorld::kSimStation;
+  BareJsonFetch client;
+  for (auto _ : state) {
+    if (!client.fetch(url).is_array()) state.SkipWithError("the list did not come");
+  }
+}
+BENCHMARK(BM_StationRefreshBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -55,7 +55,7 @@ void DZTXDetailView::setview(const std::optional<StationRouteRecord>& entry, int
     addVehicle(vehicles[1], 110, 150);
     addSeparator(175);
   } else if (vehicles.empty()) {
-    addNoService();
+    addNoVehicleNotice();
   }
   const ui::Rect frame = this->frame();
   setFrame({frame.x(), frame.y(), frame.width(), height});
@@ -82,8 +82,8 @@ void DZTXDetailView::addVehicle(const RealtimeBusRecord& vehicle, double positio
   addSubview(greyLabel({180, busY, 140, 20}, vehicle.ForeCastInfo2, 13));
 }
 
-void DZTXDetailView::addNoService() {
-  auto label = greyLabel({0, 10, 320, 80}, "当日运营已结束", 14);
+void DZTXDetailView::addNoVehicleNotice() {
+  auto label = greyLabel({0, 10, 320, 80}, noVehicleText_, 14);
   label->setTextAlignment(ui::TextAlignment::Center);
   addSubview(label);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DZTXDetailViewDelegate.h"
+#include "NoVehicleNotice.h"
 #include "StationRouteRecord.h"
 #include "ui/View.h"
 
@@ -14,8 +15,9 @@ class Button;
 // The open row of the station page: the line's first and last departures,
 // its next one or two vehicles with the service's forecast texts, and the
 // buttons 到站提醒, 查看路线 and 刷新, which the page carries out. A row
-// built from an empty entry shows "当日运营已结束"; its buttons then act on
-// the line set with setLine, and do nothing when there is none.
+// without vehicles shows the notice the page chose for it (NoVehicleNotice);
+// a row built from an empty entry acts on the line set with setLine, and
+// its buttons do nothing when there is none.
 class DZTXDetailView : public ui::View {
  public:
   static constexpr double kShortHeight = 140;
@@ -30,6 +32,8 @@ class DZTXDetailView : public ui::View {
   void setDelegate(std::weak_ptr<DZTXDetailViewDelegate> delegate) { delegate_ = std::move(delegate); }
   // The section's line, which the buttons act on when the row has no entry.
   void setLine(StationRouteRecord line) { line_ = std::move(line); }
+  // What the row says in place of vehicles when it has none.
+  void setNoVehicleText(std::string text) { noVehicleText_ = std::move(text); }
   // Builds the content for the entry (null for none) and the section index.
   void setview(const std::optional<StationRouteRecord>& entry, int sectionNum);
 
@@ -42,7 +46,7 @@ class DZTXDetailView : public ui::View {
  private:
   void addDepartures();
   void addVehicle(const RealtimeBusRecord& vehicle, double positionY, double busY);
-  void addNoService();
+  void addNoVehicleNotice();
   void addButtons(double height);
   void addSeparator(double y);
   static void takeBusyIndicatorOffWindow();
@@ -51,5 +55,6 @@ class DZTXDetailView : public ui::View {
   bool hasEntry_ = false;
   std::optional<StationRouteRecord> line_;
   std::string sectionStr_;
+  std::string noVehicleText_ = NoVehicleNotice::kNoneComingYet;
   std::weak_ptr<DZTXDetailViewDelegate> delegate_;
 };

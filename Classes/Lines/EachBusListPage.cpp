@@ -6,6 +6,7 @@
 #include "FavouritesAndHistories.h"
 #include "LineSections.h"
 #include "NavigationBars.h"
+#include "NoVehicleNotice.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "QQSectionHeaderView.h"
@@ -183,7 +184,7 @@ void EachBusListPage::buildList() {
     ui::Animation::animate(0.3, [underline, target] { underline->setFrame(target); });
   }
   infoArray_ = LineSections::build(shown, choice.openStation);
-  table_->reloadData();
+  reloadWithOpenRow();
   if (choice.openStation) table_->scrollToRow({*choice.openStation, 0}, ui::TableView::ScrollPosition::Top, false);
 }
 
@@ -245,12 +246,13 @@ void EachBusListPage::mainWeiboThread() {
 void EachBusListPage::realtimeArrived(const Json& reply, const std::string& segmentId) {
   // Counts of the direction the rider has left would be drawn on the other.
   if (segmentId != SegmentID_) return;
+  lineEnded_ = reply.value("IsEnd", Json()) == Json("1");
   auto list = RealtimeStationRecord::listFrom(reply.contains("RStaRealTInfoList")
                                                   ? Value(reply["RStaRealTInfoList"])
                                                   : Value());
   if (list.empty()) return;
   realTimeArray_ = std::move(list);
-  table_->reloadData();
+  reloadWithOpenRow();
 }
 
 // --- Sections ---
@@ -276,7 +278,7 @@ void EachBusListPage::sectionHeaderViewSectionOpened(QQSectionHeaderView& header
   addhud(header);
   closeOpenSections();
   infoArray_[static_cast<std::size_t>(section)].opened = true;
-  table_->reloadData();
+  reloadWithOpenRow();
   table_->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top, false);
 }
 
@@ -317,21 +319,53 @@ void EachBusListPage::closeOpenSections() {
 
 // --- The open row ---
 
-std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPath indexPath) {
-  if (!isSection(indexPath.section)) return SubCateViewController::kShortHeight;
-  requestRow(stationOf(indexPath.section).StationID);
-  return SubCateViewController::heightFor(SubCateViewController::vehiclesIn(rowReply_).size());
+// The open station's request goes before the reload, so that laying the
+// row out only reads its reply.
+void EachBusListPage::reloadWithOpenRow() {
+  if (const auto open = openSection()) requestRow(stationOf(*open).StationID);
+  table_->reloadData();
+}
+
+std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPath) {
+  return SubCateViewController::heightFor(rowVehicles().size());
 }
 
 void EachBusListPage::requestRow(const std::string& stationId) {
-  requests_.send(PageRequests::Request(BusServiceUrls::Query_ByStationID(routeID_, stationId))
-                     .timeout(kRowTimeout)
-                     .expects(PageRequests::Expects::Array)
-                     .blocking()
-                     .silent(),
-                 [this](const Json& reply) { rowReply_ = reply.dump(); },
-                 [this] { rowReply_.clear(); });
-  PublicMethod::setObject(Json(rowReply_), kRowReplyKey);
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::Query_ByStationID(routeID_, stationId))
+          .timeout(kRowTimeout)
+          .expects(PageRequests::Expects::Array)
+          .blocking()
+          .silent(),
+      [this, stationId](const Json& reply) { rowArrived(stationId, reply); },
+      [this, stationId] { rowFailed(stationId); });
+}
+
+void EachBusListPage::rowArrived(const std::string& stationId, const Json& reply) {
+  PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
+  rowStationID_ = stationId;
+  rowEntry_ = StationRouteRecord::firstFrom(Value(reply));
+  rowFailed_ = false;
+}
+
+// A failure is no answer: the row keeps the last good reply of its station,
+// or says the network failed when there is none.
+void EachBusListPage::rowFailed(const std::string& stationId) {
+  PublicMethod::setObject(Json(""), kRowReplyKey);
+  if (rowStationID_ == stationId && !rowFailed_) return;
+  rowStationID_ = stationId;
+  rowEntry_.reset();
+  rowFailed_ = true;
+}
+
+const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles() const {
+  static const std::vector<RealtimeBusRecord> kNone;
+  return rowEntry_ ? rowEntry_->RealtimeInfoList : kNone;
+}
+
+std::string EachBusListPage::noVehicleText() const {
+  if (rowFailed_) return NoVehicleNotice::kNetworkFailed;
+  return NoVehicleNotice::forRow(rowEntry_ ? rowEntry_->FirtLastShiftInfo : "", lineEnded_, secondOfDay_());
 }
 
 std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
@@ -342,7 +376,7 @@ std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& ta
   if (!isSection(indexPath.section)) return cell;
   panel_ = std::make_shared<SubCateViewController>(stationOf(indexPath.section),
                                                    weakSelf(static_cast<SubCateViewControllerDelegate*>(this)),
-                                                   routeID_, rowReply_);
+                                                   routeID_, rowVehicles(), noVehicleText());
   cell->contentView()->addSubview(panel_->view());
   return cell;
 }

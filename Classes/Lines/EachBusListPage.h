@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BeijingTime.h"
 #include "FramedPage.h"
 #include "PageActions.h"
 #include "PageLinks.h"
@@ -14,6 +16,7 @@
 #include "QQSectionHeaderViewDelegate.h"
 #include "RealtimeStationRecord.h"
 #include "RouteDetailRecord.h"
+#include "StationRouteRecord.h"
 #include "SubCateViewControllerDelegate.h"
 #include "ui/RadialMenuDelegate.h"
 #include "ui/TableViewDataSource.h"
@@ -34,10 +37,12 @@ class VehiclePhotoOverlay;
 // headers count the vehicles at and leaving each station from the latest
 // real-time reply, asked again every refresh interval while the page is
 // shown. The open station's row is its station panel, filled from a
-// blocking request for the line at that station each time the row is laid
-// out. A failed refresh keeps what the page shows; a reply for a direction
-// no longer shown is dropped. A popup menu offers the line map, the line's
-// notices, the timetable, sharing, the favourite mark and feedback.
+// blocking request for the line at that station sent before every reload
+// that shows the row; laying the table out only reads that request's
+// reply. A failed refresh keeps what the page shows; a reply for a
+// direction no longer shown is dropped. A popup menu offers the line map,
+// the line's notices, the timetable, sharing, the favourite mark and
+// feedback.
 class EachBusListPage : public FramedPage,
                         public ui::TableViewDataSource,
                         public ui::TableViewDelegate,
@@ -66,6 +71,10 @@ class EachBusListPage : public FramedPage,
 
   EachBusListPage() = default;
   ~EachBusListPage() override;
+
+  // The city's clock (seconds of the day), which tells the station panel
+  // whether the line's last departure at its station has passed.
+  void setClock(std::function<int()> secondOfDay) { secondOfDay_ = std::move(secondOfDay); }
 
   void setRouteID(const std::string& routeId) { routeID_ = routeId; }
   void setShowid(const std::string& showId) { showid_ = showId; }
@@ -143,7 +152,12 @@ class EachBusListPage : public FramedPage,
   // The open row.
   void addhud(const QQSectionHeaderView& header);
   void closeOpenSections();
+  void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
+  void rowArrived(const std::string& stationId, const Json& reply);
+  void rowFailed(const std::string& stationId);
+  const std::vector<RealtimeBusRecord>& rowVehicles() const;
+  std::string noVehicleText() const;
   bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }
   LineStationRecord stationOf(int section) const;
 
@@ -165,8 +179,14 @@ class EachBusListPage : public FramedPage,
   std::size_t direction_ = 0;
   std::vector<QQList> infoArray_;
   std::vector<RealtimeStationRecord> realTimeArray_;
-  // The open row's latest reply text; empty when its request failed.
-  std::string rowReply_;
+  // The open row's latest good reply: the station it is for and its entry
+  // of the line; rowFailed_ when the row's station has none.
+  std::string rowStationID_;
+  std::optional<StationRouteRecord> rowEntry_;
+  bool rowFailed_ = false;
+  // The line's IsEnd of the latest real-time reply of the shown direction.
+  bool lineEnded_ = false;
+  std::function<int()> secondOfDay_ = BeijingTime::secondOfDayNow;
   std::shared_ptr<SubCateViewController> panel_;
   std::shared_ptr<VehiclePhotoOverlay> photoOverlay_;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};

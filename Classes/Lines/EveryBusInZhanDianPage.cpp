@@ -8,9 +8,11 @@
 #include "DZTXDetailView.h"
 #include "DZZPSectionHeaderView.h"
 #include "NavigationBars.h"
-#include "RealtimeRefreshInterval.h"
+#include "NoVehicleNotice.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
+#include "RealtimeRefreshInterval.h"
+#include "RecordFields.h"
 #include "StationFavourite.h"
 #include "StationOpenSection.h"
 #include "StationSections.h"
@@ -103,6 +105,8 @@ void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, std::optiona
   stationName_ = entries.front().StationName;
   setTitle(stationName_);
   infoArray_ = StationSections::build(entries, section);
+  // The open row's own request would ask for this very reply again.
+  if (const auto open = openSection()) keepRowReply(reply, entries, *open);
   table_->reloadData();
 }
 
@@ -134,6 +138,7 @@ void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderVie
   addhud(header);
   closeOpenSections();
   infoArray_[static_cast<std::size_t>(section)].opened = true;
+  requestOpenRow(section);
   table_->reloadData();
   table_->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top, false);
   StationOpenSection::store(section);
@@ -179,26 +184,28 @@ void EveryBusInZhanDianPage::refreshSectionThread() {
 
 // --- The open row ---
 
-std::optional<double> EveryBusInZhanDianPage::heightForRow(ui::TableView&, ui::IndexPath indexPath) {
-  return layoutOpenRow(indexPath.section);
+// Layout only reads what the row's last reply left.
+std::optional<double> EveryBusInZhanDianPage::heightForRow(ui::TableView&, ui::IndexPath) { return openRowHeight(); }
+
+double EveryBusInZhanDianPage::openRowHeight() const {
+  return openRowEntry_ ? DZTXDetailView::heightFor(*openRowEntry_) : DZTXDetailView::kShortHeight;
 }
 
 // Asks for the station's lines again, blocking, and keeps the entry of the
 // open section's line for the row.
-double EveryBusInZhanDianPage::layoutOpenRow(int section) {
+void EveryBusInZhanDianPage::requestOpenRow(int section) {
   requests_.send(
       PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kRowTimeout).blocking().silent(),
-      [this, section](const Json& reply) { rowLinesArrived(reply, section); },
+      [this, section](const Json& reply) { keepRowReply(reply, StationRouteRecord::listFrom(reply), section); },
       [this, section] { rowLinesFailed(section); });
-  return openRowEntry_ ? DZTXDetailView::heightFor(*openRowEntry_) : DZTXDetailView::kShortHeight;
 }
 
-void EveryBusInZhanDianPage::rowLinesArrived(const Json& reply, int section) {
+void EveryBusInZhanDianPage::keepRowReply(const Json& reply, const std::vector<StationRouteRecord>& entries,
+                                          int section) {
   PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
   openRowEntry_.reset();
   if (isSection(section))
-    openRowEntry_ = StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)],
-                                              StationRouteRecord::listFrom(reply));
+    openRowEntry_ = StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)], entries);
 }
 
 // A failure is no answer: the row keeps the last good entry of its line,
@@ -213,6 +220,16 @@ void EveryBusInZhanDianPage::rowLinesFailed(int section) {
   openRowEntry_ = listed;
 }
 
+// Without an entry of its own the row goes by the departures its line was
+// listed with.
+std::string EveryBusInZhanDianPage::noVehicleText(int section) const {
+  const std::string shiftInfo =
+      openRowEntry_
+          ? openRowEntry_->FirtLastShiftInfo
+          : RecordFields::text(infoArray_[static_cast<std::size_t>(section)].busInfoArray, "FirtLastShiftInfo");
+  return NoVehicleNotice::forRow(shiftInfo, false, secondOfDay_());
+}
+
 std::optional<int> EveryBusInZhanDianPage::openSection() const {
   for (const QQList& model : infoArray_) {
     if (model.opened) return model.m_nID;
@@ -225,11 +242,12 @@ std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableV
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->contentView()->removeAllSubviews();
-  const double height = openRowEntry_ ? DZTXDetailView::heightFor(*openRowEntry_) : DZTXDetailView::kShortHeight;
-  auto detail = std::make_shared<DZTXDetailView>(ui::Rect{0, 0, ui::Window::kScreenWidth, height});
+  auto detail = std::make_shared<DZTXDetailView>(ui::Rect{0, 0, ui::Window::kScreenWidth, openRowHeight()});
   detail->setDelegate(weakSelf(static_cast<DZTXDetailViewDelegate*>(this)));
-  if (isSection(indexPath.section))
+  if (isSection(indexPath.section)) {
     detail->setLine(StationRouteRecord::from(infoArray_[static_cast<std::size_t>(indexPath.section)].busInfoArray));
+    detail->setNoVehicleText(noVehicleText(indexPath.section));
+  }
   detail->setview(openRowEntry_, indexPath.section);
   cell->contentView()->addSubview(detail);
   return cell;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BeijingTime.h"
 #include "DZTXDetailViewDelegate.h"
 #include "DZZPSectionHeaderViewDelegate.h"
 #include "FramedPage.h"
@@ -28,11 +30,13 @@ class TableView;
 
 // The station page: every line that stops at one station, one folding
 // section per line. The open section shows the line's next vehicles with
-// the service's forecasts (fetched again, blocking, whenever the open row
-// is laid out) and its reminder, line and refresh buttons; while a section
-// is open the page re-requests the station's lines every refresh interval
-// and rebuilds the list with the section the rider has open when the reply
-// comes. A failed reply never replaces what the page shows; while a failed
+// the service's forecasts and its reminder, line and refresh buttons;
+// while a section is open the page re-requests the station's lines every
+// refresh interval and rebuilds the list with the section the rider has
+// open when the reply comes. Opening a section asks for the station's lines
+// again, blocking, for its row; a refresh reply fills the row itself, since
+// it is the same request. Laying the table out only reads what the replies
+// left. A failed reply never replaces what the page shows; while a failed
 // first load leaves the page empty it is tried again every refresh interval
 // and each time the page appears. A popup menu offers the station's
 // notices, sharing, the favourite mark and feedback.
@@ -57,6 +61,9 @@ class EveryBusInZhanDianPage : public FramedPage,
 
   EveryBusInZhanDianPage() = default;
 
+  // The city's clock (seconds of the day), which tells the open row whether
+  // the line's last departure has passed.
+  void setClock(std::function<int()> secondOfDay) { secondOfDay_ = std::move(secondOfDay); }
   void setStationID(const std::string& stationId) { stationID_ = stationId; }
   const std::string& stationID() const { return stationID_; }
   const std::string& stationName() const { return stationName_; }
@@ -109,9 +116,11 @@ class EveryBusInZhanDianPage : public FramedPage,
   void addhud(const DZZPSectionHeaderView& header);
   void closeOpenSections();
   void refreshSectionThread();
-  double layoutOpenRow(int section);
-  void rowLinesArrived(const Json& reply, int section);
+  void requestOpenRow(int section);
+  void keepRowReply(const Json& reply, const std::vector<StationRouteRecord>& entries, int section);
   void rowLinesFailed(int section);
+  double openRowHeight() const;
+  std::string noVehicleText(int section) const;
   // The section the rider has open now, if any.
   std::optional<int> openSection() const;
   bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }
@@ -133,6 +142,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   // The entry the open row shows: from the latest row reply, or the last
   // good one of its line when that reply failed.
   std::optional<StationRouteRecord> openRowEntry_;
+  std::function<int()> secondOfDay_ = BeijingTime::secondOfDayNow;
   // Counts the rider's openings and closings, so that a refresh reply
   // knows whether the choice it was sent for still stands.
   int choices_ = 0;

@@ -12,7 +12,8 @@ std::optional<RouteScheduleRows::Departure> departureAt(const std::vector<std::s
 
 }  // namespace
 
-RouteScheduleRows::RouteScheduleRows(const TimetableRecord& timetable) : twoDirections_(timetable.hasDownDirection()) {
+RouteScheduleRows::RouteScheduleRows(const TimetableRecord& timetable)
+    : twoDirections_(timetable.hasDownDirection() || !timetable.SegdownmList.value.empty()) {
   // A null or absent list holds no departures.
   if (twoDirections_)
     layOutSideBySide(timetable.SegupmList.value, timetable.SegdownmList.value);

@@ -8,7 +8,8 @@
 
 // The timetable laid out in rows of two departures. One rule decides
 // whether the line is shown with one direction or two, for the header and
-// the rows alike: two directions when the reply describes a down direction.
+// the rows alike: two directions when the reply describes a down direction
+// or lists down departures, so that no departure the reply holds is lost.
 // Two directions put the up departures on the left and the down ones on
 // the right, each side numbered from 1; one direction fills the rows two
 // at a time, numbered on.

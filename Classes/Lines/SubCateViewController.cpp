@@ -5,7 +5,6 @@
 #include "FavouritesAndHistories.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
-#include "StationRouteRecord.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -38,21 +37,14 @@ std::shared_ptr<ui::ImageView> icon(ui::Rect frame, const std::string& image) {
 
 SubCateViewController::SubCateViewController(LineStationRecord station,
                                              std::weak_ptr<SubCateViewControllerDelegate> host, std::string routeId,
-                                             std::string responseString)
+                                             std::vector<RealtimeBusRecord> vehicles, std::string noVehicleText)
     : subCates_(std::move(station)),
       host_(std::move(host)),
       routeID_(std::move(routeId)),
-      responseString_(std::move(responseString)) {}
-
-std::vector<RealtimeBusRecord> SubCateViewController::vehiclesIn(const std::string& responseString) {
-  auto reply = Json::parse(responseString, nullptr, false);
-  if (reply.is_discarded()) return {};
-  auto entry = StationRouteRecord::firstFrom(Value(reply));
-  return entry ? entry->RealtimeInfoList : std::vector<RealtimeBusRecord>{};
-}
+      carArray_(std::move(vehicles)),
+      noVehicleText_(std::move(noVehicleText)) {}
 
 void SubCateViewController::viewDidLoad() {
-  carArray_ = vehiclesIn(responseString_);
   const double height = heightFor(carArray_.size());
   view()->setFrame({0, 0, kWidth, height});
   view()->setBackgroundColor(ui::Color::whiteColor());
@@ -61,7 +53,7 @@ void SubCateViewController::viewDidLoad() {
   view()->addSubview(background);
 
   if (carArray_.empty()) {
-    addNoService();
+    addNoVehicleNotice();
   } else if (carArray_.size() == 1) {
     addVehicle(carArray_[0], 0, kOnlyPhoto);
   } else {
@@ -92,8 +84,8 @@ void SubCateViewController::addVehicle(const RealtimeBusRecord& vehicle, double 
   view()->addSubview(greyLabel({180, top + 60, 140, 20}, vehicle.ForeCastInfo2, 13));
 }
 
-void SubCateViewController::addNoService() {
-  auto label = greyLabel({0, 0, kWidth, 80}, "当日运营已结束", 14);
+void SubCateViewController::addNoVehicleNotice() {
+  auto label = greyLabel({0, 0, kWidth, 80}, noVehicleText_, 14);
   label->setTextAlignment(ui::TextAlignment::Center);
   view()->addSubview(label);
 }

@@ -18,7 +18,8 @@ class Button;
 // vehicles at the station (from the page's latest reply for that line and
 // station), a photo button per vehicle, and five buttons: the station page,
 // the favourite mark of this line and station, refresh, the arrival
-// reminder and the nearby search. The page embeds the panel's view in its
+// reminder and the nearby search. Without vehicles it shows the notice the
+// page chose (NoVehicleNotice). The page embeds the panel's view in its
 // row and builds a new panel at every layout of the row.
 class SubCateViewController : public ui::ViewController, public SXViewDelegate {
  public:
@@ -38,11 +39,8 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   };
 
   SubCateViewController(LineStationRecord station, std::weak_ptr<SubCateViewControllerDelegate> host,
-                        std::string routeId, std::string responseString);
+                        std::string routeId, std::vector<RealtimeBusRecord> vehicles, std::string noVehicleText);
 
-  // The next vehicles in a reply of the line-at-station request; none when
-  // the text is empty or not such a reply.
-  static std::vector<RealtimeBusRecord> vehiclesIn(const std::string& responseString);
   static double heightFor(std::size_t vehicles) { return vehicles == 2 ? kTallHeight : kShortHeight; }
 
   const std::vector<RealtimeBusRecord>& carArray() const { return carArray_; }
@@ -58,7 +56,7 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
 
  private:
   void addVehicle(const RealtimeBusRecord& vehicle, double top, int photoTag);
-  void addNoService();
+  void addNoVehicleNotice();
   void addButtons(double height);
   void toggleFavourite(ui::Button& button);
   void showReminderImages();
@@ -66,6 +64,6 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   LineStationRecord subCates_;
   std::weak_ptr<SubCateViewControllerDelegate> host_;
   std::string routeID_;
-  std::string responseString_;
   std::vector<RealtimeBusRecord> carArray_;
+  std::string noVehicleText_;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "BeijingTime.h"
+
 namespace {
 
 std::string captioned(const char* caption, const NullableField<std::string>& field) {
@@ -24,14 +26,8 @@ std::string VehicleStateTexts::markerTitle(const BusStateRecord& state) {
 }
 
 std::string VehicleStateTexts::refreshTime(std::chrono::system_clock::time_point now) {
-  // Beijing keeps UTC+8 all year, so the clock is worked out from UTC
-  // rather than through the machine's zone.
-  constexpr long long kBeijingOffset = 8 * 3600;
-  constexpr long long kDay = 24 * 3600;
-  const long long utc = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
-  const long long secondOfDay = ((utc + kBeijingOffset) % kDay + kDay) % kDay;
+  const int secondOfDay = BeijingTime::secondOfDay(now);
   char clock[16];
-  std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", secondOfDay / 3600, secondOfDay / 60 % 60,
-                secondOfDay % 60);
+  std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60);
   return std::string("   刷新时间:") + clock;
 }

@@ -8,7 +8,7 @@
 
 // What the single-vehicle page writes from a vehicle's state: the six lines
 // of its information panel, the marker's title and the refresh time, which
-// is Beijing time (UTC+8, no daylight saving) whatever zone the machine is in.
+// is Beijing time (BeijingTime) whatever zone the machine is in.
 class VehicleStateTexts {
  public:
   static constexpr const char* kNoInformation = "暂无信息";

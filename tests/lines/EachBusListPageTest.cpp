@@ -72,10 +72,12 @@ Json vehicle(int number) {
           {"ForeCastInfo2", "约3分钟"}, {"BusID", "B" + std::to_string(number)}, {"StationID", kSharedStation}};
 }
 
-Json lineAtStation(int vehicles) {
+Json lineAtStation(int vehicles, const std::string& shiftInfo = "") {
   Json list = Json::array();
   for (int index = 0; index < vehicles; ++index) list.push_back(vehicle(index));
-  return Json::array({{{"RouteID", kRoute}, {"RouteName", "7路"}, {"RealtimeInfoList", list}}});
+  Json entry{{"RouteID", kRoute}, {"RouteName", "7路"}, {"RealtimeInfoList", list}};
+  if (!shiftInfo.empty()) entry["FirtLastShiftInfo"] = shiftInfo;
+  return Json::array({entry});
 }
 
 class OpenedPage : public ui::ViewController {
@@ -111,10 +113,11 @@ class EachBusListPageTest : public LinesFixture {
     return serviceUrl("Query_ByStationID/?RouteID=7&StationID=" + stationId);
   }
 
-  std::shared_ptr<EachBusListPage> open(EachBusListPageLink link = {}) {
+  std::shared_ptr<EachBusListPage> open(EachBusListPageLink link = {}, int secondOfDay = 12 * 3600) {
     if (link.RouteID.empty()) link.RouteID = kRoute;
     if (link.title.empty()) link.title = "7路";
     auto page = std::dynamic_pointer_cast<EachBusListPage>(EachBusListPage::make(link));
+    page->setClock([secondOfDay] { return secondOfDay; });
     navigation->pushViewController(page, false);
     loop().runDue();
     return page;
@@ -262,10 +265,68 @@ TEST_F(EachBusListPageTest, TheOpenRowIsAsHighAsItsVehiclesNeedAndItsPanelShowsT
       const bool expected = std::find(c.photoTags.begin(), c.photoTags.end(), tag) != c.photoTags.end();
       EXPECT_EQ(static_cast<bool>(panel->view()->viewWithTag(tag)), expected) << tag;
     }
-    EXPECT_EQ(driver.isTextShown("当日运营已结束"), c.vehicles == 0);
+    EXPECT_EQ(driver.isTextShown("暂无来车"), c.vehicles == 0);
+    EXPECT_FALSE(driver.isTextShown("当日运营已结束"));
     EXPECT_FALSE(window->viewWithTag(ProgressHud::kTag));
     navigation->popViewController(false);
   }
+}
+
+TEST_F(EachBusListPageTest, APanelWithoutVehiclesSaysServiceHasEndedOnlyWhenItHas) {
+  struct Case {
+    const char* name;
+    const char* isEnd;
+    int hour;
+    bool rowFails;
+    const char* shown;
+  };
+  const Case cases[] = {
+      // The last bus has just passed in the morning of a line that runs until evening.
+      {"within service hours", "0", 8, false, "暂无来车"},
+      {"the line says it has ended", "1", 8, false, "当日运营已结束"},
+      {"past the station's last departure", "0", 22, false, "当日运营已结束"},
+      {"no reply for the station", "0", 8, true, "网络连接不畅"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transport().reply(realtimeUrl(kUpSegment), realtime("102", 1, 0, "0", c.isEnd).dump());
+    if (c.rowFails)
+      transport().fail(rowUrl("102"));
+    else
+      transport().reply(rowUrl("102"), lineAtStation(0, "首班06:10 末班21:49").dump());
+    auto page = open({.Showid = "102"}, c.hour * 3600);
+    ASSERT_TRUE(page->panel());
+    for (const char* text : {"暂无来车", "当日运营已结束", "网络连接不畅"})
+      EXPECT_EQ(driver.isTextShown(text), std::string(text) == c.shown) << text;
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(EachBusListPageTest, AFailedRowRequestKeepsTheStationsLastGoodVehicles) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  transport().reply(rowUrl("102"), lineAtStation(2).dump());
+  auto page = open({.Showid = "102"});
+  transport().fail(rowUrl("102"));
+  advance(5);
+  ASSERT_TRUE(page->panel());
+  EXPECT_EQ(page->panel()->carArray().size(), 2u);
+  EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 220);
+  EXPECT_TRUE(driver.isTextShown("苏A-1"));
+  EXPECT_EQ(PublicMethod::getObjectForKey(EachBusListPage::kRowReplyKey), Json(""));
+}
+
+TEST_F(EachBusListPageTest, LayingTheTableOutAsksTheNetworkForNothing) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  auto page = open({.Showid = "102"});
+  transport().clearRecord();
+  page->table()->reloadData();
+  page->table()->setContentOffset({0, 20});
+  window->layoutTree();
+  EXPECT_TRUE(transport().requests().empty());
+  // A tick asks for the counts, then once for the open station.
+  advance(5);
+  EXPECT_EQ(transport().requestedUrlsContaining("Query_ByRouteID").size(), 1u);
+  EXPECT_EQ(transport().requestedUrlsContaining(rowUrl("102")).size(), 1u);
 }
 
 TEST_F(EachBusListPageTest, HeadersCountTheVehiclesAtAndLeavingTheirStationWithLastVehicleMarks) {

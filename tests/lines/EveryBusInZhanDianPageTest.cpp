@@ -32,7 +32,8 @@ Json vehicle(int number) {
 }
 
 // A line serving the station, heading to `direction`, with `vehicles` vehicles on the way.
-Json line(const std::string& routeId, const std::string& direction, int vehicles = 1) {
+Json line(const std::string& routeId, const std::string& direction, int vehicles = 1,
+          const std::string& shiftInfo = "首班 06:00") {
   Json list = Json::array();
   for (int index = 0; index < vehicles; ++index) list.push_back(vehicle(index));
   return {{"RouteID", routeId},
@@ -40,7 +41,7 @@ Json line(const std::string& routeId, const std::string& direction, int vehicles
           {"StationID", kStation},
           {"StationName", "鼓楼"},
           {"EndStaInfo", "开往" + direction},
-          {"FirtLastShiftInfo", "首班 06:00"},
+          {"FirtLastShiftInfo", shiftInfo},
           {"FirtLastShiftInfo2", nullptr},
           {"RealtimeInfoList", list}};
 }
@@ -85,9 +86,10 @@ class EveryBusInZhanDianPageTest : public LinesFixture {
   void answerLines(const Json& lines) { transport().reply(linesUrl(), lines.dump()); }
   void answerStation(const Json& station) { transport().reply(stationUrl(), station.dump()); }
 
-  std::shared_ptr<EveryBusInZhanDianPage> open(const std::string& title = "鼓楼站") {
+  std::shared_ptr<EveryBusInZhanDianPage> open(const std::string& title = "鼓楼站", int secondOfDay = 12 * 3600) {
     auto page = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
         EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = kStation, .title = title}));
+    page->setClock([secondOfDay] { return secondOfDay; });
     navigation->pushViewController(page, false);
     loop().runDue();
     return page;
@@ -234,7 +236,7 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHa
   }
 }
 
-TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedOneOpensSectionOneWithItsRowHeightFromTheBlockingReply) {
+TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedOneOpensSectionOneWithItsRowFromTheSameReply) {
   for (const int vehicles : {2, 1, 0}) {
     SCOPED_TRACE(std::to_string(vehicles) + " vehicles");
     answerLines(threeLines(vehicles));
@@ -244,7 +246,7 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedOneOpensSectionOneWithItsRowHei
     loop().runDue();
     EXPECT_EQ(openSections(*page), std::vector<int>{1});
     EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), vehicles == 2 ? 220 : 140);
-    EXPECT_EQ(lineRequests(), 2u);  // the tagged list request, then the blocking row request
+    EXPECT_EQ(lineRequests(), 1u);  // the tagged list request alone: its reply is the row's too
     auto row = openRow(*page, 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->eachDictInfo().RouteID, "34");
@@ -263,6 +265,44 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedBeyondTheListOpensNothingAndKee
   EXPECT_TRUE(openSections(*page).empty());
   EXPECT_EQ(lineRequests(), 1u);
   EXPECT_EQ(StationOpenSection::stored(), "5");
+}
+
+TEST_F(EveryBusInZhanDianPageTest, LayingTheTableOutAsksTheNetworkForNothing) {
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  transport().clearRecord();
+  page->table()->reloadData();
+  page->table()->setContentOffset({0, 20});
+  window->layoutTree();
+  EXPECT_EQ(lineRequests(), 0u);
+  ASSERT_TRUE(openRow(*page, 1));
+  EXPECT_EQ(openRow(*page, 1)->eachDictInfo().RouteID, "34");
+}
+
+TEST_F(EveryBusInZhanDianPageTest, ARowWithoutVehiclesSaysServiceHasEndedOnlyPastItsLastDeparture) {
+  struct Case {
+    const char* shiftInfo;
+    int hour;
+    const char* shown;
+    const char* notShown;
+  };
+  // The last bus has just passed in the morning of a line that runs until evening.
+  const Case cases[] = {{"首班06:00 末班21:49", 8, "暂无来车", "当日运营已结束"},
+                        {"首班06:00 末班21:49", 22, "当日运营已结束", "暂无来车"},
+                        {"首班 06:00", 23, "暂无来车", "当日运营已结束"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shiftInfo) + " at " + std::to_string(c.hour));
+    answerLines(Json::array({line("12", "火车站", 0, c.shiftInfo)}));
+    auto page = open("鼓楼站", c.hour * 3600);
+    ASSERT_TRUE(driver.tapSectionHeader(0));
+    EXPECT_TRUE(driver.isTextShown(c.shown));
+    EXPECT_FALSE(driver.isTextShown(c.notShown));
+    // A refresh reply draws the row the same way.
+    page->shuaXin("0");
+    loop().runDue();
+    EXPECT_TRUE(driver.isTextShown(c.shown));
+    navigation->popViewController(false);
+  }
 }
 
 TEST_F(EveryBusInZhanDianPageTest, OpeningSectionTwoClosesSectionZeroAndScrollsItToTheTop) {
@@ -343,7 +383,7 @@ TEST_F(EveryBusInZhanDianPageTest, TheOpenRowShowsTheEntryOfItsOwnLineWhateverIt
   answerLines(Json::array({line("56", "夫子庙", 0)}));
   ASSERT_TRUE(driver.tapSectionHeader(0));
   EXPECT_EQ(page->table()->rectForRow({0, 0}).height(), 140);
-  EXPECT_TRUE(driver.isTextShown("当日运营已结束"));
+  EXPECT_TRUE(driver.isTextShown("暂无来车"));
   // A reply without the line still leaves the buttons acting on the section's line.
   ASSERT_TRUE(driver.tapText("查看路线"));
   ASSERT_TRUE(topOpened());
@@ -375,11 +415,11 @@ TEST_F(EveryBusInZhanDianPageTest, AnOpenSectionRefreshesEveryIntervalAndClosing
   advance(4.9);
   EXPECT_EQ(lineRequests(), 0u);
   advance(0.1);
-  ASSERT_EQ(lineRequests(), 2u);
+  ASSERT_EQ(lineRequests(), 1u);
   EXPECT_EQ(transport().requests()[0].timeoutSeconds, 5);
   EXPECT_EQ(openSections(*page), std::vector<int>{1});
   advance(10);
-  EXPECT_EQ(lineRequests(), 6u);
+  EXPECT_EQ(lineRequests(), 3u);
 
   ASSERT_TRUE(driver.tapSectionHeader(1));
   EXPECT_EQ(StationOpenSection::stored(), std::nullopt);
@@ -401,10 +441,10 @@ TEST_F(EveryBusInZhanDianPageTest, LeavingPausesTheRefreshAndReturningRefreshesA
 
   navigation->popViewController(false);
   loop().runDue();
-  EXPECT_EQ(lineRequests(), 2u);
+  EXPECT_EQ(lineRequests(), 1u);
   EXPECT_EQ(openSections(*page), std::vector<int>{0});
   advance(5);
-  EXPECT_EQ(lineRequests(), 4u);
+  EXPECT_EQ(lineRequests(), 2u);
 }
 
 TEST_F(EveryBusInZhanDianPageTest, StationPagesShareTheOpenSectionValue) {

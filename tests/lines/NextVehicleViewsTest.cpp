@@ -54,10 +54,14 @@ struct RowActions : DZTXDetailViewDelegate, DZZPSectionHeaderViewDelegate {
 
 class NextVehicleViewsTest : public LinesFixture {
  protected:
+  // What the page chose for a row without vehicles.
+  static constexpr const char* kNotice = "暂无来车";
+
   // A row built as the station page builds it, shown on the window.
   std::shared_ptr<DZTXDetailView> row(const std::optional<Json>& json, int section = 2) {
     auto view = std::make_shared<DZTXDetailView>(ui::Rect{0, 100, 320, 140});
     view->setDelegate(actions);
+    view->setNoVehicleText(kNotice);
     window->addSubview(view);
     view->setview(json ? std::optional(StationRouteRecord::from(*json)) : std::nullopt, section);
     return view;
@@ -96,7 +100,7 @@ TEST_F(NextVehicleViewsTest, TheRowIsLaidOutByTheNumberOfVehicles) {
     double height;
     double firstPositionY;  // -1: no vehicle drawn
     double buttonsY;
-    bool noServiceText;
+    bool noticeShown;
   };
   const Case cases[] = {
       {0, 140, -1, 104, true}, {1, 140, 40, 104, false}, {2, 220, 30, 184, false}, {3, 140, -1, 104, false}};
@@ -114,7 +118,7 @@ TEST_F(NextVehicleViewsTest, TheRowIsLaidOutByTheNumberOfVehicles) {
       EXPECT_EQ(labelFrame(*view, "苏A-000"), (ui::Rect{50, 70, 100, 20}));
       EXPECT_EQ(labelFrame(*view, "约3分钟").value_or(ui::Rect{}).y(), 70);
     }
-    EXPECT_EQ(labelFrame(*view, "当日运营已结束").has_value(), c.noServiceText);
+    EXPECT_EQ(labelFrame(*view, kNotice).has_value(), c.noticeShown);
     for (const auto& [title, x] : {std::pair{"到站提醒", 10.0}, {"查看路线", 110.0}, {"刷新", 210.0}}) {
       auto shown = button(*view, title);
       ASSERT_TRUE(shown) << title;
@@ -133,7 +137,7 @@ TEST_F(NextVehicleViewsTest, TheSecondVehicleSitsBelowASeparator) {
   const auto separators = imageFrames(*view, "detail_line.png");
   EXPECT_NE(std::find(separators.begin(), separators.end(), ui::Rect{0, 175, 250, 2}), separators.end());
   EXPECT_EQ(separators.size(), 3u);
-  EXPECT_EQ(labelFrame(*view, "当日运营已结束"), std::nullopt);
+  EXPECT_EQ(labelFrame(*view, kNotice), std::nullopt);
 }
 
 TEST_F(NextVehicleViewsTest, TheDeparturesShowOneOrBothTexts) {
@@ -147,10 +151,10 @@ TEST_F(NextVehicleViewsTest, TheDeparturesShowOneOrBothTexts) {
   EXPECT_TRUE(labelFrame(*row(missingSecond), "首班 06:00" + std::string(19, ' ')));
 }
 
-TEST_F(NextVehicleViewsTest, AnEmptyEntryShowsTheEndOfServiceAndItsButtonsDoNothing) {
+TEST_F(NextVehicleViewsTest, AnEmptyEntryShowsThePagesNoticeAndItsButtonsDoNothing) {
   auto view = row(std::nullopt);
   EXPECT_EQ(view->frame().height(), DZTXDetailView::kShortHeight);
-  EXPECT_EQ(labelFrame(*view, "当日运营已结束"), (ui::Rect{0, 10, 320, 80}));
+  EXPECT_EQ(labelFrame(*view, kNotice), (ui::Rect{0, 10, 320, 80}));
   for (const char* title : {"到站提醒", "查看路线", "刷新"}) ASSERT_TRUE(driver.tapText(title));
   EXPECT_TRUE(actions->calls.empty());
 }

@@ -133,8 +133,8 @@ TEST_F(RouteSchedulePageTest, TheLineReachesItsUrlThroughTheSingleValueEscape) {
   EXPECT_EQ(transport().requests()[0].url, serviceUrl("Query_LinemomentNP/?RouteID=3%204%26RouteID%3D9%23"));
 }
 
-// One rule for the header and the rows: two directions exactly when the
-// reply describes a down direction.
+// One rule for the header and the rows: two directions when the reply
+// describes a down direction or lists down departures.
 TEST_F(RouteSchedulePageTest, TimetablesOfOneAndOfTwoDirections) {
   struct Case {
     const char* name;
@@ -158,8 +158,8 @@ TEST_F(RouteSchedulePageTest, TimetablesOfOneAndOfTwoDirections) {
        {"1 06:00|", "2 06:20|", "3 06:40|"}},
       {"down departures without a down description",
        departuresWithoutDescription,
-       {"环线"},
-       {"1 06:00|2 06:30", "3 07:00|4 07:30", "5 08:00|"}},
+       {"环线", ""},
+       {"1 06:00|1 09:00", "2 06:30|", "3 07:00|", "4 07:30|", "5 08:00|"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,8 +32,9 @@ std::vector<Row> rowsOf(const RouteScheduleRows& rows) {
 
 std::optional<Departure> at(int number, const std::string& time) { return Departure{number, time}; }
 
-// The header and the rows follow one rule: two directions exactly when the
-// reply describes a down direction, whatever the down list holds.
+// The header and the rows follow one rule: two directions when the reply
+// describes a down direction or lists down departures, so that every
+// departure the reply holds is shown.
 TEST(RouteScheduleRowsTest, OneOrTwoDirectionsLaidOutInRows) {
   struct Case {
     const char* name;
@@ -44,6 +45,11 @@ TEST(RouteScheduleRowsTest, OneOrTwoDirectionsLaidOutInRows) {
   const Json up5 = departures(timesFrom(6, 5));
   const Json up3 = departures(timesFrom(6, 3));
   const Json down5 = departures(timesFrom(16, 5));
+  const std::vector<Row> up3Down5 = {{at(1, "6:00"), at(1, "16:00")},
+                                     {at(2, "7:00"), at(2, "17:00")},
+                                     {at(3, "8:00"), at(3, "18:00")},
+                                     {std::nullopt, at(4, "19:00")},
+                                     {std::nullopt, at(5, "20:00")}};
   const std::vector<Case> cases = {
       {"five up departures, no down direction",
        {{"SegmomentUpDescript", "环线"}, {"SegupmList", up5}},
@@ -52,11 +58,7 @@ TEST(RouteScheduleRowsTest, OneOrTwoDirectionsLaidOutInRows) {
       {"three up and five down",
        {{"SegupmList", up3}, {"SegmomentDownDescript", "开往火车站"}, {"SegdownmList", down5}},
        true,
-       {{at(1, "6:00"), at(1, "16:00")},
-        {at(2, "7:00"), at(2, "17:00")},
-        {at(3, "8:00"), at(3, "18:00")},
-        {std::nullopt, at(4, "19:00")},
-        {std::nullopt, at(5, "20:00")}}},
+       up3Down5},
       {"down list and description the JSON null",
        {{"SegupmList", up3}, {"SegmomentDownDescript", nullptr}, {"SegdownmList", nullptr}},
        false,
@@ -71,8 +73,12 @@ TEST(RouteScheduleRowsTest, OneOrTwoDirectionsLaidOutInRows) {
        {{at(1, "6:00"), std::nullopt}}},
       {"down departures without a down description",
        {{"SegupmList", up3}, {"SegmomentDownDescript", nullptr}, {"SegdownmList", down5}},
-       false,
-       {{at(1, "6:00"), at(2, "7:00")}, {at(3, "8:00"), std::nullopt}}},
+       true,
+       up3Down5},
+      {"down departures and no down description at all",
+       {{"SegupmList", nullptr}, {"SegdownmList", departures({"16:00"})}},
+       true,
+       {{std::nullopt, at(1, "16:00")}}},
       {"no up departures under two directions",
        {{"SegupmList", nullptr}, {"SegmomentDownDescript", "开往火车站"}, {"SegdownmList", departures({"16:00"})}},
        true,

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BeijingTime.h"
 #include "HeadlessAppRun.h"
+#include "NoVehicleNotice.h"
 #include "ProgressHud.h"
 #include "ReplyReader.h"
 
@@ -68,9 +70,14 @@ TEST_P(StationBadNetworkIntegrationTest, NeverShowsAFalseRowSetsTheReminderAndLe
     std::vector<int> tags;
     collect(readDump(app.shots() / name), texts, tags);
     ASSERT_FALSE(texts.empty());
-    for (const std::string& text : texts) {
-      EXPECT_NE(text, "暂无该站点公交信息");
-      EXPECT_NE(text, "当日运营已结束");
+    for (const std::string& text : texts) EXPECT_NE(text, "暂无该站点公交信息");
+    // A failed request never says the service has ended: only a row whose
+    // last departure has passed on the city's clock does.
+    if (std::find(texts.begin(), texts.end(), "当日运营已结束") != texts.end()) {
+      const auto departures = std::find_if(
+          texts.begin(), texts.end(), [](const std::string& text) { return text.find("末班") != std::string::npos; });
+      ASSERT_NE(departures, texts.end());
+      EXPECT_TRUE(NoVehicleNotice::isPastLastDeparture(*departures, BeijingTime::secondOfDayNow())) << *departures;
     }
     const bool rowShown = std::find(texts.begin(), texts.end(), "到站提醒") != texts.end();
     const bool overlayShown = std::find(tags.begin(), tags.end(), ProgressHud::kTag) != tags.end();

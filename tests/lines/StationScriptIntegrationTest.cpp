@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BeijingTime.h"
 #include "HeadlessAppRun.h"
 #include "KeyValueStore.h"
 #include "TestEnvironment.h"
@@ -57,7 +58,7 @@ TEST_F(StationScriptIntegrationTest, TheRunnerOpensAStationRefreshesALineAndIsRe
   const auto lineRequests = std::count_if(requests.begin(), requests.end(), [](const std::string& target) {
     return target.find("Query_ByStationID/?StationID=10004") != std::string::npos;
   });
-  EXPECT_GE(lineRequests, 4) << "the first list, the opened row, and at least one refresh with its row";
+  EXPECT_GE(lineRequests, 3) << "the first list, the opened row, and at least one refresh, which fills the row too";
   const auto polls = std::count_if(requests.begin(), requests.end(), [](const std::string& target) {
     return target.find("Require_BusPosition/?RouteID=1001&StationID=10004&PreStaNum=5&Busselfid=") != std::string::npos;
   });
@@ -65,6 +66,41 @@ TEST_F(StationScriptIntegrationTest, TheRunnerOpensAStationRefreshesALineAndIsRe
 
   store::KeyValueStore store((app_.dataFolder() / store::KeyValueStore::kFileName).string());
   EXPECT_FALSE(store.get("Alert"));
+}
+
+// Two lines without a vehicle on the way: one runs until the end of the
+// day, the other's last departure was ten minutes ago on the city's clock.
+TEST_F(StationScriptIntegrationTest, ALineWithoutVehiclesSaysServiceHasEndedOnlyPastItsLastDeparture) {
+  const int minute = BeijingTime::secondOfDayNow() / 60;
+  if (minute < 20 || minute > 23 * 60 + 50) GTEST_SKIP() << "too close to midnight in Beijing";
+  const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+  const std::string lastDeparture = twoDigits((minute - 10) / 60) + ":" + twoDigits((minute - 10) % 60);
+  const auto line = [](const std::string& routeId, const std::string& shiftInfo) {
+    return Json{{"RouteID", routeId},
+                {"RouteName", routeId + "路"},
+                {"StationID", "10004"},
+                {"StationName", "文昌商城"},
+                {"EndStaInfo", "开往 " + routeId},
+                {"FirtLastShiftInfo", shiftInfo},
+                {"FirtLastShiftInfo2", nullptr},
+                {"RealtimeInfoList", Json::array()}};
+  };
+  app_.fixReply(
+      "Query_ByStationID",
+      Json::array({line("1001", "首班00:00 末班23:59"), line("1002", "首班00:00 末班" + lastDeparture)}).dump());
+  const HeadlessAppRun::Result run = app_.run(
+      "wait 3\n"
+      "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
+      "wait 1\n"
+      "header section=0\n"
+      "expect text=\"暂无来车\"\n"
+      "expect-not text=\"当日运营已结束\"\n"
+      "shot coming.png\n"
+      "header section=1\n"
+      "expect text=\"当日运营已结束\"\n"
+      "expect-not text=\"暂无来车\"\n"
+      "shot ended.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
 }  // namespace
