@@ -42,7 +42,6 @@ std::string windowTitle() {
 
 DesktopSession::DesktopSession(std::optional<int> scale)
     : screen_(windowTitle(), scale), events_([this](const SDL_Event& event) { handle(event); }) {
-  sound::AudioOutput::setBackend(SdlAudioBackend::openForWindow());
   sound::SoundLog::shared().setVibrationObserver([this] { shake_.start(platform::RunLoop::main().now()); });
 }
 
@@ -62,6 +61,9 @@ void DesktopSession::show() {
   platform::BlockingWait::setHook([this] { drawWhileWaiting(); });
   frameTimer_ = platform::Timer::scheduled(loop, kFrameInterval, true, [this](platform::Timer&) { frame(); });
   frame();
+  // Finding the audio device can take a while (its driver probes the
+  // system), so the first frame goes first; nothing sounds before it.
+  sound::AudioOutput::setBackend(SdlAudioBackend::openForWindow());
 }
 
 int DesktopSession::run() {
@@ -165,7 +167,6 @@ void DesktopSession::handlePositionKey(int key) {
 }
 
 void DesktopSession::frame() {
-  handleHeldEvents();
   urlNotice_.follow(ui::Application::shared());
   drawIfChanged(true);
 }
@@ -195,19 +196,11 @@ void DesktopSession::drawIfChanged(bool layOut) {
 }
 
 void DesktopSession::drawWhileWaiting() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) held_.push_back(event);
-    // Dropped like other input, but the name SDL made for it is ours to free.
-    if (event.type == SDL_DROPFILE) SDL_free(event.drop.file);
-  }
+  // Fetched from the system so that the window stays responsive, but left
+  // in SDL's queue: the event source hands them out after the wait, in the
+  // order they came and before anything newer, to the screen as it is then.
+  SDL_PumpEvents();
   drawIfChanged(false);
-}
-
-void DesktopSession::handleHeldEvents() {
-  auto held = std::move(held_);
-  held_.clear();
-  for (const SDL_Event& event : held) handle(event);
 }
 
 void DesktopSession::followFirstResponder() {

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 union SDL_Event;
 
@@ -22,10 +21,10 @@ class Timer;
 // text into the field being edited). The screen is looked at every frame
 // and drawn only when something changed (input, a view, the tree) or a
 // view moves with the clock (a spinner, a marquee, a shake). While a
-// blocking request waits, frames go on being drawn; input that arrives
-// then is dropped, because it was aimed at a screen about to change under
-// it, and window events (closing, minimising) are held and handled after
-// the request. Tones play on the computer's audio output when it has one;
+// blocking request waits, frames go on being drawn and every event that
+// arrives (taps, keys, drags, closing the window) waits in SDL's queue; it
+// is handled after the request, in order, on what is then on screen, as a
+// phone queues the touches made while its main thread is busy. Tones play on the computer's audio output when it has one;
 // a vibration shakes the screen. A picture dropped on the window goes to
 // the QR scanner screen, and an address handed to the system to open (a
 // telephone number, a web page) is shown in a banner.
@@ -57,7 +56,6 @@ class DesktopSession {
   void drawIfChanged(bool layOut);
   // The hook of platform::BlockingWait.
   void drawWhileWaiting();
-  void handleHeldEvents();
   void followFirstResponder();
 
   SdlScreen screen_;
@@ -75,6 +73,4 @@ class DesktopSession {
   // The revision of the last whole frame, over which a wait's frames draw.
   std::uint64_t pictureRevision_ = 0;
   double lastDraw_ = 0;
-  // Window events that came while a blocking request waited.
-  std::vector<SDL_Event> held_;
 };

@@ -2,9 +2,15 @@
 // (their annotations, bubbles aside, and the line's course) and 20 vehicles, the
 // centre moved a few points, the window laid out and drawn; the city comes from
 // tiles drawn before. The first draw: the same frame with no tile drawn yet, at
-// the zoom level given.
+// the zoom level given. The soak: the memory the process holds after a minute of
+// panning across the city at zoom 16, against the scene drawn once in the same run
+// (run it alone, `--benchmark_filter=Soak`, so that no other benchmark's memory counts).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -97,6 +103,44 @@ void BM_MapFirstDrawOfTheCity(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapFirstDrawOfTheCity)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory in MB.
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_MapPanSoak(benchmark::State& state) {
+  for (auto _ : state) {
+    MapScene scene(16);
+    WindowCanvas canvas;
+    canvas.draw(*scene.window);
+    const double sceneMegabytes = residentMegabytes();
+    // A minute of dragging at 30 frames a second, 20 points a frame, along a
+    // circle of 2000 points around the line's middle: every frame shows new
+    // parts of the city, and the circle comes back over the old ones.
+    const double perPoint = mapkit::Mercator::mapPointsPerScreenPoint(16);
+    const mapkit::MapPoint middle = scene.map->centerMapPoint();
+    constexpr int kFrames = 60 * 30;
+    constexpr double kRadius = 2000;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const double angle = frame * 20 / kRadius;
+      scene.map->setCenterMapPoint({middle.x + kRadius * std::cos(angle) * perPoint,
+                                    middle.y + kRadius * std::sin(angle) * perPoint});
+      canvas.draw(*scene.window);
+    }
+    const double pannedMegabytes = residentMegabytes();
+    state.counters["scene_MB"] = sceneMegabytes;
+    state.counters["panned_MB"] = pannedMegabytes;
+    state.counters["ratio"] = pannedMegabytes / sceneMegabytes;
+    state.counters["tiles_kept"] = static_cast<double>(scene.map->tileCache()->size());
+    state.counters["tiles_drawn"] = scene.map->tileCache()->drawnCount();
+  }
+}
+BENCHMARK(BM_MapPanSoak)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -27,7 +27,14 @@ constexpr double kIdleSlice = 0.05;
 RunLoop::RunLoop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
 RunLoop::~RunLoop() {
-  for (auto& [key, entry] : queue_) {
+  // A waiting task may hold the last reference to something whose destructor
+  // reaches this loop (a player kept until its tone ends cancels its finish
+  // call): the entries are taken out first, so that it finds the loop whole
+  // and empty, and are destroyed here, before the loop's members.
+  auto queue = std::move(queue_);
+  queue_.clear();
+  calls_.clear();
+  for (auto& [key, entry] : queue) {
     if (entry.timer) {
       entry.timer->valid_ = false;
       entry.timer->armed_ = false;

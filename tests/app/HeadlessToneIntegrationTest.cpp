@@ -43,4 +43,18 @@ TEST_F(HeadlessToneIntegrationTest, QuittingWhileTheReminderToneSoundsEndsCleanl
   EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << run.err;
 }
 
+// The voice dialog plays its end tone as it closes with what the rider said; the
+// script ends there, within a second of the tone.
+TEST_F(HeadlessToneIntegrationTest, EndingRightAfterAVoiceInputEndsCleanly) {
+  const HeadlessAppRun::Result run = app_.run(
+      "wait 3\n"
+      "open BusPage XianLuOrZhanDian=0\n"
+      "tap tag=120\n"
+      "voice \"13路\"\n"
+      "expect sound=\"voice-record-end\"\n");
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("all 5 commands passed"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << run.err;
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include "sound/AudioOutput.h"
 #include "sound/AudioPlayer.h"
 #include "sound/RecordingAudioBackend.h"
+#include "sound/ShortSound.h"
+#include "sound/SoundResources.h"
 #include "sound/WavFile.h"
 #include "ui/Application.h"
 #include "ui/Window.h"
@@ -88,6 +90,19 @@ TEST(AudioPlayerShutdownTest, TheProcessEndsCleanlyWhileATonePlays) {
   // A fresh process, so that the statics are made in the order above.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(endTheProcessWhileATonePlays(), ::testing::ExitedWithCode(0), "");
+}
+
+// A short tone (the voice dialog's end, the scanner's beep) keeps its player on
+// the run loop until it ends; the process ends before that.
+[[noreturn]] void endTheProcessRightAfterAShortTone() {
+  sound::SoundResources::setSearchPath(BUSRIDER_SOURCE_DIR "/Resources/sounds");
+  if (!sound::ShortSound::play("voice-record-end", "wav")) std::exit(2);
+  std::exit(0);
+}
+
+TEST(AudioPlayerShutdownTest, TheProcessEndsCleanlyRightAfterAShortTone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(endTheProcessRightAfterAShortTone(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

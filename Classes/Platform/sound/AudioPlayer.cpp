@@ -16,7 +16,10 @@ std::shared_ptr<AudioPlayer> AudioPlayer::withResource(const std::string& name, 
 
 AudioPlayer::AudioPlayer(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
-AudioPlayer::~AudioPlayer() { stop(); }
+// The pending finish call holds the player weakly and does nothing once it is
+// gone, so it is left to the loop: the player may be freed by the loop's own
+// teardown (the process ending while a kept tone sounds).
+AudioPlayer::~AudioPlayer() { silence(); }
 
 void AudioPlayer::setVolume(double volume) { volume_ = std::clamp(volume, 0.0, 1.0); }
 
@@ -52,6 +55,10 @@ bool AudioPlayer::play() {
 void AudioPlayer::stop() {
   if (finishCall_ != 0) platform::RunLoop::main().cancelCall(finishCall_);
   finishCall_ = 0;
+  silence();
+}
+
+void AudioPlayer::silence() {
   if (playback_ != AudioBackend::kNoPlayback && playingOn_) playingOn_->stop(playback_);
   playback_ = AudioBackend::kNoPlayback;
   playingOn_.reset();

@@ -38,6 +38,9 @@ class AudioPlayer : public std::enable_shared_from_this<AudioPlayer> {
   void setDidFinishPlaying(std::function<void()> callback) { didFinish_ = std::move(callback); }
 
  private:
+  // Stops the sound on its device, leaving the run loop alone.
+  void silence();
+
   std::string name_;
   std::string path_;
   double volume_ = 1;
