@@ -301,8 +301,30 @@ void NearByBuildingPage::mapViewTap() {
   lookUp(mapTapPos_);
 }
 
+// A new point supersedes the address still being tried for the last one.
 void NearByBuildingPage::lookUp(Coordinate2D point) {
-  platform::Console::log(geocodesearch_->reverseGeoCode(point) ? kSentLine : kRefusedLine);
+  lookedUp_ = point;
+  addressRetries_ = 0;
+  ++lookUpSerial_;
+  askAddress();
+}
+
+void NearByBuildingPage::askAddress() {
+  platform::Console::log(geocodesearch_->reverseGeoCode(lookedUp_) ? kSentLine : kRefusedLine);
+}
+
+// The point is known even when its address is not: the panel names it by
+// its coordinates while the address is asked again a few times.
+void NearByBuildingPage::addressFailed() {
+  detailInfoView_->setHidden(false);
+  markPoint(lookedUp_, CoordinateText::degrees(lookedUp_.longitude) + ", " + CoordinateText::degrees(lookedUp_.latitude),
+            "");
+  if (addressRetries_ >= kAddressRetries) return;
+  ++addressRetries_;
+  platform::RunLoop::main().after(kAddressRetryDelay, [page = weakSelf(this), serial = lookUpSerial_] {
+    auto self = page.lock();
+    if (self && self->lookUpSerial_ == serial) self->askAddress();
+  });
 }
 
 void NearByBuildingPage::onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const mapkit::ReverseGeoCodeResult& result,
@@ -310,7 +332,7 @@ void NearByBuildingPage::onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const
   mapView_->removeAnnotations(mapView_->annotations());
   mapView_->removeOverlays(mapView_->overlays());
   if (error != 0) {
-    toast(kLocateFailed);
+    addressFailed();
     return;
   }
   detailInfoView_->setHidden(false);
@@ -467,7 +489,7 @@ void NearByBuildingPage::zhouBianBtnPressed(ui::Button& sender) {
     if (!centre) return;
     busOrICOrCycle_ = NearbySearchKind::kKeyword;
     searchKeyword_ = keyword;
-    searchPlaces(keyword, *centre);
+    searchPlaces(keyword, *centre, static_cast<int>(searchRange_));
     return;
   }
   const auto centre = NearbySearchCentre::read();
@@ -481,7 +503,7 @@ void NearByBuildingPage::zhouBianBtnPressed(ui::Button& sender) {
   }
   if (kind) busOrICOrCycle_ = *kind;
   searchKeyword_ = title;
-  searchPlaces(title, *centre);
+  searchPlaces(title, *centre, static_cast<int>(searchRange_));
 }
 
 // --- The typed search ---
@@ -511,7 +533,7 @@ void NearByBuildingPage::SearchPlace(ui::Button&) {
     return;
   }
   if (kind) busOrICOrCycle_ = *kind;
-  searchPlaces(typed, position);
+  searchPlaces(typed, position, std::nullopt);
 }
 
 // --- Sending and answers ---
@@ -523,10 +545,16 @@ void NearByBuildingPage::cancelSearches() {
   if (poisearch_) poisearch_->cancel();
 }
 
-void NearByBuildingPage::searchPlaces(const std::string& keyword, Coordinate2D centre) {
+// The category panel's searches keep within the radius the rider chose there;
+// the top field's search has none of its own.
+void NearByBuildingPage::searchPlaces(const std::string& keyword, Coordinate2D centre, std::optional<int> radius) {
   cancelSearches();
   placeSearchCentre_ = centre;
-  if (poisearch_->poiSearchNearBy(mapkit::NearbySearchOption{.keyword = keyword, .location = centre})) {
+  placeSearchRadius_ = radius;
+  if (poisearch_->poiSearchNearBy(mapkit::NearbySearchOption{
+          .keyword = keyword,
+          .location = centre,
+          .radius = radius.value_or(mapkit::NearbySearchOption::kDefaultRadius)})) {
     platform::Console::log("城市内检索发送成功");
     return;
   }
@@ -545,7 +573,7 @@ void NearByBuildingPage::searchService(const NearbyServiceSearch& search) {
 
 void NearByBuildingPage::serviceAnswered(const Json& reply) {
   closeCategoryPanel();
-  infoArray_.assign(reply.begin(), reply.end());
+  infoArray_ = OtherNearByListPage::records({reply.begin(), reply.end()});
   showSearchResult();
 }
 
@@ -594,7 +622,7 @@ void NearByBuildingPage::showSearchResult() {
     page->setSearchKeyword(searchKeyword_);
     page->setDelegate(weakSelf(static_cast<SearchListPageDelegate*>(this)));
     page->setPoiList(zhoubianPoiFavorites_);
-    page->setSearchCenter(placeSearchCentre_);
+    page->setSearchArea(placeSearchCentre_, placeSearchRadius_);
     list = page;
   }
   if (list) {

@@ -71,7 +71,10 @@ class NearByBuildingPage : public FramedPage,
   static constexpr const char* kStartName = "当前位置";
   static constexpr const char* kMyPlaceKey = "set_myplace";
   static constexpr const char* kLocateFirst = "请稍等或位置改变后重新定位!";
-  static constexpr const char* kLocateFailed = "获取位置失败";
+  // How often, and how far apart, a point's address is asked again after a
+  // failed answer.
+  static constexpr int kAddressRetries = 3;
+  static constexpr double kAddressRetryDelay = 5;
   static constexpr const char* kNoDestination = "请选择目的地";
   static constexpr const char* kNoKeyword = "请输入关键字";
   static constexpr const char* kNoPlace = "请输入需要搜索的地点";
@@ -169,6 +172,8 @@ class NearByBuildingPage : public FramedPage,
   // The map and the panel point.
   void mapViewTap();
   void lookUp(Coordinate2D point);
+  void askAddress();
+  void addressFailed();
   void markPoint(Coordinate2D point, const std::string& title, const std::string& detail);
   void removeMarksButOwnPosition();
   void showOwnPosition();
@@ -178,7 +183,7 @@ class NearByBuildingPage : public FramedPage,
   void openCategoryPanel();
   void closeCategoryPanel();
   void showRadius();
-  void searchPlaces(const std::string& keyword, Coordinate2D centre);
+  void searchPlaces(const std::string& keyword, Coordinate2D centre, std::optional<int> radius);
   void searchService(const NearbyServiceSearch& search);
   void cancelSearches();
   void serviceAnswered(const Json& reply);
@@ -194,6 +199,10 @@ class NearByBuildingPage : public FramedPage,
   Coordinate2D mapTapPos_;
   std::int64_t seletNum_ = 0;
   bool isAnnotationClicking_ = false;
+  // The point whose address was asked last, and the retries it has had.
+  Coordinate2D lookedUp_;
+  int addressRetries_ = 0;
+  unsigned lookUpSerial_ = 0;
   std::optional<Json> showStation_;
   TripPointRecord sartPointDict_;
   TripPointRecord stopPointDict_;
@@ -203,6 +212,7 @@ class NearByBuildingPage : public FramedPage,
   std::string searchKeyword_;
   // Where the last map-kit search looked, for the list's further pages.
   Coordinate2D placeSearchCentre_;
+  std::optional<int> placeSearchRadius_;
   std::vector<Json> infoArray_;
   std::vector<mapkit::PoiInfo> zhoubianPoiFavorites_;
 

@@ -14,7 +14,11 @@ void NearbyPlacePages::loadMoreData() {
   const auto overlay = ProgressHud::show(page_.view(), ProgressHud::kWaitLabel);
   askedPage_ = curPage_;
   const bool sent = search_.poiSearchNearBy(mapkit::NearbySearchOption{
-      .keyword = keyword_, .pageIndex = curPage_, .pageCapacity = kPageCapacity, .location = centre_});
+      .keyword = keyword_,
+      .pageIndex = curPage_,
+      .pageCapacity = kPageCapacity,
+      .location = centre_,
+      .radius = radius_.value_or(mapkit::NearbySearchOption::kDefaultRadius)});
   if (sent) {
     frame_.setCanLoadMore(true);
     platform::Console::log(kSentLine);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,11 @@ class NearbyPlacePages : public mapkit::PoiSearchDelegate, public std::enable_sh
   NearbyPlacePages(ui::ViewController& page, SearchListFrame& frame, std::function<void()> rowsChanged);
 
   void setKeyword(std::string keyword) { keyword_ = std::move(keyword); }
-  void setCentre(Coordinate2D centre) { centre_ = centre; }
+  // Around the centre, within the radius in metres (the map kit's own when not given).
+  void setArea(Coordinate2D centre, std::optional<int> radius) {
+    centre_ = centre;
+    radius_ = radius;
+  }
   void setRows(std::vector<mapkit::PoiInfo> rows) { rows_ = std::move(rows); }
 
   // Asks for the page curPage names.
@@ -57,6 +62,7 @@ class NearbyPlacePages : public mapkit::PoiSearchDelegate, public std::enable_sh
   mapkit::PoiSearch search_;
   std::string keyword_;
   Coordinate2D centre_{};
+  std::optional<int> radius_;
   std::vector<mapkit::PoiInfo> rows_;
   int curPage_ = 0;
   int askedPage_ = 0;

@@ -13,6 +13,11 @@ std::shared_ptr<ui::ViewController> OtherNearByListPage::make(const OtherNearByL
   return page;
 }
 
+std::vector<Json> OtherNearByListPage::records(std::vector<Json> entries) {
+  std::erase_if(entries, [](const Json& entry) { return !entry.is_object(); });
+  return entries;
+}
+
 void OtherNearByListPage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
@@ -30,7 +35,7 @@ void OtherNearByListPage::viewDidLoad() {
 }
 
 void OtherNearByListPage::didReversePoiQueryResult(std::vector<Json> entries) {
-  poiList_ = std::move(entries);
+  setPoiList(std::move(entries));
   if (frame_.table()) frame_.table()->reloadData();
 }
 

@@ -28,10 +28,13 @@ class OtherNearByListPage : public FramedPage,
   static constexpr const char* kCellIdentifier = "Cell";
 
   static std::shared_ptr<ui::ViewController> make(const OtherNearByListPageLink& link);
+  // The entries of a reply that are records; anything else in the list
+  // stands for no place and makes no row.
+  static std::vector<Json> records(std::vector<Json> entries);
 
   // Inputs, set before the page is pushed.
   void setDelegate(std::weak_ptr<OtherNearByListPageDelegate> delegate) { delegate_ = std::move(delegate); }
-  void setPoiList(std::vector<Json> entries) { poiList_ = std::move(entries); }
+  void setPoiList(std::vector<Json> entries) { poiList_ = records(std::move(entries)); }
   // 0 bus stations, 1 IC-card top-up points, 2 bicycle rental points.
   void setBusOrICOrCycle(int kind) { busOrICOrCycle_ = kind; }
 

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr double kBarsHeight = 64;
+// Room around the plan for its marks: the start and end flags stand above
+// their points.
+constexpr ui::EdgeInsets kMarkRoom{.top = 44, .left = 24, .bottom = 16, .right = 24};
 
 int typeOf(mapkit::TransitStep::Kind kind) {
   switch (kind) {
@@ -104,23 +107,20 @@ void RouteSearchDemoViewController::drawTransitRouteLine(const std::optional<map
   lines_.clear();
   if (!plan) return;
 
-  const std::size_t count = plan->steps.size();
-  std::vector<mapkit::MapPoint> all;
-  for (std::size_t index = 0; index < count; ++index) {
-    const mapkit::TransitStep& step = plan->steps[index];
-    // A plan of one step gets its start mark and no end mark.
-    if (index == 0) {
-      addMark(plan->starting, "起点", RouteAnnotation::kStart);
-    } else if (index == count - 1) {
-      addMark(plan->terminal, "终点", RouteAnnotation::kEnd);
-    }
+  // Every plan shows where it starts and ends, however many steps it has.
+  addMark(plan->starting, "起点", RouteAnnotation::kStart);
+  std::vector<mapkit::MapPoint> all{mapkit::Mercator::mapPointForCoordinate(plan->starting),
+                                    mapkit::Mercator::mapPointForCoordinate(plan->terminal)};
+  for (const mapkit::TransitStep& step : plan->steps) {
     addMark(step.entrance.location, step.instruction, typeOf(step.kind));
+    all.push_back(mapkit::Mercator::mapPointForCoordinate(step.entrance.location));
     auto line = std::make_shared<RoutePolyline>(step.points);
     line->setType(typeOf(step.kind));
     lines_.push_back(line);
     mapView_->addOverlay(line);
     all.insert(all.end(), step.points.begin(), step.points.end());
   }
+  addMark(plan->terminal, "终点", RouteAnnotation::kEnd);
   mapViewFitMapPoint(all);
 }
 
@@ -141,8 +141,9 @@ void RouteSearchDemoViewController::mapViewFitMapPoint(const std::vector<mapkit:
     return a.y < b.y;
   });
   // The rectangle from the least to the greatest corner, so that the area
-  // shown spans every point both ways.
-  mapView_->setVisibleMapRect({{minX->x, minY->y}, maxX->x - minX->x, maxY->y - minY->y});
+  // shown spans every point both ways, with room for the marks standing on
+  // the points at its edges.
+  mapView_->setVisibleMapRect({{minX->x, minY->y}, maxX->x - minX->x, maxY->y - minY->y}, kMarkRoom);
   mapView_->setZoomLevel(static_cast<float>(mapView_->zoomLevel()) - static_cast<float>(kZoomOut));
 }
 

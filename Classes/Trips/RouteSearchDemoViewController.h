@@ -20,7 +20,7 @@ class RoutePolyline;
 // The plan map: one transit plan drawn on the map, with a start mark "起点",
 // an end mark "终点", a mark where each step begins and the course of each
 // step (walks dashed green, rides solid blue), the view fitted to the whole
-// plan. A summary panel, once filled (setTitle), opens the plan's detail
+// plan and its marks. A summary panel, once filled (setTitle), opens the plan's detail
 // pager when tapped.
 class RouteSearchDemoViewController : public FramedPage, public mapkit::MapViewDelegate {
  public:
@@ -37,7 +37,8 @@ class RouteSearchDemoViewController : public FramedPage, public mapkit::MapViewD
 
   // Clears the map, then draws the plan; nothing more for no plan.
   void drawTransitRouteLine(const std::optional<mapkit::TransitPlan>& plan);
-  // Shows the smallest area holding every point, a little zoomed out.
+  // Shows the smallest area holding every point with room for the marks
+  // around it, a little zoomed out.
   void mapViewFitMapPoint(const std::vector<mapkit::MapPoint>& points);
   void mapViewFitPolyLine(const mapkit::Polyline& polyline);
   // The full path of a file of the map kit's bundle, or nothing when the

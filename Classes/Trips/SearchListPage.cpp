@@ -29,7 +29,7 @@ void SearchListPage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
   pages_->setKeyword(searchKeyword_);
-  pages_->setCentre(searchCenter_.value_or(ConfiguredMapCentre::coordinate()));
+  pages_->setArea(searchCenter_.value_or(ConfiguredMapCentre::coordinate()), searchRadius_);
   auto page = weakSelf(this);
   auto table = frame_.buildList(view()->bounds(), [page] {
     if (auto self = page.lock()) self->loadMoreData();

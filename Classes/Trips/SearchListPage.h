@@ -38,8 +38,13 @@ class SearchListPage : public FramedPage,
   void setSearchKeyword(std::string keyword) { searchKeyword_ = std::move(keyword); }
   void setDelegate(std::weak_ptr<SearchListPageDelegate> delegate) { delegate_ = std::move(delegate); }
   void setPoiList(std::vector<mapkit::PoiInfo> places);
-  // Where the opener searched; the configured position when not given.
-  void setSearchCenter(Coordinate2D centre) { searchCenter_ = centre; }
+  // Where the opener searched: around the centre (the configured position
+  // when not given), within the radius in metres (the map kit's own when
+  // not given). Further pages search the same area.
+  void setSearchArea(Coordinate2D centre, std::optional<int> radius = std::nullopt) {
+    searchCenter_ = centre;
+    searchRadius_ = radius;
+  }
 
   const std::string& searchKeyword() const { return searchKeyword_; }
   const std::vector<mapkit::PoiInfo>& poiList() const;
@@ -67,6 +72,7 @@ class SearchListPage : public FramedPage,
   std::string searchKeyword_;
   std::weak_ptr<SearchListPageDelegate> delegate_;
   std::optional<Coordinate2D> searchCenter_;
+  std::optional<int> searchRadius_;
   PageActions actions_{*this};
   SearchListFrame frame_{*this, actions_};
   std::shared_ptr<NearbyPlacePages> pages_;

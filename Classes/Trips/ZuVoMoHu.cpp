@@ -53,7 +53,7 @@ void ZuVoMoHu::ADDtubamap() {
 
 void ZuVoMoHu::sousuola() {
   if (StationName() == kOwnPosition) return;
-  pages_->setCentre(mapView_->centerCoordinate());
+  pages_->setArea(mapView_->centerCoordinate(), std::nullopt);
   pages_->loadMoreData();
 }
 

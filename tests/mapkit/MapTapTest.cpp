@@ -101,7 +101,7 @@ TEST_F(MapTapTest, ATapOnTheMapTellsTheCoordinateAndOneOnALabelThePlace) {
 
   // The label stands above the place's dot.
   const ui::Point dot = onScreen(*map, kPark);
-  for (const ui::Point at : {dot, ui::Point{dot.x + 30, dot.y - 10}}) {
+  for (const ui::Point at : {dot, ui::Point{dot.x + 15, dot.y - 10}}) {
     ASSERT_TRUE(driver.tapAt(at)) << driver.lastError();
   }
   ASSERT_EQ(taps->pois.size(), 2u);

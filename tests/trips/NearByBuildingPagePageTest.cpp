@@ -225,7 +225,7 @@ TEST_F(NearByBuildingPagePageTest, ATapOnALabelledPlaceIsGeocodedAfterADelayUnle
   EXPECT_FALSE(page->isAnnotationClicking());
 }
 
-TEST_F(NearByBuildingPagePageTest, GeocodingAnswersWithoutPlacesOrFailingKeepThePanelTexts) {
+TEST_F(NearByBuildingPagePageTest, AGeocodingAnswerWithoutPlacesKeepsThePanelTexts) {
   openLocated();
   transport().reply(kGeocoder, Json{{"location", {118.9, 32.1}}, {"address", ""}, {"poiList", Json::array()}}.dump());
   tapPlace(kPlace);
@@ -233,12 +233,37 @@ TEST_F(NearByBuildingPagePageTest, GeocodingAnswersWithoutPlacesOrFailingKeepThe
   EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.1, 1e-6);
   EXPECT_EQ(panelTitle(), "近处50");
   EXPECT_TRUE(page->mapView()->annotations().empty()) << "every mark goes, the own position's too";
+}
 
+// Mended: a failed address no longer hides the known position for good.
+TEST_F(NearByBuildingPagePageTest, AFailedAddressNamesThePointByItsCoordinatesUntilAnotherTryNamesIt) {
   transport().reply(kGeocoder, "{}", 500);
+  openLocated();
+  EXPECT_FALSE(page->detailInfoView()->isHidden());
+  EXPECT_EQ(panelTitle(), "118.790000, 32.050000");
+  EXPECT_EQ(panelDetail(), "");
+  ASSERT_EQ(plainMarks().size(), 1u);
+  EXPECT_DOUBLE_EQ(plainMarks()[0]->coordinate().latitude, kRider.latitude);
+  EXPECT_TRUE(std::find(toasts().begin(), toasts().end(), "获取位置失败") == toasts().end());
+
+  transport().replyWith(kGeocoder, nearestPlaceTo);
+  advance(NearByBuildingPage::kAddressRetryDelay);
+  EXPECT_EQ(panelTitle(), "近处50");
+  EXPECT_EQ(panelDetail(), "中山路12号");
+  EXPECT_EQ(geocodings(), 2u);
+}
+
+TEST_F(NearByBuildingPagePageTest, AFailedAddressIsAskedAgainAFewTimesForTheNewestPointOnly) {
+  transport().fail(kGeocoder);
+  openLocated();
+  // A tap on a place while a try for the position is due.
   tapPlace(kPlace);
   advance(1);
-  EXPECT_EQ(lastToast(), "获取位置失败");
-  EXPECT_EQ(panelTitle(), "近处50");
+  EXPECT_EQ(panelTitle(), "118.800000, 32.060000");
+  advance(60);
+  EXPECT_EQ(transport().requestedUrlsContaining("lat=32.050000").size(), 1u) << "the tap superseded the position";
+  EXPECT_EQ(transport().requestedUrlsContaining("lat=32.060000").size(), 1u + NearByBuildingPage::kAddressRetries)
+      << "the tries end";
 }
 
 TEST_F(NearByBuildingPagePageTest, TheOwnPositionButtonNamesTheRidersPlaceOnceThereIsAFix) {
@@ -447,6 +472,30 @@ TEST_F(NearByBuildingPagePageTest, TheRadiusComesFromTheSettingAndTheSheetChange
   EXPECT_EQ(radiusTitle(), "2000米  ") << "the choice lasted one panel";
 }
 
+// Mended: the panel's place searches, and their list's pages, keep within
+// the radius chosen in the panel.
+TEST_F(NearByBuildingPagePageTest, ThePanelsPlaceSearchesKeepWithinItsRadius) {
+  openLocated();
+  openCategories();
+  page->myPlaceFanweiPressed(*std::make_shared<ui::Button>(ui::Rect{}));
+  ASSERT_TRUE(driver.pressAlertButton("500米")) << driver.lastError();
+  advance(0.5);
+  answerPlaces({"面馆"});
+  pressText("美食");
+  advance(1);
+  ASSERT_EQ(placeRequests().size(), 2u) << "the search, then the list's first page";
+  for (const auto& url : placeRequests()) EXPECT_NE(url.find("radius=500&"), std::string::npos) << url;
+  navigation->popViewController(false);
+
+  openCategories();
+  transport().clearRecord();
+  field(NearByBuildingPage::kKeywordFieldTag)->setText("面");
+  pressText("搜索");
+  advance(1);
+  ASSERT_EQ(placeRequests().size(), 2u);
+  for (const auto& url : placeRequests()) EXPECT_NE(url.find("radius=1000&"), std::string::npos) << url;
+}
+
 TEST_F(NearByBuildingPagePageTest, AnAnswerClosesThePanelAndOpensItsListWhichTheResultButtonReopens) {
   openLocated();
   openCategories();
@@ -478,6 +527,27 @@ TEST_F(NearByBuildingPagePageTest, AnAnswerClosesThePanelAndOpensItsListWhichThe
   press(NearByBuildingPage::kResultButtonTag);
   EXPECT_EQ(toasts().size(), shown + 1);
   EXPECT_EQ(lastToast(), "未查询到符合条件的结果");
+}
+
+// Mended: values in the reply that are not records are no places.
+TEST_F(NearByBuildingPagePageTest, RepliesListOnlyTheirRecords) {
+  openLocated();
+  openCategories();
+  transport().reply(kStations, Json::array({1, nullptr, station("鼓楼", "北口", 32.01, 118.71), "鼓楼"}).dump());
+  pressText("公交站点");
+  advance(1);
+  auto list = pushedList<OtherNearByListPage>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->poiList().size(), 1u);
+  EXPECT_EQ(page->infoArray().size(), 1u);
+  navigation->popViewController(false);
+
+  field(NearByBuildingPage::kPlaceFieldTag)->setText("自行车租赁");
+  transport().reply(kNearInfo, "[1]");
+  page->SearchPlace(*std::make_shared<ui::Button>(ui::Rect{}));
+  advance(1);
+  EXPECT_EQ(lastToast(), "未查询到符合条件的结果");
+  EXPECT_EQ(navigation->topViewController(), page);
 }
 
 // Mended: a failed reply, an error status or a body that is not the list

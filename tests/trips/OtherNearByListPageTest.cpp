@@ -116,6 +116,20 @@ TEST_F(OtherNearByListPageTest, TheLastRowScrollsClearOfTheMenuButton) {
   EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->frame().table(), *page->view()));
 }
 
+// Mended: a value in the list that is not a record is no place.
+TEST_F(OtherNearByListPageTest, EntriesThatAreNotRecordsMakeNoRow) {
+  const Json records[] = {station("鼓楼", "北京东路口"), icPoint("新街口网点", "中山路1号"),
+                          bikePoint("鼓楼租车点", "24小时", "中山路2号")};
+  for (int kind = 0; kind <= 2; ++kind) {
+    SCOPED_TRACE(kind);
+    const Json& record = records[kind];
+    auto page = open({Json(1), Json(nullptr), record, Json("鼓楼"), Json::array({record})}, kind);
+    ASSERT_EQ(page->numberOfRows(*page->frame().table(), 0), 1);
+    EXPECT_EQ(page->poiList().front(), record);
+    EXPECT_EQ(row(*page, 0)->leftLabel()->text(), "1");
+  }
+}
+
 TEST_F(OtherNearByListPageTest, ReachingTheEndLoadsNothingAndTheFooterStaysBlank) {
   std::vector<Json> entries;
   for (int i = 0; i < 30; ++i) entries.push_back(station("站" + std::to_string(i), "路口"));

@@ -77,8 +77,8 @@ TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFit
   EXPECT_EQ(marks(*page), (std::vector<std::pair<int, std::string>>{{0, "起点"},
                                                                     {4, "步行120米"},
                                                                     {2, "乘坐1路，在新街口下车"},
-                                                                    {1, "终点"},
-                                                                    {3, "乘坐地铁2号线，在夫子庙下车"}}));
+                                                                    {3, "乘坐地铁2号线，在夫子庙下车"},
+                                                                    {1, "终点"}}));
   EXPECT_EQ(lineTypes(*page), (std::vector<int>{4, 2, 3}));
 
   // Every point of every step lies in the area shown.
@@ -91,18 +91,31 @@ TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFit
       EXPECT_LE(point.y, shownArea.maxY());
     }
   }
+  // Mended: the two ends lie off the steps' courses, and every mark's whole
+  // picture is in view all the same.
+  const ui::Rect mapBounds = page->mapView()->bounds();
+  for (const auto& annotation : page->mapView()->annotations()) {
+    const auto view = page->mapView()->viewForAnnotation(*annotation);
+    ASSERT_TRUE(view) << annotation->title() << " is on screen";
+    const ui::Rect frame = view->frame();
+    EXPECT_TRUE(frame.minX() >= 0 && frame.minY() >= 0 && frame.maxX() <= mapBounds.maxX() &&
+                frame.maxY() <= mapBounds.maxY())
+        << annotation->title() << " at " << frame.x() << "," << frame.y();
+  }
   const double fitted = page->mapView()->zoomLevel();
   page->mapViewFitMapPoint({});
   EXPECT_EQ(page->mapView()->zoomLevel(), fitted) << "no points change nothing";
   page->mapViewFitPolyLine(mapkit::Polyline(shown.steps[1].points));
   const double stepOnly = page->mapView()->zoomLevel();
   page->mapView()->setVisibleMapRect(mapkit::Polyline(shown.steps[1].points).boundingMapRect());
-  EXPECT_NEAR(stepOnly, page->mapView()->zoomLevel() - 0.3, 1e-5) << "fitting zooms out by 0.3, in single precision";
+  EXPECT_LE(stepOnly, page->mapView()->zoomLevel() - 0.3) << "fitting leaves room and zooms out by 0.3 more";
 }
 
-TEST_F(RouteSearchDemoViewControllerPageTest, OneStepHasNoEndMarkAndNoPlanDrawsNothing) {
+// Mended: a plan of one step, a walk alone among them, is marked at both ends.
+TEST_F(RouteSearchDemoViewControllerPageTest, OneStepIsMarkedAtBothEndsAndNoPlanDrawsNothing) {
   auto oneStep = open(plan({ride("1路", 5)}).toJson());
-  EXPECT_EQ(marks(*oneStep), (std::vector<std::pair<int, std::string>>{{0, "起点"}, {2, "乘坐1路，在新街口下车"}}));
+  EXPECT_EQ(marks(*oneStep),
+            (std::vector<std::pair<int, std::string>>{{0, "起点"}, {2, "乘坐1路，在新街口下车"}, {1, "终点"}}));
   EXPECT_EQ(lineTypes(*oneStep), (std::vector<int>{2}));
 
   auto nothing = open(Json::object());
@@ -146,7 +159,8 @@ TEST_F(RouteSearchDemoViewControllerPageTest, MarksWearTheirBundlePicturesAndWal
     EXPECT_EQ(view->centerOffset().y, flag ? -view->image().size().height / 2 : 0);
   }
   EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[0])->reuseIdentifier(), "start_node");
-  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[4])->reuseIdentifier(), "rail_node");
+  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[3])->reuseIdentifier(), "rail_node");
+  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[4])->reuseIdentifier(), "end_node");
   auto walkView = page->viewForAnnotation(map, map.annotations()[1]);
   EXPECT_EQ(walkView->reuseIdentifier(), "walk_node");
   EXPECT_EQ(walkView->image().scale(), 1) << "the walking picture is the turned one";

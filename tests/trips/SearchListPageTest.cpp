@@ -27,7 +27,7 @@ class SearchListPageTest : public PointSearchFixture {
     auto page = std::dynamic_pointer_cast<SearchListPage>(SearchListPage::make(SearchListPageLink{.searchKeyword = "银行"}));
     page->setDelegate(nearby);
     page->setPoiList(std::move(found));
-    page->setSearchCenter({32.04, 118.78});
+    page->setSearchArea({32.04, 118.78});
     navigation->pushViewController(page, false);
     return page;
   }

@@ -1,5 +1,6 @@
 #include "mapkit/CityMap.h"
 
+#include "mapkit/CityLabels.h"
 #include "mapkit/Mercator.h"
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,22 @@ std::vector<CityMap::Place> placesOf(const Json& document) {
 }
 
 }  // namespace
+
+struct CityMap::LabelCache {
+  CityLabels::NameWidths widths;
+  std::map<int, std::unique_ptr<const CityLabels>> byZoom;
+};
+
+CityMap::CityMap() = default;
+
+CityMap::~CityMap() = default;
+
+const CityLabels& CityMap::labelsAt(int zoom) const {
+  if (!labels_) labels_ = std::make_unique<LabelCache>();
+  auto& labels = labels_->byZoom[zoom];
+  if (!labels) labels = std::make_unique<const CityLabels>(*this, zoom, labels_->widths);
+  return *labels;
+}
 
 std::shared_ptr<const CityMap> CityMap::fromJson(const std::string& text) {
   const Json document = Json::parse(text, nullptr, false);

@@ -13,10 +13,12 @@
 namespace mapkit {
 namespace {
 
-constexpr double kNameFontSize = 10;
-
 MapRect inflated(const MapRect& rect, double by) {
   return {{rect.origin.x - by, rect.origin.y - by}, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+bool contains(const MapRect& area, MapPoint point) {
+  return point.x >= area.origin.x && point.x <= area.maxX() && point.y >= area.origin.y && point.y <= area.maxY();
 }
 
 void tracePath(cairo_t* cr, const std::vector<MapPoint>& points, const MapProjection& projection) {
@@ -47,10 +49,11 @@ void CityMapPainter::draw(cairo_t* cr, const MapProjection& projection, const Ma
   drawAreas(cr, map_.parks(), kParkColor, projection, reach);
   drawAreas(cr, map_.water(), kWaterColor, projection, reach);
   drawStreets(cr, projection, reach);
-  // Below this zoom level names would cover the streets.
-  if (letters(zoomLevel_)) {
-    drawStreetNames(cr, projection, reach);
-    drawPlaceNames(cr, projection, reach);
+  const int zoom = static_cast<int>(std::lround(zoomLevel_));
+  if (zoom >= CityLabels::kStreetsFromZoom) {
+    const CityLabels& labels = map_.labelsAt(zoom);
+    drawStreetNames(cr, labels, projection, reach);
+    drawPlaceNames(cr, labels, projection, reach);
   }
   cairo_restore(cr);
 }
@@ -83,47 +86,38 @@ void CityMapPainter::drawStreets(cairo_t* cr, const MapProjection& projection, c
   }
 }
 
-void CityMapPainter::drawStreetNames(cairo_t* cr, const MapProjection& projection, const MapRect& area) const {
+void CityMapPainter::drawStreetNames(cairo_t* cr, const CityLabels& labels, const MapProjection& projection,
+                                     const MapRect& area) const {
   ui::TextStyle style;
-  style.font = ui::Font::system(kNameFontSize);
+  style.font = ui::Font::system(CityLabels::kFontSize);
   style.color = ui::Color::rgb(90, 86, 80);
   style.alignment = ui::TextAlignment::Center;
-  for (const CityMap::Street& street : map_.streets()) {
-    // Lettered along every other block, so a long street is named wherever one looks.
-    for (std::size_t i = 1; i < street.points.size(); i += 2) {
-      const ui::Point from = projection.pointFor(street.points[i - 1]);
-      const ui::Point to = projection.pointFor(street.points[i]);
-      const MapPoint middle{(street.points[i - 1].x + street.points[i].x) / 2,
-                            (street.points[i - 1].y + street.points[i].y) / 2};
-      if (middle.x < area.origin.x || middle.x > area.maxX() || middle.y < area.origin.y || middle.y > area.maxY()) continue;
-      double angle = std::atan2(to.y - from.y, to.x - from.x);
-      if (angle > std::numbers::pi / 2) angle -= std::numbers::pi;
-      if (angle < -std::numbers::pi / 2) angle += std::numbers::pi;
-      cairo_save(cr);
-      cairo_translate(cr, (from.x + to.x) / 2, (from.y + to.y) / 2);
-      cairo_rotate(cr, angle);
-      ui::TextLayout::draw(cr, street.name, style, ui::Rect(-60, -kNameFontSize * 0.75, 120, kNameFontSize * 1.5));
-      cairo_restore(cr);
-    }
+  for (const CityLabels::StreetLabel& label : labels.streets()) {
+    if (!contains(area, label.centre)) continue;
+    const ui::Point at = projection.pointFor(label.centre);
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, label.angle);
+    ui::TextLayout::draw(cr, *label.name, style,
+                         ui::Rect(-label.size.width / 2, -label.size.height / 2, label.size.width, label.size.height));
+    cairo_restore(cr);
   }
 }
 
-void CityMapPainter::drawPlaceNames(cairo_t* cr, const MapProjection& projection, const MapRect& area) const {
+void CityMapPainter::drawPlaceNames(cairo_t* cr, const CityLabels& labels, const MapProjection& projection,
+                                    const MapRect& area) const {
   ui::TextStyle style;
-  style.font = ui::Font::boldSystem(kNameFontSize);
+  style.font = ui::Font::boldSystem(CityLabels::kFontSize);
   style.color = kPlaceColor;
   style.alignment = ui::TextAlignment::Center;
   ui::Painter::setColor(cr, kPlaceColor);
-  for (const CityMap::Place& place : map_.places()) {
-    const MapPoint& point = place.point;
-    if (point.x < area.origin.x || point.x > area.maxX() || point.y < area.origin.y || point.y > area.maxY()) continue;
-    const ui::Point at = projection.pointFor(place.point);
+  for (const CityLabels::PlaceLabel& label : labels.places()) {
+    if (!contains(area, label.place->point)) continue;
+    const ui::Point at = projection.pointFor(label.place->point);
     cairo_new_path(cr);
-    cairo_arc(cr, at.x, at.y, kPlaceDotRadius, 0, 2 * std::numbers::pi);
+    cairo_arc(cr, at.x, at.y, CityLabels::kPlaceDotRadius, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
-    ui::TextLayout::draw(cr, place.name, style,
-                         ui::Rect(at.x - kPlaceLabelWidth / 2, at.y - kPlaceDotRadius - kPlaceLabelHeight,
-                                  kPlaceLabelWidth, kPlaceLabelHeight));
+    ui::TextLayout::draw(cr, label.place->name, style, CityLabels::placeLabelBox(at, label.size));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "mapkit/MapView.h"
 
+#include "mapkit/CityLabels.h"
 #include "mapkit/CityMapPainter.h"
 #include "mapkit/CityMapStore.h"
 #include "mapkit/Mercator.h"
@@ -85,13 +86,19 @@ MapProjection MapView::projection() const {
 
 MapRect MapView::visibleMapRect() const { return projection().rectFor(bounds().size); }
 
-void MapView::setVisibleMapRect(const MapRect& rect) {
-  centre_ = rect.centre();
+void MapView::setVisibleMapRect(const MapRect& rect, const ui::EdgeInsets& padding) {
   const ui::Size size = bounds().size;
+  const double width = std::max(size.width - padding.left - padding.right, 1.0);
+  const double height = std::max(size.height - padding.top - padding.bottom, 1.0);
   if (rect.width > 0 || rect.height > 0) {
-    const double perPoint = std::max(rect.width / std::max(size.width, 1.0), rect.height / std::max(size.height, 1.0));
+    const double perPoint = std::max(rect.width / width, rect.height / height);
     zoom_ = std::clamp(20 - std::log2(perPoint), kMinZoomLevel, kMaxZoomLevel);
   }
+  // The rectangle's centre lies in the middle of the padded area.
+  const double perPoint = Mercator::mapPointsPerScreenPoint(zoom_);
+  const MapPoint middle = rect.centre();
+  centre_ = {middle.x - (padding.left - padding.right) / 2 * perPoint,
+             middle.y - (padding.top - padding.bottom) / 2 * perPoint};
   regionChanged(true);
 }
 
@@ -139,17 +146,18 @@ void MapView::tapped(ui::TapGestureRecognizer& tap) {
 }
 
 std::optional<MapPoi> MapView::placeAt(ui::Point point) const {
-  if (!cityMap_ || !CityMapPainter::letters(zoom_)) return std::nullopt;
+  if (!cityMap_ || !CityLabels::placesShown(zoom_)) return std::nullopt;
+  // Only the places lettered on the tiles shown, their labels stretched as the tiles are.
+  const int tileZoom = static_cast<int>(std::lround(zoom_));
+  const double stretch = std::exp2(zoom_ - tileZoom);
   // The dot is small: a finger near it counts.
   constexpr double kDotReach = 12;
-  for (const CityMap::Place& place : cityMap_->places()) {
-    const ui::Point dot = convertCoordinate(Mercator::coordinateForMapPoint(place.point));
-    const ui::Rect label{dot.x - CityMapPainter::kPlaceLabelWidth / 2,
-                         dot.y - CityMapPainter::kPlaceDotRadius - CityMapPainter::kPlaceLabelHeight,
-                         CityMapPainter::kPlaceLabelWidth, CityMapPainter::kPlaceLabelHeight};
-    const bool onLabel = point.x >= label.x() && point.x <= label.maxX() && point.y >= label.y() && point.y <= label.maxY();
-    if (onLabel || std::hypot(point.x - dot.x, point.y - dot.y) <= kDotReach)
-      return MapPoi{place.name, Mercator::coordinateForMapPoint(place.point)};
+  const MapProjection where = projection();
+  for (const CityLabels::PlaceLabel& label : cityMap_->labelsAt(tileZoom).places()) {
+    const ui::Point dot = where.pointFor(label.place->point);
+    const ui::Size size{label.size.width * stretch, label.size.height * stretch};
+    if (CityLabels::placeLabelBox(dot, size).contains(point) || std::hypot(point.x - dot.x, point.y - dot.y) <= kDotReach)
+      return MapPoi{label.place->name, Mercator::coordinateForMapPoint(label.place->point)};
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "mapkit/MapViewDelegate.h"
 #include "mapkit/Polyline.h"
 #include "mapkit/PolylineView.h"
+#include "ui/EdgeInsets.h"
 #include "ui/View.h"
 
 #include <map>
@@ -53,7 +54,10 @@ class MapView : public ui::View {
   void setZoomLevel(double zoomLevel);
   MapRect visibleMapRect() const;
   // Shows the whole rectangle as large as the view allows, centred on it.
-  void setVisibleMapRect(const MapRect& rect);
+  void setVisibleMapRect(const MapRect& rect) { setVisibleMapRect(rect, {}); }
+  // The same within the view less the padding (points on each side), so
+  // that what stands around the rectangle's edges stays in view.
+  void setVisibleMapRect(const MapRect& rect, const ui::EdgeInsets& padding);
   MapProjection projection() const;
   ui::Point convertCoordinate(Coordinate2D coordinate) const;
   Coordinate2D convertPoint(ui::Point point) const;
