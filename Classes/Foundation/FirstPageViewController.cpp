@@ -129,8 +129,9 @@ void FirstPageViewController::btnAction(ui::Button& sender) {
   if (request && navigation) HomeEntryRouter::open(*request, *navigation);
 }
 
+// The cancel button, last, lets the rider close the sheet without a choice.
 void FirstPageViewController::showQRCodeOptions() {
-  auto sheet = ui::ActionSheet::make("", weakSelf<ui::ActionSheetDelegate>(this), "", "",
+  auto sheet = ui::ActionSheet::make("", weakSelf<ui::ActionSheetDelegate>(this), kQRCancelButton, "",
                                      {kQRDownloadButton, kQRPublicAccountButton});
   sheet->setTag(kQRSheetTag);
   sheet->showInView(*view());

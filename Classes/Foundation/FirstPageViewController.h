@@ -26,6 +26,7 @@ class FirstPageViewController : public FramedPage, public ui::ActionSheetDelegat
   static constexpr int kQRSheetTag = 1110;
   static constexpr const char* kQRDownloadButton = "二维码下载";
   static constexpr const char* kQRPublicAccountButton = "Tavelo公众号";
+  static constexpr const char* kQRCancelButton = "取消";
   // The festival check's reply that shows the festival entry: the name as
   // a JSON string literal, quotes included, compared byte for byte.
   static constexpr const char* kFestivalLabel = "\"Reravezuziz\"";

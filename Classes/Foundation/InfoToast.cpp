@@ -24,6 +24,15 @@ std::shared_ptr<ui::Window> toastWindow(const ui::View& view) {
   return own ? std::static_pointer_cast<ui::Window>(own->shared_from_this()) : nullptr;
 }
 
+// The centre, moved as little as it takes to keep a box of the length
+// within the screen's length, a margin from either edge.
+double withinScreen(double centre, double length, double screenLength) {
+  const double low = InfoToast::kScreenMargin + length / 2;
+  const double high = screenLength - InfoToast::kScreenMargin - length / 2;
+  if (low > high) return screenLength / 2;
+  return std::clamp(centre, low, high);
+}
+
 }  // namespace
 
 ui::Size InfoToast::measure(const std::string& info) {
@@ -35,10 +44,14 @@ std::shared_ptr<InfoToast> InfoToast::showInfo(const std::string& info, ui::Colo
   const ui::Size text = measure(info);
   auto toast = std::make_shared<InfoToast>(ui::Rect{0, 0, text.width, text.height}, bgColor, info);
   const double fraction = vertical >= 0 ? std::min(static_cast<double>(vertical), 1.0) : 0.0;
-  toast->setCenter({view.center().x, fraction * view.frame().height()});
+  const auto window = toastWindow(view);
+  const ui::Size screen = window ? window->bounds().size : ui::Window::screenBounds().size;
+  const ui::Size box = toast->frame().size;
+  toast->setCenter({withinScreen(view.center().x, box.width, screen.width),
+                    withinScreen(fraction * view.frame().height(), box.height, screen.height)});
   toast->setAlpha(0);
   ui::Application::shared().recordToast(info);
-  if (auto window = toastWindow(view)) window->addSubview(toast);
+  if (window) window->addSubview(toast);
 
   ui::Animation::animate(kFadeInDuration, [toast] { toast->setAlpha(1); }, [toast](bool) {
     if (toast->phase_ == Phase::FadingIn) toast->phase_ = Phase::Shown;
@@ -48,7 +61,7 @@ std::shared_ptr<InfoToast> InfoToast::showInfo(const std::string& info, ui::Colo
 }
 
 InfoToast::InfoToast(ui::Rect frame, ui::Color bgColor, std::string info)
-    : View(ui::Rect{0, 0, kBoxScale * frame.width(), kBoxScale * frame.height()}),
+    : View(ui::Rect{0, 0, frame.width() + 2 * kPadding, frame.height() + 2 * kPadding}),
       bgcolor_(bgColor),
       info_(std::move(info)),
       fontSize_(frame.size) {

@@ -2,6 +2,7 @@
 
 #include "ui/Color.h"
 #include "ui/View.h"
+#include "ui/Window.h"
 
 #include <memory>
 #include <string>
@@ -18,10 +19,15 @@ class InfoToast : public ui::View {
   enum class Phase { FadingIn, Shown, FadingOut, Invisible, Removed };
 
   static constexpr double kFontSize = 12;
+  // The text wraps at this width.
   static constexpr double kMaxTextWidth = 200;
-  static constexpr double kMaxTextHeight = 100;
-  // The box is this much larger than the text in both directions.
-  static constexpr double kBoxScale = 1.2;
+  // Room around the text inside the box, on every side.
+  static constexpr double kPadding = 10;
+  // The box keeps this far from the window's edges.
+  static constexpr double kScreenMargin = 10;
+  // The most text a box within the window holds; only a text taller than
+  // the screen is cut.
+  static constexpr double kMaxTextHeight = ui::Window::kScreenHeight - 2 * (kScreenMargin + kPadding);
   static constexpr double kCornerRadius = 4;
   static constexpr double kBoxOpacity = 0.8;
   static constexpr double kFadeInDuration = 0.3;
@@ -33,15 +39,16 @@ class InfoToast : public ui::View {
 
   // Builds, places and shows one toast for the text, centred on the view's
   // centre x at the fraction (clamped to 0...1; not a number counts as 0) of
-  // the view's height, taken as window coordinates, and schedules its fading
-  // and removal.
+  // the view's height, taken as window coordinates but moved as far as it
+  // takes to keep the box inside the window, and schedules its fading and
+  // removal.
   static std::shared_ptr<InfoToast> showInfo(const std::string& info, ui::Color bgColor, const ui::View& view,
                                              float vertical);
   // The size the text takes in the toast's font within the largest box.
   static ui::Size measure(const std::string& info);
 
-  // The frame's size is the text's laid-out size; the toast takes the frame
-  // (0, 0, 1.2 x width, 1.2 x height).
+  // The frame's size is the text's laid-out size; the toast's box is the
+  // text with the padding around it.
   InfoToast(ui::Rect frame, ui::Color bgColor, std::string info);
 
   void fadeAway();

@@ -101,11 +101,18 @@ void LeftMenuViewController::didSelectRow(ui::TableView& table, ui::IndexPath in
   openRow(rows()[static_cast<std::size_t>(indexPath.row)]);
 }
 
+// The feature page goes on the home page, which stays the root of the
+// content, so that its back and home buttons lead home.
 void LeftMenuViewController::openRow(const Row& row) {
   auto container = sideMenuViewController();
   if (!container) return;
   auto page = PageRegistry::shared().make(row.page);
   if (!page) return;
-  container->setContentViewController(std::make_shared<ui::NavigationController>(page), true);
+  auto content = std::dynamic_pointer_cast<ui::NavigationController>(container->contentViewController());
+  if (content && !content->viewControllers().empty()) {
+    content->setViewControllers({content->viewControllers().front(), page}, true);
+  } else {
+    container->setContentViewController(std::make_shared<ui::NavigationController>(page), true);
+  }
   container->hideMenuViewController();
 }

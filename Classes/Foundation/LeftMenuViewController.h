@@ -15,7 +15,7 @@ class TableView;
 }
 
 // The side-menu container's left menu: the eight main features, each of
-// which becomes the root of a new content stack, above the bottom bar with
+// which goes on the home page at the root of the content, above the bottom bar with
 // the version and the home button. The pages come from the page registry:
 // a feature whose page is not built in leaves the content as it is.
 // Opened as a page, it shows itself over the container's background.

@@ -57,10 +57,11 @@ void PullToRefreshTableController::scrollViewDidScroll(ui::ScrollView& view) {
   if (loadingMore_ || !canLoadMore_) return;
   // How far the end of the content lies below the list's bottom edge.
   const double distance = view.contentSize().height - view.frame().height() - offset;
-  if (distance > kLoadMoreDistance && distance < footerHeight()) {
+  const LoadMoreTrigger& trigger = loadMoreTrigger_;
+  if (distance > trigger.distance && distance < footerHeight()) {
     if (footer_) footer_->infoLabel()->setText(kLoadMoreText);
-  } else if (distance < kLoadMoreDistance) {
-    if (footer_) footer_->infoLabel()->setText(kLoadingText);
+  } else if (distance < trigger.distance) {
+    if (footer_) footer_->infoLabel()->setText(trigger.text);
     startLoadMore();
   }
 }

@@ -15,8 +15,9 @@ class TableView;
 
 // Pull-to-refresh and load-more for a list page's table. Pulling the list
 // down past the header's height and letting go starts a refresh; scrolling
-// to within 20 points of the end starts loading the next page, while more
-// may be loaded. The page's hooks run on the next turn of the main loop;
+// to within 20 points of the end (or, for a list that asks for it, pulling
+// it 30 points past its end) starts loading the next page, while more may
+// be loaded. The page's hooks run on the next turn of the main loop;
 // the page reports back with refreshCompleted() and loadMoreCompleted() as
 // soon as its request has started.
 class PullToRefreshTableController : public ui::ScrollViewDelegate,
@@ -30,10 +31,18 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   static constexpr const char* kDefaultWaitingText = "加载中...";
   static constexpr const char* kLoadMoreText = "上拉加载更多...";
   static constexpr const char* kLoadingText = "正在加载...";
+  static constexpr const char* kReleaseToLoadText = "释放开始加载...";
   static constexpr const char* kUpdatedFormat = "最后更新: %@";
   static constexpr const char* kUpdatedDatePattern = "yyyy/MM/dd hh:mm:ss a";
-  // Closer than this to the end, the next page loads.
-  static constexpr double kLoadMoreDistance = 20;
+  // Where the next page starts loading: the distance of the content's end
+  // below the list's bottom edge under which it loads, and what the footer
+  // says then. Between it and the footer's height the footer invites.
+  struct LoadMoreTrigger {
+    double distance;
+    const char* text;
+  };
+  static constexpr LoadMoreTrigger kNearTheEnd{20, kLoadingText};
+  static constexpr LoadMoreTrigger kPulledPastTheEnd{-30, kReleaseToLoadText};
   // The footer height the trigger reads when the list has no footer.
   static constexpr double kNoFooterHeight = 52;
   static constexpr double kArrowTurnDuration = 0.18;
@@ -49,6 +58,8 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   void setAddItemsOnBottom(Hook hook) { addItemsOnBottom_ = std::move(hook); }
   // The header's title while a refresh runs.
   void setWaitingText(std::string text) { waitingText_ = std::move(text); }
+  // Where the next page starts loading (near the end unless told).
+  void setLoadMoreTrigger(LoadMoreTrigger trigger) { loadMoreTrigger_ = trigger; }
   // The time the "last updated" line shows (the system clock unless told).
   void setClock(Clock clock) { clock_ = std::move(clock); }
 
@@ -98,6 +109,7 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   Hook addItemsOnTop_;
   Hook addItemsOnBottom_;
   std::string waitingText_ = kDefaultWaitingText;
+  LoadMoreTrigger loadMoreTrigger_ = kNearTheEnd;
   Clock clock_;
   bool canLoadMore_ = false;
   bool retryOnNextDrag_ = false;

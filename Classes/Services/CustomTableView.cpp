@@ -66,6 +66,8 @@ void CustomTableView::viewDidLoad() {
 
   pull_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
   pull_->setWaitingText(kWaitingText);
+  // The next page waits until the list is pulled past its end.
+  pull_->setLoadMoreTrigger(PullToRefreshTableController::kPulledPastTheEnd);
   auto page = weakSelf(this);
   pull_->setAddItemsOnTop([page] {
     if (auto self = page.lock()) self->addItemsOnTop();

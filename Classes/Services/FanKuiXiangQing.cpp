@@ -1,11 +1,9 @@
 #include "FanKuiXiangQing.h"
 
-#include <algorithm>
-
 #include "NavigationBars.h"
+#include "TextColumn.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
-#include "ui/TextLayout.h"
 #include "ui/Window.h"
 
 namespace {
@@ -14,12 +12,6 @@ constexpr double kBarsHeight = 64;
 constexpr double kLeft = 5;
 constexpr double kTextWidth = 310;
 constexpr double kGap = 10;
-
-double wrappedHeight(const std::string& text, double fontSize, double width) {
-  const ui::TextStyle style{ui::Font::system(fontSize), ui::Color::blackColor(), ui::TextAlignment::Left,
-                            ui::LineBreakMode::WordWrap, 0};
-  return ui::TextLayout::measure(text, style, {width, 0}).height;
-}
 
 std::shared_ptr<ui::Label> textLabel(int tag, const std::string& text, double fontSize, int lines, double top,
                                      double height) {
@@ -61,11 +53,11 @@ void FanKuiXiangQing::buildTexts() {
   const std::string answer = "留言回复：" + contentDict_.AnsContent;
   const std::string answered = "反馈时间：" + contentDict_.AnsTime;
 
-  const double messageHeight = wrappedHeight(message, 16, kTextWidth);
+  const double messageHeight = TextColumn::wrappedHeight(message, 16, kTextWidth);
   const double askedTop = 5 + messageHeight + kGap;
-  const double askedHeight = wrappedHeight(asked, 12, 280);
+  const double askedHeight = TextColumn::wrappedHeight(asked, 12, 280);
   const double answerTop = askedTop + askedHeight + kGap;
-  const double answerHeight = wrappedHeight(answer, 14, kTextWidth);
+  const double answerHeight = TextColumn::wrappedHeight(answer, 14, kTextWidth);
   const double answeredTop = answerTop + answerHeight + kGap;
   const double answeredHeight = 20;
 
@@ -74,8 +66,5 @@ void FanKuiXiangQing::buildTexts() {
   scrollView_->addSubview(textLabel(kAnswerTag, answer, 14, 0, answerTop, answerHeight));
   scrollView_->addSubview(textLabel(kAnsTimeTag, answered, 14, 0, answeredTop, answeredHeight));
 
-  // Texts longer than the area scroll into sight whole.
-  const double area = scrollView_->frame().height();
-  const double textsBottom = answeredTop + answeredHeight;
-  scrollView_->setContentSize({scrollView_->frame().width(), std::max(area, textsBottom) + kContentMargin});
+  TextColumn::fitContent(*scrollView_, answeredTop + answeredHeight);
 }

@@ -20,8 +20,6 @@ class FanKuiXiangQing : public FramedPage {
   static constexpr int kQueTimeTag = 2;
   static constexpr int kAnswerTag = 3;
   static constexpr int kAnsTimeTag = 4;
-  // Below the texts (and at least below the area), the content goes on this far.
-  static constexpr double kContentMargin = 10;
 
   static std::shared_ptr<ui::ViewController> make(const FanKuiXiangQingLink& link);
 

@@ -4,23 +4,11 @@
 #include "LostGoodsTexts.h"
 #include "NavigationBars.h"
 #include "RecordFields.h"
+#include "TextColumn.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
-
-namespace {
-
-// The height of the text wrapped at the width in the system font of the size.
-double wrappedHeight(const std::string& text, double width, double fontSize) {
-  ui::Label measure;
-  measure.setFont(ui::Font::system(fontSize));
-  measure.setNumberOfLines(0);
-  measure.setText(text);
-  return measure.sizeThatFits({width, 100000}).height;
-}
-
-}  // namespace
 
 std::shared_ptr<ui::ViewController> ShiWuZhaoLingListDetailViewController::make(
     const ShiWuZhaoLingListDetailViewControllerLink& link) {
@@ -46,8 +34,6 @@ void ShiWuZhaoLingListDetailViewController::buildScrollView() {
   scrollView_->setShowsVerticalScrollIndicator(false);
   scrollView_->setShowsHorizontalScrollIndicator(false);
   scrollView_->setBackgroundColor(ui::Color::clearColor());
-  // Only ten points of scrolling, whatever the lines need.
-  scrollView_->setContentSize({ui::Window::kScreenWidth, height + 10});
   view()->addSubview(scrollView_);
 }
 
@@ -55,7 +41,7 @@ void ShiWuZhaoLingListDetailViewController::addLines() {
   const auto field = [this](const char* key) { return LostGoodsTexts::field(contentDict_, key); };
 
   const std::string name = "物品名称：" + field("GoodsName");
-  auto nameLine = addLine(name, 5, wrappedHeight(name, kLineWidth, 16), 17, 1);
+  auto nameLine = addLine(name, 5, TextColumn::wrappedHeight(name, 16, kLineWidth), 17, 1);
   const double nameBottom = nameLine->frame().maxY();
 
   auto separator = std::make_shared<ui::ImageView>(ui::Rect{0, nameBottom + 5, ui::Window::kScreenWidth, 1});
@@ -63,19 +49,23 @@ void ShiWuZhaoLingListDetailViewController::addLines() {
   scrollView_->addSubview(separator);
 
   const std::string route = "拾取线路：" + field("RouteName");
-  auto routeLine = addLine(route, nameBottom + 10, wrappedHeight(route, 280, 12), 14, 1);
+  auto routeLine = addLine(route, nameBottom + 10, TextColumn::wrappedHeight(route, 12, 280), 14, 1);
 
   const std::string describe = "物品描述：" + field("GoodsDescribe");
+  // The description wraps over as many lines as it needs.
   auto describeLine =
-      addLine(describe, routeLine->frame().maxY() + 10, wrappedHeight(describe, kLineWidth, 14), 14, 0);
+      addLine(describe, routeLine->frame().maxY() + 10, TextColumn::wrappedHeight(describe, 14, kLineWidth), 14, 0);
+  describeLine->setLineBreakMode(ui::LineBreakMode::WordWrap);
 
-  double y = describeLine->frame().maxY() + 10;
+  double bottom = describeLine->frame().maxY();
+  double y = bottom + 10;
   const Value city = Config::sharedConfig().ChooseCity();
   const std::string cityName = city ? RecordFields::textOf(*city) : std::string();
   for (const std::string& line : LostGoodsTexts::detailFixedLines(contentDict_, cityName)) {
-    addLine(line, y, kFixedLineHeight, 14, 1);
+    bottom = addLine(line, y, kFixedLineHeight, 14, 1)->frame().maxY();
     y += kFixedLineSpacing;
   }
+  TextColumn::fitContent(*scrollView_, bottom);
 }
 
 std::shared_ptr<ui::Label> ShiWuZhaoLingListDetailViewController::addLine(const std::string& text, double y,

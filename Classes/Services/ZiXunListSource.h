@@ -11,8 +11,6 @@
 class ZiXunListSource {
  public:
   enum class Kind { News, Festival, LineNotices, StationNotices };
-  // The service hands the news out ten items to a page.
-  static constexpr int kPageSize = 10;
   static constexpr const char* kNewsTitle = "资讯消息";
   static constexpr const char* kFestivalTitle = "Reravezuziz";
   static constexpr const char* kLineNoticesTitle = "线路公告";

@@ -23,8 +23,7 @@ class TableView;
 // The news list: the general news, the festival news, or one line's or one
 // station's notices (ZiXunListSource decides from the opener's link). The
 // news come a page at a time: pulling the list down reloads page 1,
-// scrolling to its end loads the next page while the last one came back
-// full. Each reply is applied to the page it asked for, and only the reply
+// scrolling to its end loads the next page until one comes back empty. Each reply is applied to the page it asked for, and only the reply
 // of the request asked last is applied; a failure leaves the rows as they
 // were. Unread items carry a marker; a tap opens the detail pager on a copy
 // of the list. Every list but a line's notices shows the news ticker.
@@ -75,12 +74,13 @@ class ZiXunXinXi : public FramedPage,
   void getInfoList(const Ticket& ticket);
   void itemsArrived(const Ticket& ticket, const Json& reply);
   void itemsFailed(const Ticket& ticket);
-  // Lets the list load more only when the last page came back full.
+  // Lets the list load more (only the news lists page on).
   void offerMore(bool more);
   void goSet();
 
   ZiXunListSource source_;
-  PagedList<Json> list_{ZiXunListSource::kPageSize};
+  // The service names no page size: any page with an item may have a successor.
+  PagedList<Json> list_{1};
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   PageActions actions_{*this};
   std::shared_ptr<ui::TableView> table_;

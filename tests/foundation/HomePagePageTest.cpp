@@ -159,10 +159,18 @@ TEST_F(HomePageTest, QREntryOffersTheTwoPicturesAndOpensTheChosenOne) {
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->tag(), FirstPageViewController::kQRSheetTag);
   EXPECT_EQ(sheet->title(), "");
-  ASSERT_EQ(sheet->numberOfButtons(), 2);
+  ASSERT_EQ(sheet->numberOfButtons(), 3);
   EXPECT_EQ(sheet->buttonTitle(0), "二维码下载");
   EXPECT_EQ(sheet->buttonTitle(1), "Tavelo公众号");
+  EXPECT_EQ(sheet->buttonTitle(2), "取消");
   EXPECT_EQ(topPage(), home) << "the entry itself opens no page";
+
+  // Cancel closes the sheet and opens nothing.
+  ASSERT_TRUE(driver.tapText("取消")) << driver.lastError();
+  advance(1);
+  EXPECT_FALSE(shownSheet());
+  EXPECT_EQ(topPage(), home);
+  ASSERT_TRUE(driver.tapTag(111));
 
   ASSERT_TRUE(driver.pressAlertButton("Tavelo公众号"));
   advance(1);

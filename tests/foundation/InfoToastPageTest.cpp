@@ -2,9 +2,11 @@
 #include "PublicMethod.h"
 #include "UiFixture.h"
 #include "ui/NavigationController.h"
+#include "ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -75,7 +77,7 @@ TEST_F(InfoToastPageTest, FadesInShowsFadesOutAndLeavesTheWindowOnSchedule) {
   EXPECT_TRUE(toastsOnWindow().empty());
 }
 
-TEST_F(InfoToastPageTest, AShortTextGetsADarkGreyBoxWithATenPercentMarginCentredOnTheWindow) {
+TEST_F(InfoToastPageTest, AShortTextGetsADarkGreyBoxWithRoomAroundItCentredOnTheWindow) {
   auto& page = *home->view();
   PublicMethod::setAlertInfo("收藏成功", page);
   auto toast = onlyToast();
@@ -85,8 +87,8 @@ TEST_F(InfoToastPageTest, AShortTextGetsADarkGreyBoxWithATenPercentMarginCentred
   EXPECT_GT(text.width, 0);
   EXPECT_LT(text.width, InfoToast::kMaxTextWidth);
   EXPECT_EQ(toast->fontSize(), text);
-  EXPECT_DOUBLE_EQ(toast->frame().width(), 1.2 * text.width);
-  EXPECT_DOUBLE_EQ(toast->frame().height(), 1.2 * text.height);
+  EXPECT_DOUBLE_EQ(toast->frame().width(), text.width + 20);
+  EXPECT_DOUBLE_EQ(toast->frame().height(), text.height + 20);
   EXPECT_EQ(toast->bgColor(), ui::Color::rgb(85, 85, 85));
   EXPECT_EQ(toast->info(), "收藏成功");
 
@@ -100,7 +102,7 @@ TEST_F(InfoToastPageTest, AShortTextGetsADarkGreyBoxWithATenPercentMarginCentred
   EXPECT_LT(toast->center().y, page.frameInWindow().center().y);
 }
 
-TEST_F(InfoToastPageTest, TheFractionIsClampedToTheViewsHeight) {
+TEST_F(InfoToastPageTest, TheFractionIsClampedToTheViewsHeightAndTheBoxToTheWindow) {
   auto view = std::make_shared<ui::View>(ui::Rect{100, 10, 100, 200});
   home->view()->addSubview(view);
   struct Case {
@@ -114,33 +116,41 @@ TEST_F(InfoToastPageTest, TheFractionIsClampedToTheViewsHeight) {
     auto toast = InfoToast::showInfo("请稍后", ui::Color::darkGrayColor(), *view, c.fraction);
     // The view's centre x as its own superview reports it.
     EXPECT_DOUBLE_EQ(toast->center().x, 150);
-    EXPECT_DOUBLE_EQ(toast->center().y, c.centreY);
+    // Near the top the box moves down until it lies ten points inside the window.
+    EXPECT_DOUBLE_EQ(toast->center().y, std::max(c.centreY, 10 + toast->frame().height() / 2));
     toast->remove();
   }
 }
 
-TEST_F(InfoToastPageTest, ALongTextWrapsAtTwoHundredPointsAndAVeryLongOneIsCutAtAHundred) {
+// The box holds its whole text, wrapped, as long as the window can hold the box.
+TEST_F(InfoToastPageTest, ALongTextWrapsAtTwoHundredPointsAndTheBoxHoldsItWithinTheWindow) {
   const std::string oneLine = "暂无数据";
-  const std::string wrapped = repeated("暂无该站点公交信息", 4);
-  const std::string endless = repeated("暂无该站点公交信息", 60);
   const double lineHeight = InfoToast::measure(oneLine).height;
-
-  PublicMethod::setAlertInfo(wrapped, *home->view());
-  auto toast = onlyToast();
-  ASSERT_TRUE(toast);
-  EXPECT_LE(toast->frame().width(), 240);
-  EXPECT_GT(toast->frame().width(), 1.2 * InfoToast::measure(oneLine).width);
-  EXPECT_GT(toast->fontSize().height, 1.5 * lineHeight);
-  EXPECT_LT(toast->fontSize().height, InfoToast::kMaxTextHeight);
-  toast->remove();
-
-  PublicMethod::setAlertInfo(endless, *home->view());
-  toast = onlyToast();
-  ASSERT_TRUE(toast);
-  EXPECT_DOUBLE_EQ(toast->fontSize().height, InfoToast::kMaxTextHeight);
-  EXPECT_LE(toast->fontSize().width, InfoToast::kMaxTextWidth);
-  EXPECT_DOUBLE_EQ(toast->frame().height(), 120);
-  EXPECT_LE(toast->frame().width(), 240);
+  struct Case {
+    int pieces;
+    bool whole;
+  };
+  for (const Case& c : {Case{4, true}, Case{12, true}, Case{200, false}}) {
+    SCOPED_TRACE(c.pieces);
+    const std::string text = repeated("暂无该站点公交信息", c.pieces);
+    PublicMethod::setAlertInfo(text, *home->view());
+    auto toast = onlyToast();
+    ASSERT_TRUE(toast);
+    const ui::Size laidOut = ui::TextLayout::measure(
+        text, {ui::Font::system(12), ui::Color::blackColor(), ui::TextAlignment::Left, ui::LineBreakMode::WordWrap, 0},
+        {InfoToast::kMaxTextWidth, 0});
+    EXPECT_GT(toast->fontSize().height, 1.5 * lineHeight);
+    EXPECT_LE(toast->fontSize().width, InfoToast::kMaxTextWidth);
+    if (c.whole) {
+      EXPECT_EQ(toast->fontSize(), laidOut) << "the text is cut";
+    } else {
+      EXPECT_DOUBLE_EQ(toast->fontSize().height, InfoToast::kMaxTextHeight);
+    }
+    EXPECT_DOUBLE_EQ(toast->frame().height(), toast->fontSize().height + 20);
+    EXPECT_GE(toast->frame().y(), 10);
+    EXPECT_LE(toast->frame().maxY(), window->bounds().height() - 10);
+    toast->remove();
+  }
 }
 
 TEST_F(InfoToastPageTest, TwoToastsOverlapAndEachKeepsItsOwnSchedule) {

@@ -70,17 +70,18 @@ TEST_F(LeftMenuPageTest, TheStartInstallsTheMenuClosed) {
   EXPECT_TRUE(std::dynamic_pointer_cast<FirstTwoViewController>(topPage()));
 }
 
-TEST_F(LeftMenuPageTest, StationQueryRowMakesANewStackOfTheStationQueryAloneAndClosesTheMenu) {
-  auto homeStack = content();
+TEST_F(LeftMenuPageTest, StationQueryRowPutsTheStationQueryOnTheHomePageAndClosesTheMenu) {
+  const auto home = topPage();
   openMenu();
   ASSERT_TRUE(container().isLeftMenuVisible());
   ASSERT_TRUE(chooseRow(1)) << driver.lastError();
   EXPECT_FALSE(container().isLeftMenuVisible());
-  ASSERT_NE(content(), homeStack);
-  ASSERT_EQ(content()->viewControllers().size(), 1u);
   ASSERT_EQ(opened->size(), 1u);
-  EXPECT_EQ(topPage(), opened->front());
   EXPECT_EQ(opened->front()->link, PageLink(BusPageLink{.XianLuOrZhanDian = 1}));
+  // Back and home both lead to the home page under it.
+  ASSERT_EQ(content()->viewControllers(), (std::vector<std::shared_ptr<ui::ViewController>>{home, opened->front()}));
+  ASSERT_TRUE(driver.goBack()) << driver.lastError();
+  EXPECT_EQ(topPage(), home);
 }
 
 TEST_F(LeftMenuPageTest, EveryRowShowsItsFeatureAndOpensItsPage) {
@@ -115,7 +116,7 @@ TEST_F(LeftMenuPageTest, EveryRowShowsItsFeatureAndOpensItsPage) {
     ASSERT_EQ(opened->size(), static_cast<std::size_t>(row + 1));
     EXPECT_EQ(opened->back()->link, expected.page) << expected.title;
     EXPECT_EQ(opened->back()->title(), PageLinkCodec::className(expected.page));
-    EXPECT_EQ(content()->viewControllers().size(), 1u) << expected.title;
+    EXPECT_EQ(content()->viewControllers().size(), 2u) << expected.title;
     EXPECT_FALSE(container().isLeftMenuVisible()) << expected.title;
   }
 }

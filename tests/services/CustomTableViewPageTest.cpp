@@ -117,6 +117,36 @@ TEST_F(CustomTableViewPageTest, PullUpsAppendEachPageUntilTheLastOne) {
   EXPECT_EQ(postedIndexes().size(), 3u) << "no page after the last one";
 }
 
+// The next page waits for the list to be pulled 30 points past its end and
+// says so; nearer the end the footer only invites.
+TEST_F(CustomTableViewPageTest, TheFooterAsksToReleaseOnlyPastThirtyPointsBeyondTheEnd) {
+  answer(articlePage(0, 10, 3));
+  auto page = open();
+  const auto& table = page->tableView();
+  const auto footerText = [&] { return page->pullController()->footer()->infoLabel()->text(); };
+  struct Case {
+    double distance;  // of the content's end below the list's bottom edge
+    std::string text;
+    std::size_t posts;
+  };
+  const Case cases[] = {
+      {60, "", 1},  // the footer is not in sight yet
+      {49, "上拉加载更多...", 1},
+      {10, "上拉加载更多...", 1},
+      {-29, "上拉加载更多...", 1},
+      {-30, "上拉加载更多...", 1},  // exactly 30 past the end does neither
+      {-31, "释放开始加载...", 2},
+  };
+  answer(articlePage(1, 10, 3));
+  for (const Case& c : cases) {
+    table->setContentOffset({0, table->contentSize().height - table->frame().height() - c.distance});
+    loop().runDue();
+    EXPECT_EQ(footerText(), c.text) << "at " << c.distance;
+    EXPECT_EQ(postedIndexes().size(), c.posts) << "at " << c.distance;
+  }
+  EXPECT_EQ(postedIndexes().back(), "1");
+}
+
 TEST_F(CustomTableViewPageTest, OnePageOrAnEmptyPageStopsLoadingMore) {
   answer(articlePage(0, 10, 1));
   auto page = open();

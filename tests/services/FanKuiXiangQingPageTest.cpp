@@ -7,6 +7,7 @@
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/ScrollView.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ TEST_F(FanKuiXiangQingPageTest, TextsLongerThanTheAreaScrollIntoSightWhole) {
   const auto last = label(FanKuiXiangQing::kAnsTimeTag);
   ASSERT_GT(last->frame().maxY(), page->scrollView()->frame().height());
   EXPECT_DOUBLE_EQ(page->scrollView()->contentSize().height, last->frame().maxY() + 10);
+
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(driver.drag({160, 450}, {0, -300}, 0.5)) << driver.lastError();
+  advance(2);
+  EXPECT_LE(last->frameInWindow().maxY(), ui::Window::kScreenHeight) << "a finger cannot reach the last text";
 }
 
 TEST_F(FanKuiXiangQingPageTest, ARowOfTheOlderListShowsItsQuestionAndAnswer) {

@@ -85,8 +85,8 @@ TEST_F(NewsListPageTest, EachOpenerGetsItsListTitleBarTickerAndPaging) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    // A full page each time: only the news lists go on to a next page.
-    transport().reply(serviceUrl(c.url), newsItems(1, ZiXunListSource::kPageSize).dump());
+    // Items each time: only the news lists go on to a next page.
+    transport().reply(serviceUrl(c.url), newsItems(1, 10).dump());
     transport().clearRecord();
     auto page = openList(c.link);
     ASSERT_TRUE(page);
@@ -112,22 +112,33 @@ TEST_F(NewsListPageTest, TheFirstLoadShowsTheLoadingOverlayUntilItsReply) {
   EXPECT_EQ(page->table()->numberOfRows(0), 3);
 }
 
-TEST_F(NewsListPageTest, PullingUpAppendsPagesUntilOneComesBackShort) {
+TEST_F(NewsListPageTest, PullingUpAppendsPagesUntilOneComesBackEmpty) {
   auto page = openNews(10);
-  answerPage(2, newsItems(11, 10));
-  answerPage(3, newsItems(21, 4));
+  // Each reply comes after the finger has let go, so that one pull loads one page.
+  answerPage(2, newsItems(11, 3), 0.5);
+  answerPage(3, newsItems(14, 1), 0.5);
+  answerPage(4, Json::array(), 0.5);
+  const auto pullUp = [this] {
+    const bool pulled = driver.pullUp();
+    advance(1);
+    return pulled;
+  };
 
-  ASSERT_TRUE(driver.pullUp());
-  EXPECT_EQ(ids(page->items()), idRange(1, 20));
-  ASSERT_TRUE(driver.pullUp());
-  EXPECT_EQ(ids(page->items()), idRange(1, 24));
+  ASSERT_TRUE(pullUp());
+  EXPECT_EQ(ids(page->items()), idRange(1, 13));
+  EXPECT_TRUE(page->pullController()->canLoadMore()) << "a page shorter than ten rows ends the list";
+  EXPECT_TRUE(footerTextShown(*page));
+  ASSERT_TRUE(pullUp());
+  EXPECT_EQ(ids(page->items()), idRange(1, 14));
+  ASSERT_TRUE(pullUp());
+  EXPECT_EQ(ids(page->items()), idRange(1, 14));
   EXPECT_FALSE(page->pullController()->canLoadMore());
   EXPECT_FALSE(footerTextShown(*page));
 
   transport().clearRecord();
-  ASSERT_TRUE(driver.pullUp());
-  EXPECT_EQ(requestsFor("Query_ByNewInfoPartNP"), 0u) << "a short page is the last";
-  EXPECT_EQ(page->table()->numberOfRows(0), 24);
+  ASSERT_TRUE(pullUp());
+  EXPECT_EQ(requestsFor("Query_ByNewInfoPartNP"), 0u) << "an empty page is the last";
+  EXPECT_EQ(page->table()->numberOfRows(0), 14);
 }
 
 TEST_F(NewsListPageTest, AFailedPullUpAsksForTheSamePageAgainAndKeepsTheRows) {

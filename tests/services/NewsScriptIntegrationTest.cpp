@@ -67,7 +67,9 @@ TEST_F(NewsScriptIntegrationTest, TheNewsEntryListsPagesOpensAnItemKeepsItAndMar
       "expect title=\"资讯消息\"\n"
       "pull-down\n"
       "wait 1\n"
-      // Pages 2 to 4; the fourth comes back short, so a fifth pull asks nothing.
+      // Pages 2 to 5; the fifth comes back empty, so a sixth pull asks nothing.
+      "pull-up\n"
+      "wait 1\n"
       "pull-up\n"
       "wait 1\n"
       "pull-up\n"
@@ -93,10 +95,10 @@ TEST_F(NewsScriptIntegrationTest, TheNewsEntryListsPagesOpensAnItemKeepsItAndMar
   EXPECT_TRUE(fs::exists(app_.shots() / "news-detail.png"));
 
   const auto requests = app_.sim().requestLogLines();
-  for (const char* page : {"Index=2", "Index=3", "Index=4"}) {
+  for (const char* page : {"Index=2", "Index=3", "Index=4", "Index=5"}) {
     EXPECT_EQ(requestsContaining(requests, std::string("Query_ByNewInfoPartNP/?") + page), 1u) << page;
   }
-  EXPECT_EQ(requestsContaining(requests, "Query_ByNewInfoPartNP/?Index=5"), 0u);
+  EXPECT_EQ(requestsContaining(requests, "Query_ByNewInfoPartNP/?Index=6"), 0u);
 
   store::KeyValueStore store((app_.dataFolder() / store::KeyValueStore::kFileName).string());
   const Value favourites = store.get("FavouriteNews");

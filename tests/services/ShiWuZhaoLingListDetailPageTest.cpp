@@ -3,6 +3,7 @@
 #include "LostGoodsFixture.h"
 #include "ShiWuZhaoLingListDetailViewController.h"
 #include "ui/ScrollView.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -38,12 +39,30 @@ TEST_F(ShiWuZhaoLingListDetailPageTest, TheCityDecidesWhetherTheContactLinesShow
   }
 }
 
-TEST_F(ShiWuZhaoLingListDetailPageTest, ALongDescriptionIsCutOffTheContentIsOnlyTenPointsTaller) {
-  Json entry = notice(1);
-  entry["GoodsDescribe"] = std::string(3000, 'x');
+TEST_F(ShiWuZhaoLingListDetailPageTest, ALongDescriptionWrapsAndAFingerScrollsToTheLastLine) {
+  std::string description;
+  for (int i = 0; i < 30; ++i) description += "黑色双肩包一个，内有雨伞、钥匙和一本书。";
+  Json entry = notice(1, "1");
+  entry["GoodsDescribe"] = description;
   auto page = openDetail(entry);
+  ASSERT_TRUE(page);
+  const auto line = [&page](const std::string& text) -> std::shared_ptr<ui::View> {
+    for (const auto& view : page->scrollView()->subviews()) {
+      if (view->displayedText() == text) return view;
+    }
+    return nullptr;
+  };
+  const auto describe = line("物品描述：" + description);
+  const auto last = line("是否领取：已领取");
+  ASSERT_TRUE(describe && last);
+  EXPECT_GT(describe->frame().height(), 10 * 14) << "the description is cut to fewer lines than it needs";
   const auto& scroll = page->scrollView();
-  EXPECT_EQ(scroll->contentSize().height, scroll->frame().size.height + 10);
+  EXPECT_EQ(scroll->contentSize().height, last->frame().maxY() + 10);
+
+  ASSERT_GT(last->frameInWindow().maxY(), ui::Window::kScreenHeight);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(driver.drag({160, 450}, {0, -300}, 0.5)) << driver.lastError();
+  advance(2);
+  EXPECT_LE(last->frameInWindow().maxY(), ui::Window::kScreenHeight) << "the last line stays out of reach";
 }
 
 TEST_F(ShiWuZhaoLingListDetailPageTest, TheMenuIsThereFromTheStartAndSharesAllEightLines) {

@@ -125,6 +125,33 @@ TEST_F(WebViewRenderTest, TableCellsStandSideBySideWithTheirBackgroundsAndBorder
   EXPECT_EQ(png.countDifferent(460, 0, 100, 240, 255, 255, 255), 0) << "the table is wider than its cells";
 }
 
+// News tables carry their grid in the border attribute alone.
+TEST_F(WebViewRenderTest, ATableBorderAttributeRulesTheTableAndEveryCell) {
+  struct Case {
+    const char* attribute;
+    bool ruled;
+  };
+  const Case cases[] = {{" border='1'", true}, {" border", true}, {" border='0'", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attribute);
+    web->loadHTMLString(std::string("<style>body{margin:0} td{width:100px;height:50px;padding:0}</style><table") +
+                        c.attribute + "><tr><td></td><td></td></tr><tr><td></td><td></td></tr></table>");
+    advance(0.1);
+    PngPixels png(render("web-table-border.png"));
+    ASSERT_TRUE(png.loaded());
+    // The empty cells leave only their rules to see: a line between the
+    // two columns and one between the two rows.
+    const int between = png.countDifferent(196, 20, 16, 160, 255, 255, 255);
+    const int across = png.countDifferent(20, 96, 160, 16, 255, 255, 255);
+    if (c.ruled) {
+      EXPECT_GT(between, 100) << "no rule between the columns";
+      EXPECT_GT(across, 100) << "no rule between the rows";
+    } else {
+      EXPECT_EQ(between + across, 0);
+    }
+  }
+}
+
 TEST_F(WebViewRenderTest, APictureIsFetchedOnceAndDrawnWhenItArrivesBeforeTheLoadFinishes) {
   transport().replyAfter("http://pic.test/img/news/7.png", 1.0, pngBytes(100, 50, 0, 0.8, 0), 200, "image/png");
   web->loadHTMLString("<style>body{margin:0}</style><p style='margin:0'><img src='../img/news/7.png'></p>"

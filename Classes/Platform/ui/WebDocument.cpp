@@ -13,7 +13,8 @@ namespace {
 
 // How elements look unless the page says otherwise: block elements, the
 // spacing of paragraphs, headings and lists, bold and italic runs, links,
-// tables, and pictures that never overflow the page's width.
+// tables (a border attribute rules every cell, as browsers do), and pictures
+// that never overflow the page's width.
 constexpr const char* kDefaultStyleSheet = R"css(
 html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, h3, h4, h5, h6,
 noframes, ol, p, ul, center, dir, hr, menu, pre, article, aside, footer, header, nav, section, figure,
@@ -57,6 +58,9 @@ tr { display: table-row; vertical-align: inherit; }
 td, th { display: table-cell; vertical-align: inherit; padding: 2px 4px; }
 th { text-align: center; }
 caption { display: table-caption; text-align: center; }
+table[border] { border-style: solid; border-color: gray; }
+table[border] td, table[border] th { border: 1px solid gray; }
+table[border="0"], table[border="0"] td, table[border="0"] th { border-style: none; }
 col { display: table-column; }
 colgroup { display: table-column-group; }
 img { display: inline-block; max-width: 100%; }
