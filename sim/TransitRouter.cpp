@@ -89,6 +89,17 @@ private:
         return readyA <= readyB && walkA <= walkB + TransitRouter::kWalkSlack;
     }
 
+    // Whether `a` can go on in every way `b` can: a ride may walk on, to another stop or
+    // to the end point, while a walk is followed by a ride, so a ride is never beaten
+    // by a walk that reached its stop sooner.
+    static bool goesOnAsFar(const Label &a, const Label &b) {
+        return b.how != Label::How::Ride || a.how == Label::How::Ride;
+    }
+
+    static bool beats(const Label &a, const Label &b) {
+        return dominates(a.ready, a.walk, b.ready, b.walk) && goesOnAsFar(a, b);
+    }
+
     bool insert(int round, const Label &label) {
         if (!arrivals_.empty() && label.arrival > earliestArrival_ + TransitRouter::kLongestDelay) {
             return false;
@@ -101,17 +112,14 @@ private:
         std::vector<int> &best = best_[static_cast<std::size_t>(label.stop)];
         for (int other : best) {
             const Label &known = labels_[static_cast<std::size_t>(other)];
-            if (dominates(known.ready, known.walk, label.ready, label.walk)) {
+            if (beats(known, label)) {
                 return false;
             }
         }
         const int index = static_cast<int>(labels_.size());
         labels_.push_back(label);
         std::vector<int> &bag = bags_[static_cast<std::size_t>(round)][static_cast<std::size_t>(label.stop)];
-        std::erase_if(bag, [&](int other) {
-            const Label &known = labels_[static_cast<std::size_t>(other)];
-            return dominates(label.ready, label.walk, known.ready, known.walk);
-        });
+        std::erase_if(bag, [&](int other) { return beats(label, labels_[static_cast<std::size_t>(other)]); });
         bag.push_back(index);
         best.push_back(index);
         marked_.push_back(label.stop);
@@ -278,19 +286,36 @@ Journey journeyOf(const Search &search, const Arrival &arrival, int departure, c
     return journey;
 }
 
+Journey walkingAllTheWay(const GeoPoint &from, const GeoPoint &to, int departure) {
+    const double metres = TransitNetwork::walkingMetres(from, to);
+    const int arrival = departure + TransitNetwork::walkingSeconds(metres);
+    Journey journey{{}, departure, arrival, 0, metres};
+    journey.legs.push_back(JourneyLeg{Kind::Walk, -1, -1, -1, -1, -1, -1, departure, arrival, metres});
+    return journey;
+}
+
 } // namespace
 
 std::vector<Journey> TransitRouter::journeys(const GeoPoint &from, const GeoPoint &to, int departure) const {
     Search search(network_, from, to, departure);
     std::vector<Arrival> arrivals = search.run();
+    if (arrivals.empty()) {
+        return {};
+    }
     // Fewer rides first, so that of equal journeys the simpler one stays.
     std::sort(arrivals.begin(), arrivals.end(), [](const Arrival &a, const Arrival &b) {
         return std::tie(a.arrival, a.rides, a.walk) < std::tie(b.arrival, b.rides, b.walk);
     });
+    // Walking the whole way is the journey of no rides: no ride that arrives after it
+    // is offered, nor one that arrives with it and walks as far.
+    std::vector<Journey> found{walkingAllTheWay(from, to, departure)};
+    const int walkArrival = found.front().arrival;
     // In that order a journey is kept unless one kept before it is as good on all
     // three counts, which also drops the later of two equal ones.
-    std::vector<Journey> found;
     for (const Arrival &arrival : arrivals) {
+        if (arrival.arrival > walkArrival) {
+            break;
+        }
         const bool beaten = std::any_of(found.begin(), found.end(), [&](const Journey &kept) {
             return kept.arrival <= arrival.arrival && kept.rides <= arrival.rides &&
                    kept.walkingMetres <= arrival.walk + kWalkSlack;
@@ -299,6 +324,10 @@ std::vector<Journey> TransitRouter::journeys(const GeoPoint &from, const GeoPoin
             continue;
         }
         found.push_back(journeyOf(search, arrival, departure, network_));
+    }
+    // The walk is offered when no ride arrives before it.
+    if (walkArrival > arrivals.front().arrival) {
+        found.erase(found.begin());
     }
     return found;
 }

@@ -39,7 +39,9 @@ struct Journey {
 // of k rides that no other journey of at most k rides beats on both arrival time and
 // walking, riding every route from the stops that the round before reached, then
 // walking on to the stops nearby. What reaches the end point is filtered to the
-// journeys that no other beats on arrival, rides and walking together.
+// journeys that no other beats on arrival, rides and walking together. Walking the
+// whole way counts as a journey of no rides: nothing that arrives after it is offered,
+// and it is offered itself when no ride arrives before it.
 class TransitRouter {
 public:
     static constexpr int kMostRides = 4;
@@ -54,7 +56,7 @@ public:
     explicit TransitRouter(const TransitNetwork &network) : network_(network) {}
 
     // The Pareto-optimal journeys leaving `from` at `departure` (seconds of the day),
-    // earliest arrival first.
+    // earliest arrival first; none when no ride joins the two points.
     std::vector<Journey> journeys(const GeoPoint &from, const GeoPoint &to, int departure) const;
 
 private:

@@ -3,12 +3,15 @@
 #include "FeedbackBook.h"
 #include "MapHandler.h"
 #include "SimTestCity.h"
+#include "TransitNetwork.h"
+#include "TransitService.h"
 #include "mapkit/PoiResult.h"
 #include "mapkit/SuggestionResult.h"
 #include "mapkit/TransitRouteResult.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace bussim;
@@ -196,6 +199,27 @@ TEST(MapSearchServiceTest, CloseEndsAreTooCloseAndUnjoinableOnesHaveNoResult) {
     EXPECT_EQ(parsedBody(ask("/map/transit/", transitQuery(a, far, 5))), (Json{{"status", 5}}));
     const GeoPoint b = sharedTestCity().stations.back().position;
     EXPECT_EQ(parsedBody(ask("/map/transit/", transitQuery(a, b, 3), 23 * 3600.0 + 59 * 60)), (Json{{"status", 5}}));
+}
+
+TEST(MapSearchServiceTest, AWalkFasterThanEveryRideIsOnePlanOfOneWalkingStep) {
+    const GeoPoint a = sharedTestCity().stations.front().position;
+    const GeoPoint near{a.longitude + 0.005, a.latitude + 0.001};
+    const double metres = TransitNetwork::walkingMetres(a, near);
+    ASSERT_GT(metres, TransitService::kTooClose);
+    for (int policy : {3, 4, 5}) {
+        const Reply reply = ask("/map/transit/", transitQuery(a, near, policy));
+        const auto result = mapkit::TransitRouteResult::fromJson(reply.body);
+        ASSERT_TRUE(result.has_value()) << reply.body;
+        ASSERT_EQ(result->plans.size(), 1u) << "every ride arrives after the walk: " << reply.body;
+        const mapkit::TransitPlan &walk = result->plans.front();
+        ASSERT_EQ(walk.steps.size(), 1u);
+        EXPECT_EQ(walk.steps[0].kind, mapkit::TransitStep::Kind::Walking);
+        EXPECT_EQ(walk.steps[0].distance, std::lround(metres));
+        EXPECT_EQ(walk.distance, std::lround(metres));
+        EXPECT_EQ(walk.steps[0].entrance.title, "起点");
+        EXPECT_EQ(walk.steps[0].exit.title, "终点");
+        EXPECT_EQ(walk.hours * 60 + walk.minutes, (TransitNetwork::walkingSeconds(metres) + 59) / 60);
+    }
 }
 
 TEST(MapSearchServiceTest, TheSameSeedAndTimeGiveTheSameAnswers) {

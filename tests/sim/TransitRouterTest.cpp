@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 using namespace bussim;
@@ -89,7 +90,7 @@ TEST(TransitRouterTest, EveryRideKeepsToTheTimetableAndIsReachedInTime) {
                 before = &leg;
             }
             EXPECT_EQ(rides, journey.rides);
-            EXPECT_GE(rides, 1);
+            EXPECT_TRUE(rides >= 1 || journey.legs.size() == 1) << "a journey without rides is one walk";
         }
     }
 }
@@ -108,7 +109,9 @@ TEST(TransitRouterTest, WalksStayWithinTheLimitsAndAlongTheStreets) {
                 const GeoPoint end = leg.toStop < 0 ? trip.to : stops[static_cast<std::size_t>(leg.toStop)].position;
                 EXPECT_NEAR(leg.metres, TransitNetwork::walkingMetres(start, end), 0.01);
                 const bool atAnEnd = i == 0 || i + 1 == journey.legs.size();
-                EXPECT_LE(leg.metres, atAnEnd ? TransitRouter::kLongestEndWalk : TransitNetwork::kLongestTransferWalk);
+                if (journey.rides > 0) {
+                    EXPECT_LE(leg.metres, atAnEnd ? TransitRouter::kLongestEndWalk : TransitNetwork::kLongestTransferWalk);
+                }
                 EXPECT_GE(leg.endTime - leg.startTime, TransitNetwork::walkingSeconds(leg.metres));
                 walked += leg.metres;
             }
@@ -164,6 +167,48 @@ TEST(TransitRouterTest, TheCityOffersChangesTheSubwayAndPoliciesThatDiffer) {
     EXPECT_TRUE(changes);
     EXPECT_TRUE(subway);
     EXPECT_TRUE(policiesDiffer);
+}
+
+// From a little off each station to stations a few hundred metres to a few kilometres
+// away: near ones where walking wins, far ones where riding does.
+TEST(TransitRouterTest, WalkingTheWholeWayIsOfferedUnlessARideArrivesSoonerAndNothingArrivesAfterIt) {
+    const std::vector<Station> &stations = sharedTestCity().stations;
+    int walksOffered = 0;
+    int ridesOffered = 0;
+    for (std::size_t i = 0; i < stations.size(); i += 7) {
+        const GeoPoint from{stations[i].position.longitude + 0.0004, stations[i].position.latitude - 0.0003};
+        for (std::size_t j = i % 11; j < stations.size(); j += 23) {
+            const GeoPoint &to = stations[j].position;
+            const double metres = TransitNetwork::walkingMetres(from, to);
+            if (metres < TransitService::kTooClose || metres > 6000) {
+                continue;
+            }
+            const std::vector<Journey> journeys = service().router().journeys(from, to, kEight);
+            if (journeys.empty()) {
+                continue;
+            }
+            const int walkArrival = kEight + TransitNetwork::walkingSeconds(metres);
+            int earliestRide = std::numeric_limits<int>::max();
+            bool walkOffered = false;
+            for (const Journey &journey : journeys) {
+                EXPECT_LE(journey.arrival, walkArrival) << "arrives after a walk of " << metres << " m";
+                if (journey.rides > 0) {
+                    earliestRide = std::min(earliestRide, journey.arrival);
+                    continue;
+                }
+                walkOffered = true;
+                ASSERT_EQ(journey.legs.size(), 1u);
+                EXPECT_EQ(journey.legs[0].kind, JourneyLeg::Kind::Walk);
+                EXPECT_EQ(journey.arrival, walkArrival);
+                EXPECT_DOUBLE_EQ(journey.walkingMetres, metres);
+            }
+            EXPECT_EQ(walkOffered, earliestRide >= walkArrival) << metres << " m";
+            walksOffered += walkOffered ? 1 : 0;
+            ridesOffered += earliestRide < walkArrival ? 1 : 0;
+        }
+    }
+    EXPECT_GE(walksOffered, 10);
+    EXPECT_GE(ridesOffered, 10);
 }
 
 TEST(TransitRouterTest, NoJourneyOnceTheDaysServiceIsOverAndNoneFarOutOfTown) {
