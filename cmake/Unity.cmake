@@ -54,6 +54,14 @@ function(busrider_plan_unity_builds)
   get_property(unity_targets GLOBAL PROPERTY BUSRIDER_UNITY_TARGETS)
   list(REMOVE_DUPLICATES unity_targets)
   set_target_properties(${unity_targets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC warns of a type with linkage that uses one of an anonymous namespace
+  # (a test fixture's case, for one) except in the unit's main file; in a batch
+  # no source is the main file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    foreach(target ${unity_targets})
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endforeach()
+  endif()
   # An edit can add a clashing name to a source: plan again when any source changes.
   set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${planned_sources})
 endfunction()
