@@ -1,6 +1,6 @@
 # Precompiled headers for what nearly every unit includes and costs the most
 # to parse: the JSON library everywhere, and the test framework in the tests.
-# Each target builds its own (flags differ between targets).
+# Each library builds its own (flags differ between them).
 option(BUSRIDER_PCH "Use precompiled headers" ON)
 
 function(busrider_precompile_json target)
@@ -9,9 +9,16 @@ function(busrider_precompile_json target)
   endif()
 endfunction()
 
+# The test programs and their fixtures share the one of the shared test support,
+# built once: they compile with its flags and definitions.
 function(busrider_precompile_tests target)
-  if(BUSRIDER_PCH)
+  if(NOT BUSRIDER_PCH)
+    return()
+  endif()
+  if(target STREQUAL "busrider_testsupport")
     target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM busrider_testsupport)
   endif()
 endfunction()
 

@@ -3,6 +3,7 @@
 option(BUSRIDER_WERROR "Treat warnings in the project's own code as errors" OFF)
 
 function(busrider_warnings target)
+  busrider_register_target(${target})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror=return-type)
   if(BUSRIDER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

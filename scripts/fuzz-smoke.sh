@@ -3,7 +3,7 @@
 # seconds from its seeds: the reply readers from the reply samples in
 # tests/fixtures/replies, the plist, archive and script readers from
 # fuzz/seeds (plus the application's own plists and demo script). Crashes and
-# sanitizer findings fail the script.
+# sanitizer findings fail the script. The targets run side by side.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-fuzz"
@@ -25,28 +25,50 @@ seeds_of() {
   esac
 }
 
-CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUSRIDER_FUZZ=ON -DBUSRIDER_TESTS=OFF -DBUSRIDER_SIM=OFF >/dev/null
+# A folder configured for another generator (the script once used Make) starts afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+CC=clang CXX=clang++ cmake -G Ninja -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBUSRIDER_UNITY=ON \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DBUSRIDER_FUZZ=ON -DBUSRIDER_TESTS=OFF -DBUSRIDER_SIM=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in "${targets[@]}"; do
-  corpus="$build/corpus/$target"
+
+# Runs one target from its seeds for the set time; its output goes to its log.
+fuzz() {
+  local target=$1 corpus="$build/corpus/$1" files dict
   mkdir -p "$corpus"
   mapfile -t files < <(seeds_of "$target")
   dict="${files[-1]}"
   unset 'files[-1]'
   cp "${files[@]}" "$corpus/"
-  echo "== $target (${seconds}s)"
-  log="$build/$target.log"
-  status=0
   "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-    -dict="$dict" -artifact_prefix="$build/$target-" "$corpus" >"$log" 2>&1 || status=$?
+    -dict="$dict" -artifact_prefix="$build/$target-" "$corpus" >"$build/$target.log" 2>&1
+}
+
+# The targets run side by side, each on one core.
+declare -A pids
+for target in "${targets[@]}"; do
+  fuzz "$target" &
+  pids[$target]=$!
+done
+failed=0
+for target in "${targets[@]}"; do
+  status=0
+  wait "${pids[$target]}" || status=$?
+  log="$build/$target.log"
+  echo "== $target (${seconds}s)"
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$log" >&2
     echo "$target found a failure (exit $status); the input is in $build/$target-*" >&2
-    exit "$status"
+    failed=$status
+    continue
   fi
   grep -E "^#[0-9]+.*DONE" "$log" || tail -n 1 "$log"
 done
+if [ "$failed" -ne 0 ]; then
+  exit "$failed"
+fi
 echo "fuzz smoke: ${#targets[@]} targets ran clean"

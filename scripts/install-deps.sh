@@ -14,6 +14,8 @@ packages=(
 )
 # JPEG pictures shown to the QR scanner.
 packages+=(libjpeg-dev)
+# The test command's build: Ninja, the lld linker, and Python to plan the unity batches.
+packages+=(ninja-build lld python3)
 
 missing=()
 for pkg in "${packages[@]}"; do
