@@ -2,7 +2,7 @@
 // (their annotations, bubbles aside, and the line's course) and 20 vehicles, the
 // centre moved a few points, the window laid out and drawn; the city comes from
 // tiles drawn before. The first draw: the same frame with no tile drawn yet, at
-// the zoom level given.
+// the zoom level given. And the placing of the city's names for one zoom level.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "CityGenerator.h"
 #include "MapHandler.h"
 #include "WindowCanvas.h"
+#include "mapkit/CityLabels.h"
 #include "mapkit/CityMap.h"
 #include "mapkit/MapView.h"
 #include "mapkit/Mercator.h"
@@ -97,6 +98,18 @@ void BM_MapFirstDrawOfTheCity(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapFirstDrawOfTheCity)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// Placing the city's names for one whole zoom level, done once per level and
+// map (the names' sizes measured in the first round).
+void BM_CityNamesPlacedForAZoomLevel(benchmark::State& state) {
+  const auto map = demoCityMap();
+  mapkit::CityLabels::NameWidths widths;
+  for (auto _ : state) {
+    const mapkit::CityLabels labels(*map, static_cast<int>(state.range(0)), widths);
+    benchmark::DoNotOptimize(labels.places().size());
+  }
+}
+BENCHMARK(BM_CityNamesPlacedForAZoomLevel)->Arg(14)->Arg(16)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
