@@ -5,6 +5,7 @@
 // the zoom level given. The soak: the memory the process holds after a minute of
 // panning across the city at zoom 16, against the scene drawn once in the same run
 // (run it alone, `--benchmark_filter=Soak`, so that no other benchmark's memory counts).
+// And the placing of the city's names for one zoom level.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "CityGenerator.h"
 #include "MapHandler.h"
 #include "WindowCanvas.h"
+#include "mapkit/CityLabels.h"
 #include "mapkit/CityMap.h"
 #include "mapkit/MapView.h"
 #include "mapkit/Mercator.h"
@@ -141,6 +143,18 @@ void BM_MapPanSoak(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapPanSoak)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Placing the city's names for one whole zoom level, done once per level and
+// map (the names' sizes measured in the first round).
+void BM_CityNamesPlacedForAZoomLevel(benchmark::State& state) {
+  const auto map = demoCityMap();
+  mapkit::CityLabels::NameWidths widths;
+  for (auto _ : state) {
+    const mapkit::CityLabels labels(*map, static_cast<int>(state.range(0)), widths);
+    benchmark::DoNotOptimize(labels.places().size());
+  }
+}
+BENCHMARK(BM_CityNamesPlacedForAZoomLevel)->Arg(14)->Arg(16)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

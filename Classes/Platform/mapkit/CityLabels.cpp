@@ -52,15 +52,18 @@ ui::Rect padded(const ui::Rect& box) { return box.insetBy(-CityLabels::kSpacing 
 }  // namespace
 
 ui::Size CityLabels::NameWidths::streetName(const std::string& name) {
-  const auto found = streets_.find(name);
-  if (found != streets_.end()) return found->second;
-  return streets_.emplace(name, measured(name, ui::Font::system(kFontSize))).first->second;
+  return sizeOf(streets_, name, ui::Font::system(kFontSize));
 }
 
 ui::Size CityLabels::NameWidths::placeName(const std::string& name) {
-  const auto found = places_.find(name);
-  if (found != places_.end()) return found->second;
-  return places_.emplace(name, measured(name, ui::Font::boldSystem(kFontSize))).first->second;
+  return sizeOf(places_, name, ui::Font::boldSystem(kFontSize));
+}
+
+ui::Size CityLabels::NameWidths::sizeOf(std::unordered_map<std::string, ui::Size>& known, const std::string& name,
+                                        const ui::Font& font) {
+  const auto found = known.find(name);
+  if (found != known.end()) return found->second;
+  return known.emplace(name, measured(name, font)).first->second;
 }
 
 // The boxes taken so far, filed by the square cells they touch, so that a

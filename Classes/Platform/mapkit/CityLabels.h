@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapkit/CityMap.h"
+#include "ui/Font.h"
 #include "ui/Rect.h"
 
 #include <string>
@@ -37,6 +38,9 @@ class CityLabels {
     ui::Size placeName(const std::string& name);
 
    private:
+    static ui::Size sizeOf(std::unordered_map<std::string, ui::Size>& known, const std::string& name,
+                           const ui::Font& font);
+
     std::unordered_map<std::string, ui::Size> streets_;
     std::unordered_map<std::string, ui::Size> places_;
   };
