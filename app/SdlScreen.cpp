@@ -65,7 +65,14 @@ SdlScreen::SdlScreen(const std::string& title, std::optional<int> scale) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw sdlError("SDL cannot open a window");
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  // Cairo draws every pixel; the renderer only copies the picture to the
+  // window. A GPU renderer would cost more than it saves: without a GPU
+  // (a virtual display) it is Mesa's software GL, which loads and runs a
+  // shader compiler before the first frame and holds tens of MB after it.
+  // For the same reason the window's own pixels are not a GL texture either
+  // (SDL would open a GL context just to find out that GL is in software).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw sdlError("SDL cannot draw into the window");
   fitCanvas(width, height);
   // SDL starts with text input on; keys only become text while a field edits.

@@ -20,6 +20,14 @@ class HeadlessToneIntegrationTest : public ::testing::Test {
  protected:
   HeadlessToneIntegrationTest() { std::ofstream(overrides_.file("Require_BusPosition.json")) << kVehicleReply; }
 
+  // The script's every command passed and the process ended with status 0,
+  // the sanitizers silent.
+  static void expectCleanEnd(const HeadlessAppRun::Result& run, int commands) {
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("all " + std::to_string(commands) + " commands passed"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << run.err;
+  }
+
   TemporaryFolder overrides_;
   HeadlessAppRun app_{{"--override", overrides_.path().string()}};
 };
@@ -38,9 +46,7 @@ TEST_F(HeadlessToneIntegrationTest, QuittingWhileTheReminderToneSoundsEndsCleanl
       "tap text=\"打开\"\n"
       "wait 6\n"
       "expect sound=\"shengyin\"\n");
-  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("all 12 commands passed"), std::string::npos) << run.out;
-  EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << run.err;
+  expectCleanEnd(run, 12);
 }
 
 // The voice dialog plays its end tone as it closes with what the rider said; the
@@ -52,9 +58,7 @@ TEST_F(HeadlessToneIntegrationTest, EndingRightAfterAVoiceInputEndsCleanly) {
       "tap tag=120\n"
       "voice \"13路\"\n"
       "expect sound=\"voice-record-end\"\n");
-  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("all 5 commands passed"), std::string::npos) << run.out;
-  EXPECT_EQ(run.err.find("AddressSanitizer"), std::string::npos) << run.err;
+  expectCleanEnd(run, 5);
 }
 
 }  // namespace
