@@ -11,28 +11,15 @@ void JsonWriter::beforeValue() {
     afterValue_ = true;
 }
 
-JsonWriter &JsonWriter::beginObject() {
+JsonWriter &JsonWriter::open(char bracket) {
     beforeValue();
-    text_ += '{';
+    text_ += bracket;
     afterValue_ = false;
     return *this;
 }
 
-JsonWriter &JsonWriter::endObject() {
-    text_ += '}';
-    afterValue_ = true;
-    return *this;
-}
-
-JsonWriter &JsonWriter::beginArray() {
-    beforeValue();
-    text_ += '[';
-    afterValue_ = false;
-    return *this;
-}
-
-JsonWriter &JsonWriter::endArray() {
-    text_ += ']';
+JsonWriter &JsonWriter::close(char bracket) {
+    text_ += bracket;
     afterValue_ = true;
     return *this;
 }

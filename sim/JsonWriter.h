@@ -21,10 +21,10 @@ namespace bussim {
 // Texts must be UTF-8, as every text of the city is.
 class JsonWriter {
 public:
-    JsonWriter &beginObject();
-    JsonWriter &endObject();
-    JsonWriter &beginArray();
-    JsonWriter &endArray();
+    JsonWriter &beginObject() { return open('{'); }
+    JsonWriter &endObject() { return close('}'); }
+    JsonWriter &beginArray() { return open('['); }
+    JsonWriter &endArray() { return close(']'); }
     JsonWriter &key(std::string_view name);
 
     JsonWriter &value(std::string_view text);
@@ -46,6 +46,8 @@ public:
     std::string take() { return std::move(text_); }
 
 private:
+    JsonWriter &open(char bracket);
+    JsonWriter &close(char bracket);
     void beforeValue();
     void quoted(std::string_view text);
 
