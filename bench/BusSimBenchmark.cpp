@@ -1,62 +1,184 @@
-// Requests per second that one client gets from bus-sim on loopback: the
-// simulator runs in this process on its own thread, the client is libcurl as
-// in the application. One benchmark keeps a single connection alive across
-// requests, the other opens a new connection for each request; the two
-// should cost about the same.
+// bus-sim on loopback, against a bare cpp-httplib server that answers the same
+// bytes with the same connection settings, in the same run. The simulator and
+// the bare server run in this process on their own threads; the clients are
+// libcurl as in the application.
+//
+// - One client, one request after another, on a kept connection and on a new
+//   connection each: requests per second.
+// - Many clients at once, each on its own kept connection (as many riders'
+//   phones polling): requests per second and the slowest single request
+//   (`slowest_ms`, over the whole run).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "LoopbackSim.h"
 
 namespace {
 
 // The lines at the city's first station: a reply of a few kilobytes.
-std::string stationUrl(const LoopbackSim& sim) {
-  return sim.root() + "BusService/Query_ByStationID/?StationID=" + sim.city().stations.front().id;
+std::string stationTarget(const LoopbackSim& sim) {
+  return "BusService/Query_ByStationID/?StationID=" + sim.city().stations.front().id;
 }
 
-std::size_t countBytes(char*, std::size_t size, std::size_t count, void* total) {
-  *static_cast<std::size_t*>(total) += size * count;
+std::size_t keepBytes(char* data, std::size_t size, std::size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
   return size * count;
 }
 
-void fetchRepeatedly(benchmark::State& state, bool reuseConnection) {
+// One client: a curl handle that keeps its connection unless told not to.
+class Client {
+ public:
+  Client(const std::string& url, bool reuseConnection) : curl_(curl_easy_init()) {
+    curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, keepBytes);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, 30000L);
+    curl_easy_setopt(curl_, CURLOPT_FORBID_REUSE, reuseConnection ? 0L : 1L);
+  }
+  ~Client() { curl_easy_cleanup(curl_); }
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  bool fetch() {
+    body_.clear();
+    return curl_easy_perform(curl_) == CURLE_OK;
+  }
+  const std::string& body() const { return body_; }
+  long connections() const {
+    long opened = 0;
+    curl_easy_getinfo(curl_, CURLINFO_NUM_CONNECTS, &opened);
+    return opened;
+  }
+
+ private:
+  CURL* curl_;
+  std::string body_;
+};
+
+// A cpp-httplib server that answers every GET with one fixed body, with bus-sim's
+// connection settings and nothing else: the floor for bus-sim's costs.
+class BareServer {
+ public:
+  explicit BareServer(std::string body) : body_(std::move(body)) {
+    server_.set_tcp_nodelay(true);
+    server_.set_keep_alive_max_count(1000);
+    server_.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(body_, "application/json; charset=utf-8");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~BareServer() {
+    server_.stop();
+    thread_.join();
+  }
+  BareServer(const BareServer&) = delete;
+  BareServer& operator=(const BareServer&) = delete;
+
+  std::string root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  std::string body_;
+  httplib::Server server_;
+  int port_ = -1;
+  std::thread thread_;
+};
+
+// bus-sim, and the bare server answering what bus-sim answered to the first request.
+struct Servers {
   LoopbackSim sim;
-  if (!sim.listening()) {
-    state.SkipWithError("bus-sim could not listen");
+  std::unique_ptr<BareServer> bare;
+
+  Servers() {
+    Client first(sim.root() + stationTarget(sim), true);
+    if (sim.listening() && first.fetch()) bare = std::make_unique<BareServer>(first.body());
+  }
+  std::string url(bool bussim) const { return (bussim ? sim.root() : bare->root()) + stationTarget(sim); }
+};
+
+Servers& servers() {
+  static Servers shared;
+  return shared;
+}
+
+void oneClient(benchmark::State& state, bool bussim, bool reuseConnection) {
+  if (!servers().bare) {
+    state.SkipWithError("bus-sim could not answer");
     return;
   }
-  const std::string url = stationUrl(sim);
-  CURL* curl = curl_easy_init();
+  Client client(servers().url(bussim), reuseConnection);
   std::size_t bytes = 0;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, countBytes);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
-  curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, reuseConnection ? 0L : 1L);
-  long connections = 0;
   for (auto _ : state) {
-    if (curl_easy_perform(curl) != CURLE_OK) {
+    if (!client.fetch()) {
       state.SkipWithError("a request failed");
       break;
     }
-    long opened = 0;
-    curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &opened);
-    connections += opened;
+    bytes += client.body().size();
   }
-  curl_easy_cleanup(curl);
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
-  state.counters["connections"] = static_cast<double>(connections);
+  state.counters["connections"] = static_cast<double>(client.connections());
 }
 
-void BM_BusSimReusedConnection(benchmark::State& state) { fetchRepeatedly(state, true); }
+void BM_BusSimReusedConnection(benchmark::State& state) { oneClient(state, true, true); }
 BENCHMARK(BM_BusSimReusedConnection)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_BusSimNewConnectionEachRequest(benchmark::State& state) { fetchRepeatedly(state, false); }
+void BM_BareServerReusedConnection(benchmark::State& state) { oneClient(state, false, true); }
+BENCHMARK(BM_BareServerReusedConnection)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_BusSimNewConnectionEachRequest(benchmark::State& state) { oneClient(state, true, false); }
 BENCHMARK(BM_BusSimNewConnectionEachRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Each iteration: every client sends this many requests one after another, all
+// clients at once, each on the connection it kept from the iteration before.
+constexpr int kRequestsPerRound = 20;
+
+void keptAliveClients(benchmark::State& state, bool bussim) {
+  if (!servers().bare) {
+    state.SkipWithError("bus-sim could not answer");
+    return;
+  }
+  std::vector<std::unique_ptr<Client>> clients;
+  for (int i = 0; i < state.range(0); ++i) clients.push_back(std::make_unique<Client>(servers().url(bussim), true));
+  std::atomic<long long> slowestMicros{0};
+  std::atomic<int> failures{0};
+  for (auto _ : state) {
+    std::vector<std::thread> running;
+    for (auto& client : clients) {
+      running.emplace_back([&client, &slowestMicros, &failures] {
+        for (int i = 0; i < kRequestsPerRound; ++i) {
+          const auto start = std::chrono::steady_clock::now();
+          if (!client->fetch()) ++failures;
+          const auto micros =
+              std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+          long long known = slowestMicros.load();
+          while (micros > known && !slowestMicros.compare_exchange_weak(known, micros)) {
+          }
+        }
+      });
+    }
+    for (std::thread& thread : running) thread.join();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) * kRequestsPerRound);
+  state.counters["slowest_ms"] = static_cast<double>(slowestMicros.load()) / 1000.0;
+  // Requests that gave up after the client's time-out, counted in slowest_ms.
+  state.counters["failed"] = failures.load();
+}
+
+void BM_BusSimKeptAliveClients(benchmark::State& state) { keptAliveClients(state, true); }
+BENCHMARK(BM_BusSimKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_BareServerKeptAliveClients(benchmark::State& state) { keptAliveClients(state, false); }
+BENCHMARK(BM_BareServerKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -22,15 +22,16 @@ Reply LineOperations::allRoutes() const {
 
 Reply LineOperations::routeStations(const QueryParameters &parameters) const {
     const Line *line = city_.findLine(parameters.value("RouteID"));
-    if (line == nullptr) {
-        return Reply::json(Json::array());
+    JsonWriter out;
+    out.beginArray();
+    if (line != nullptr) {
+        out.beginObject().field("RouteID", line->id).field("RouteName", line->name).key("SegmentList").beginArray();
+        for (const Segment &segment : line->segments) {
+            writer_.segment(out, segment);
+        }
+        out.endArray().endObject();
     }
-    Json segments = Json::array();
-    for (const Segment &segment : line->segments) {
-        segments.push_back(writer_.segment(segment));
-    }
-    Json detail{{"RouteID", line->id}, {"RouteName", line->name}, {"SegmentList", std::move(segments)}};
-    return Reply::json(Json::array({std::move(detail)}));
+    return Reply::jsonText(out.endArray().take());
 }
 
 Json LineOperations::departures(const Segment &segment) {

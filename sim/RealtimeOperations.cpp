@@ -41,7 +41,7 @@ Reply RealtimeOperations::stationCounts(const QueryParameters &parameters, doubl
     const Line *line = city_.findLine(parameters.value("RouteID"));
     const Segment *segment = line ? findSegment(*line, parameters.value("Segmentid")) : nullptr;
     if (segment == nullptr) {
-        return Reply::json(Json::array());
+        return Reply::jsonText("[]");
     }
     std::map<int, StationCount> counts;
     for (const VehicleOnRoute &trip : tracker_.onSegment(*segment, now)) {
@@ -49,40 +49,45 @@ Reply RealtimeOperations::stationCounts(const QueryParameters &parameters, doubl
         ++(trip.atStation ? count.standing : count.leaving);
         count.mark = std::max(count.mark, VehicleTracker::lastTripMark(*segment, trip.departure));
     }
-    Json list = Json::array();
+    JsonWriter out;
+    out.beginObject().field("IsEnd", tracker_.serviceEnded(*line, now) ? "1" : "0").key("RStaRealTInfoList").beginArray();
     for (const auto &[order, count] : counts) {
-        Json entry{{"StationID", city_.stations[static_cast<std::size_t>(segment->stations[static_cast<std::size_t>(order)])].id},
-                   {"ExpArriveBusStaNum", count.leaving},
-                   {"StopBusStaNum", count.standing},
-                   {"BusType", count.mark}};
+        out.beginObject()
+            .field("StationID", city_.stations[static_cast<std::size_t>(segment->stations[static_cast<std::size_t>(order)])].id)
+            .field("ExpArriveBusStaNum", count.leaving)
+            .field("StopBusStaNum", count.standing)
+            .field("BusType", count.mark);
         if (!line->mediaNote.empty()) {
-            entry["MediaRouteName"] = line->mediaNote;
+            out.field("MediaRouteName", line->mediaNote);
         }
-        list.push_back(std::move(entry));
+        out.endObject();
     }
-    return Reply::json(Json{{"IsEnd", tracker_.serviceEnded(*line, now) ? "1" : "0"}, {"RStaRealTInfoList", std::move(list)}});
+    return Reply::jsonText(out.endArray().endObject().take());
 }
 
 Reply RealtimeOperations::vehiclePositions(const QueryParameters &parameters, double now) const {
     const Line *line = city_.findLine(parameters.value("RouteID"));
     const Segment *segment = line ? findSegment(*line, parameters.value("Segmentid")) : nullptr;
     if (segment == nullptr) {
-        return Reply::json(Json::array());
+        return Reply::jsonText("[]");
     }
-    Json stations = Json::array();
+    JsonWriter out;
+    out.beginObject().key("StalineCon").beginArray();
     for (int index : segment->stations) {
-        stations.push_back(writer_.lineStation(index));
+        writer_.lineStation(out, index);
     }
-    Json buses = Json::array();
+    out.endArray().key("BusPosList").beginArray();
     for (const VehicleOnRoute &trip : tracker_.onSegment(*segment, now)) {
         const int nextOrder = std::min(trip.lastStation + 1, static_cast<int>(segment->stations.size()) - 1);
         const Vehicle &vehicle = city_.vehicles[static_cast<std::size_t>(trip.vehicle)];
-        buses.push_back(Json{{"BusName", vehicle.name},
-                             {"NextStaInfo", writer_.station(segment->stations[static_cast<std::size_t>(nextOrder)]).name},
-                             {"BusPostion", RecordWriter::position(tracker_.position(*segment, trip))},
-                             {"BusID", vehicle.id}});
+        out.beginObject()
+            .field("BusName", vehicle.name)
+            .field("NextStaInfo", writer_.station(segment->stations[static_cast<std::size_t>(nextOrder)]).name)
+            .key("BusPostion");
+        RecordWriter::position(out, tracker_.position(*segment, trip));
+        out.field("BusID", vehicle.id).endObject();
     }
-    return Reply::json(Json{{"StalineCon", std::move(stations)}, {"BusPosList", std::move(buses)}});
+    return Reply::jsonText(out.endArray().endObject().take());
 }
 
 Json RealtimeOperations::noVehicle() {

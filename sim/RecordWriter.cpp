@@ -40,9 +40,15 @@ std::string RecordWriter::decimalText(double degrees) {
     return text;
 }
 
-Json RecordWriter::lineStation(int index) const {
+void RecordWriter::position(JsonWriter &out, const GeoPoint &point) {
+    out.beginObject().field("Longitude", rounded(point.longitude)).field("Latitude", rounded(point.latitude)).endObject();
+}
+
+void RecordWriter::lineStation(JsonWriter &out, int index) const {
     const Station &s = station(index);
-    return Json{{"StationID", s.id}, {"StationName", s.name}, {"StationPostion", position(s.position)}};
+    out.beginObject().field("StationID", s.id).field("StationName", s.name).key("StationPostion");
+    position(out, s.position);
+    out.endObject();
 }
 
 Json RecordWriter::stationRecord(int index) const {
@@ -54,56 +60,66 @@ Json RecordWriter::stationRecord(int index) const {
                 {"Latitude", hundredThousandths(s.position.latitude)}};
 }
 
-Json RecordWriter::segment(const Segment &segment) const {
-    Json stations = Json::array();
-    for (int index : segment.stations) {
-        stations.push_back(lineStation(index));
+void RecordWriter::segment(JsonWriter &out, const Segment &segment) const {
+    out.beginObject().field("SegmentID", segment.id).field("SegmentName", segment.name).field("Baidumapid", segment.mapId);
+    // Whole fares go out as whole numbers ("2", not "2.0"), as the service writes them.
+    if (segment.fare == std::floor(segment.fare)) {
+        out.field("RoutePrice", static_cast<long long>(segment.fare));
+    } else {
+        out.field("RoutePrice", segment.fare);
     }
-    return Json{{"SegmentID", segment.id},
-                {"SegmentName", segment.name},
-                {"Baidumapid", segment.mapId},
-                // Whole fares go out as whole numbers ("2", not "2.0"), as the service writes them.
-                {"RoutePrice", segment.fare == std::floor(segment.fare) ? Json(static_cast<long long>(segment.fare))
-                                                                       : Json(segment.fare)},
-                {"FirtLastShiftInfo", shiftText(segment.firstDeparture, segment.lastDeparture)},
-                {"StationList", std::move(stations)}};
+    out.field("FirtLastShiftInfo", shiftText(segment.firstDeparture, segment.lastDeparture)).key("StationList").beginArray();
+    for (int index : segment.stations) {
+        lineStation(out, index);
+    }
+    out.endArray().endObject();
 }
 
-Json RecordWriter::stationRoute(const Line &line, const Segment &segment, int order, double now) const {
+void RecordWriter::stationRoute(JsonWriter &out, const Line &line, const Segment &segment, int order, double now) const {
     const Station &s = station(segment.stations[static_cast<std::size_t>(order)]);
     const int offset = static_cast<int>(segment.arrivals[static_cast<std::size_t>(order)]);
-    Json record{{"RouteID", std::to_string(line.id)},
-                {"RouteName", line.name},
-                {"StationID", s.id},
-                {"StationName", s.name},
-                {"EndStaInfo", "开往 " + segment.name},
-                {"FirtLastShiftInfo", shiftText(segment.firstDeparture + offset, segment.lastDeparture + offset)}};
-    record["FirtLastShiftInfo2"] = line.extraShiftInfo ? Json(*line.extraShiftInfo) : Json(nullptr);
-    record["RealtimeInfoList"] = realtimeBuses(segment, order, now);
-    return record;
+    out.beginObject()
+        .field("RouteID", std::to_string(line.id))
+        .field("RouteName", line.name)
+        .field("StationID", s.id)
+        .field("StationName", s.name)
+        .field("EndStaInfo", "开往 " + segment.name)
+        .field("FirtLastShiftInfo", shiftText(segment.firstDeparture + offset, segment.lastDeparture + offset))
+        .key("FirtLastShiftInfo2");
+    if (line.extraShiftInfo) {
+        out.value(*line.extraShiftInfo);
+    } else {
+        out.value(nullptr);
+    }
+    out.key("RealtimeInfoList");
+    realtimeBuses(out, segment, order, now);
+    out.endObject();
 }
 
-Json RecordWriter::realtimeBuses(const Segment &segment, int order, double now) const {
-    Json buses = Json::array();
+void RecordWriter::realtimeBuses(JsonWriter &out, const Segment &segment, int order, double now) const {
     const std::string &stationId = station(segment.stations[static_cast<std::size_t>(order)]).id;
+    out.beginArray();
+    int written = 0;
     for (const Approach &approach : tracker_.approaching(segment, order, now)) {
-        if (buses.size() == 2) {
+        if (written++ == 2) {
             break;
         }
         const VehicleOnRoute &trip = approach.vehicle;
         const Vehicle &vehicle = city_.vehicles[static_cast<std::size_t>(trip.vehicle)];
         const int lastReached = segment.stations[static_cast<std::size_t>(trip.lastStation)];
         const double leftAt = segment.arrivals[static_cast<std::size_t>(trip.lastStation)] + Segment::kDwell;
-        buses.push_back(Json{{"ArriveStaName", station(lastReached).name},
-                             {"ForeCastInfo1", ForecastText::stations(approach.stationsToGo)},
-                             {"BusName", vehicle.name},
-                             {"ForeCastInfo2", ForecastText::minutes(approach.stationsToGo, approach.secondsToArrival)},
-                             {"BusID", vehicle.id},
-                             {"StationID", stationId},
-                             {"RunTime", trip.atStation ? 0 : static_cast<int>(trip.elapsed - leftAt)},
-                             {"SpaceNum", approach.stationsToGo}});
+        out.beginObject()
+            .field("ArriveStaName", station(lastReached).name)
+            .field("ForeCastInfo1", ForecastText::stations(approach.stationsToGo))
+            .field("BusName", vehicle.name)
+            .field("ForeCastInfo2", ForecastText::minutes(approach.stationsToGo, approach.secondsToArrival))
+            .field("BusID", vehicle.id)
+            .field("StationID", stationId)
+            .field("RunTime", trip.atStation ? 0 : static_cast<int>(trip.elapsed - leftAt))
+            .field("SpaceNum", approach.stationsToGo)
+            .endObject();
     }
-    return buses;
+    out.endArray();
 }
 
 Json RecordWriter::news(const NewsItem &item, const std::string &baseUrl) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoCity.h"
+#include "JsonWriter.h"
 #include "SimJson.h"
 #include "VehicleTracker.h"
 
@@ -21,12 +22,15 @@ public:
     // A coordinate as decimal text, as the ad service writes it.
     static std::string decimalText(double degrees);
 
-    Json lineStation(int station) const;
     Json stationRecord(int station) const;
-    Json segment(const Segment &segment) const;
+
+    // The records the riders' phones ask for every few seconds, written where `out` stands.
+    static void position(JsonWriter &out, const GeoPoint &point);
+    void lineStation(JsonWriter &out, int station) const;
+    void segment(JsonWriter &out, const Segment &segment) const;
     // The line at one of its stations with the next vehicles coming there.
-    Json stationRoute(const Line &line, const Segment &segment, int order, double now) const;
-    Json realtimeBuses(const Segment &segment, int order, double now) const;
+    void stationRoute(JsonWriter &out, const Line &line, const Segment &segment, int order, double now) const;
+    void realtimeBuses(JsonWriter &out, const Segment &segment, int order, double now) const;
     static Json news(const NewsItem &item, const std::string &baseUrl);
 
     const Station &station(int index) const { return city_.stations[static_cast<std::size_t>(index)]; }

@@ -6,6 +6,10 @@ Reply Reply::json(const Json &value) {
     return Reply{200, kJsonContentType, value.dump()};
 }
 
+Reply Reply::jsonText(std::string text) {
+    return Reply{200, kJsonContentType, std::move(text)};
+}
+
 Reply Reply::jsonStringLiteral(const std::string &text) {
     const std::string literal = Json(text).dump();
     std::string escaped;

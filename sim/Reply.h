@@ -15,6 +15,8 @@ struct Reply {
     int bytesPerSecond = 0;
 
     static Reply json(const Json &value);
+    // JSON text already written (`JsonWriter`).
+    static Reply jsonText(std::string text);
     // A JSON string literal written as the service writes it: slashes escaped as "\/".
     static Reply jsonStringLiteral(const std::string &text);
     static Reply plainText(std::string text);

@@ -1,6 +1,7 @@
 #include "SimServer.h"
 
 #include "ConnectionDropper.h"
+#include "ConnectionWorkers.h"
 
 #include <httplib.h>
 
@@ -34,6 +35,9 @@ namespace {
 // A client that keeps its connection gets this many replies on it before the server
 // closes it; the library's default of 5 would make a busy client reconnect all the time.
 constexpr std::size_t kRequestsPerConnection = 1000;
+// Each open connection holds a worker: room for many riders' phones and test clients
+// at once, with a bound so that a flood of connections cannot start threads without end.
+constexpr std::size_t kMostWorkers = 256;
 
 bool isPlainHost(const std::string &host) {
     return !host.empty() && host.size() < 256 && std::all_of(host.begin(), host.end(), [](char c) {
@@ -129,6 +133,7 @@ SimServer::SimServer(SimRouter &router, const SimClock &clock, FaultInjector &fa
     // option from the listening socket.
     impl_->server.set_tcp_nodelay(true);
     impl_->server.set_keep_alive_max_count(kRequestsPerConnection);
+    impl_->server.new_task_queue = [] { return new ConnectionWorkers(kMostWorkers); };
     impl_->server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         impl_->serve(request, response);
     });

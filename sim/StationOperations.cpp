@@ -11,44 +11,41 @@ void StationOperations::addTo(OperationTable &table) const {
 
 Reply StationOperations::linesAtStation(const QueryParameters &parameters, double now) const {
     const int station = city_.stationIndex(parameters.value("StationID"));
-    Json list = Json::array();
-    if (station < 0) {
-        return Reply::json(list);
-    }
     // With a RouteID (the line page's form) only that line's entry is wanted.
     const std::string routeId = parameters.value("RouteID");
     const Line *onlyLine = routeId.empty() ? nullptr : city_.findLine(routeId);
-    if (!routeId.empty() && onlyLine == nullptr) {
-        return Reply::json(list);
-    }
-    for (const StopOnRoute &stop : city_.stations[static_cast<std::size_t>(station)].stops) {
-        const Line &line = city_.lines[static_cast<std::size_t>(stop.line)];
-        if (onlyLine != nullptr && onlyLine != &line) {
-            continue;
+    JsonWriter out;
+    out.beginArray();
+    if (station >= 0 && (routeId.empty() || onlyLine != nullptr)) {
+        for (const StopOnRoute &stop : city_.stations[static_cast<std::size_t>(station)].stops) {
+            const Line &line = city_.lines[static_cast<std::size_t>(stop.line)];
+            if (onlyLine == nullptr || onlyLine == &line) {
+                writer_.stationRoute(out, line, line.segments[static_cast<std::size_t>(stop.segment)], stop.order, now);
+            }
         }
-        list.push_back(writer_.stationRoute(line, line.segments[static_cast<std::size_t>(stop.segment)], stop.order, now));
     }
-    return Reply::json(list);
+    return Reply::jsonText(out.endArray().take());
 }
 
 Reply StationOperations::linesAtMapStop(const QueryParameters &parameters, double now) const {
     const auto [lineIndex, segmentIndex] = city_.findMapLine(parameters.value("Mapid"));
-    if (lineIndex < 0) {
-        return Reply::json(Json::array());
-    }
-    const Line &line = city_.lines[static_cast<std::size_t>(lineIndex)];
-    const Segment &segment = line.segments[static_cast<std::size_t>(segmentIndex)];
-    const std::string name = parameters.value("StationName");
-    for (int order = 0; order < static_cast<int>(segment.stations.size()); ++order) {
-        const Station &station = writer_.station(segment.stations[static_cast<std::size_t>(order)]);
-        if (station.name == name) {
-            Json entry{{"RouteID", line.id},
-                       {"StationID", station.id},
-                       {"RealtimeInfoList", writer_.realtimeBuses(segment, order, now)}};
-            return Reply::json(Json::array({std::move(entry)}));
+    JsonWriter out;
+    out.beginArray();
+    if (lineIndex >= 0) {
+        const Line &line = city_.lines[static_cast<std::size_t>(lineIndex)];
+        const Segment &segment = line.segments[static_cast<std::size_t>(segmentIndex)];
+        const std::string name = parameters.value("StationName");
+        for (int order = 0; order < static_cast<int>(segment.stations.size()); ++order) {
+            const Station &station = writer_.station(segment.stations[static_cast<std::size_t>(order)]);
+            if (station.name == name) {
+                out.beginObject().field("RouteID", line.id).field("StationID", station.id).key("RealtimeInfoList");
+                writer_.realtimeBuses(out, segment, order, now);
+                out.endObject();
+                break;
+            }
         }
     }
-    return Reply::json(Json::array());
+    return Reply::jsonText(out.endArray().take());
 }
 
 Reply StationOperations::stationsByName(const QueryParameters &parameters) const {

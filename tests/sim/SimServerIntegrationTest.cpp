@@ -14,9 +14,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace bussim;
 
@@ -69,14 +71,14 @@ private:
 // One client connection that sends requests one after another, HTTP/1.1 keep-alive.
 class KeptAliveConnection {
 public:
-    explicit KeptAliveConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit KeptAliveConnection(int port, int timeoutSeconds = 5) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = ::connect(socket_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-        timeval fiveSeconds{5, 0};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &fiveSeconds, sizeof fiveSeconds);
+        timeval timeout{timeoutSeconds, 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     }
     ~KeptAliveConnection() { ::close(socket_); }
     KeptAliveConnection(const KeptAliveConnection &) = delete;
@@ -169,6 +171,21 @@ TEST(SimServer, KeepsOneConnectionForManyRequests) {
     ASSERT_TRUE(connection.connected());
     for (int request = 1; request <= 50; ++request) {
         ASSERT_EQ(connection.get(kTarget), "HTTP/1.1 200 OK") << "request " << request << " on the same connection";
+    }
+}
+
+// A kept connection holds the server's worker between its requests: no client may wait
+// for another one to hang up (the server closes an idle one after five seconds).
+TEST(SimServer, AnswersEveryClientWhileManyKeepTheirConnections) {
+    InProcessSim sim;
+    std::vector<std::unique_ptr<KeptAliveConnection>> clients;
+    for (int client = 1; client <= 24; ++client) {
+        clients.push_back(std::make_unique<KeptAliveConnection>(sim.port(), 2));
+        ASSERT_TRUE(clients.back()->connected());
+        ASSERT_EQ(clients.back()->get(kTarget), "HTTP/1.1 200 OK") << "client " << client << " while the others keep theirs";
+    }
+    for (auto &client : clients) {
+        EXPECT_EQ(client->get(kTarget), "HTTP/1.1 200 OK") << "again on the kept connection";
     }
 }
 
