@@ -11,7 +11,9 @@
 #include "ShiWuZhaoLingCell.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
+#include "ui/NavigationBar.h"
 #include "ui/TableView.h"
+#include "ui/Window.h"
 
 std::shared_ptr<ui::ViewController> ShiWuZhaoLingListPage::make(const ShiWuZhaoLingListPageLink&) {
   return std::make_shared<ShiWuZhaoLingListPage>();
@@ -34,7 +36,9 @@ void ShiWuZhaoLingListPage::viewDidLoad() {
 }
 
 void ShiWuZhaoLingListPage::buildTable() {
-  table_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableView::Style::Plain);
+  // The page's view is sized below the bars only once it is shown.
+  const ui::Rect belowTheBars{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - ui::NavigationBar::kHeight};
+  table_ = std::make_shared<ui::TableView>(belowTheBars, ui::TableView::Style::Plain);
   table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table_->setBackgroundColor(ui::Color::clearColor());
   table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));

@@ -29,6 +29,7 @@
 #include "ui/Animation.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 #include "ui/TapGestureRecognizer.h"
 #include "ui/TextField.h"
@@ -55,6 +56,9 @@ constexpr const char* kRefusedLine = "反geo检索发送失败";
 
 // The mark of the rider's own position, told apart from the plain marks.
 class OwnPositionMark : public mapkit::Annotation {};
+
+// The page's view is sized below the bars only once it is shown.
+double shownPageHeight() { return ui::Window::kScreenHeight - ui::NavigationBar::kHeight; }
 
 bool isUnknown(Coordinate2D position) { return position.longitude == 0; }
 
@@ -144,7 +148,7 @@ void NearByBuildingPage::addTopBar() {
 }
 
 void NearByBuildingPage::addSideButtons() {
-  const double pageHeight = view()->bounds().height();
+  const double pageHeight = shownPageHeight();
   const struct {
     int tag;
     double x;
@@ -195,9 +199,8 @@ void NearByBuildingPage::addSideButtons() {
 }
 
 void NearByBuildingPage::addPointPanel() {
-  const ui::Rect bounds = view()->bounds();
   detailInfoView_ = std::make_shared<NearbyPointPanel>(
-      ui::Rect{0, bounds.height() - kPointPanelFromBottom, bounds.width(), NearbyPointPanel::kHeight});
+      ui::Rect{0, shownPageHeight() - kPointPanelFromBottom, ui::Window::kScreenWidth, NearbyPointPanel::kHeight});
   detailInfoView_->setHidden(true);
   for (const int tag : {NearbyPointPanel::kSearchButtonTag, NearbyPointPanel::kRouteButtonTag})
     detailInfoView_->button(tag)->addTarget(weakSelf(this), &NearByBuildingPage::detailBtnAtion);

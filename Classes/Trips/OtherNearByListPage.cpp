@@ -22,7 +22,7 @@ void OtherNearByListPage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, kTitle);
   // The list holds the whole answer: reaching its end asks for nothing.
-  auto table = frame_.buildList(view()->bounds(), nullptr);
+  auto table = frame_.buildList(SearchListFrame::belowTheBars(), nullptr);
   frame_.setCanLoadMore(false);
   table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));

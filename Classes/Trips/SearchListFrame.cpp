@@ -4,8 +4,10 @@
 #include "PullToRefreshTableController.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/Label.h"
+#include "ui/NavigationBar.h"
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
+#include "ui/Window.h"
 
 SearchListFrame::SearchListFrame(ui::ViewController& page, PageActions& actions) : page_(page), actions_(actions) {}
 
@@ -28,6 +30,10 @@ std::shared_ptr<ui::TableView> SearchListFrame::buildList(ui::Rect frame, std::f
     if (auto pull = weakPull.lock()) pull->loadMoreCompleted();
   });
   return table_;
+}
+
+ui::Rect SearchListFrame::belowTheBars() {
+  return {0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - ui::NavigationBar::kHeight};
 }
 
 void SearchListFrame::goSet(std::function<std::string()> shareText) {

@@ -38,6 +38,9 @@ class SearchListFrame {
   // next request when the rider reaches the end of the list.
   std::shared_ptr<ui::TableView> buildList(ui::Rect frame, std::function<void()> loadMore);
   // The popup menu; `shareText` is the text of a text share, as it is when chosen.
+  // The frame of a list that fills a page below the bars (the page's view
+  // is sized so only once it is shown).
+  static ui::Rect belowTheBars();
   // The menu over the list, which gets room to scroll its last rows clear of it.
   void goSet(std::function<std::string()> shareText);
   // The same menu on a page without the list.

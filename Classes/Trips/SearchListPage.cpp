@@ -31,7 +31,7 @@ void SearchListPage::viewDidLoad() {
   pages_->setKeyword(searchKeyword_);
   pages_->setArea(searchCenter_.value_or(ConfiguredMapCentre::coordinate()), searchRadius_);
   auto page = weakSelf(this);
-  auto table = frame_.buildList(view()->bounds(), [page] {
+  auto table = frame_.buildList(SearchListFrame::belowTheBars(), [page] {
     if (auto self = page.lock()) self->loadMoreData();
   });
   table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));

@@ -224,7 +224,7 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHa
     page->shuaXin("0");
     loop().runDue();
     answerLines(threeLines());
-    ASSERT_TRUE(driver.tapSectionHeader(2));
+    ASSERT_TRUE(driver.tapSectionHeader(2)) << driver.lastError();
     if (closeAgain) {
       ASSERT_TRUE(driver.tapSectionHeader(2));
     }
