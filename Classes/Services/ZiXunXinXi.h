@@ -23,8 +23,9 @@ class TableView;
 // The news list: the general news, the festival news, or one line's or one
 // station's notices (ZiXunListSource decides from the opener's link). The
 // news come a page at a time: pulling the list down reloads page 1,
-// scrolling to its end loads the next page until one comes back empty. Each reply is applied to the page it asked for, and only the reply
-// of the request asked last is applied; a failure leaves the rows as they
+// scrolling to its end loads the next page until one comes back empty.
+// Each reply is applied to the page it asked for, and only the reply of
+// the request asked last is applied; a failure leaves the rows as they
 // were. Unread items carry a marker; a tap opens the detail pager on a copy
 // of the list. Every list but a line's notices shows the news ticker.
 class ZiXunXinXi : public FramedPage,

@@ -213,7 +213,7 @@ TEST_F(LeftMenuPageTest, HomePushesASplashPageThatHandsOverToANewHomePage) {
   auto splash = std::dynamic_pointer_cast<HomeAdvertiseViewController>(topPage());
   ASSERT_TRUE(splash) << "the splash page goes on top of the current stack";
   EXPECT_EQ(content(), queryStack);
-  EXPECT_EQ(content()->viewControllers().size(), 2u);
+  EXPECT_EQ(content()->viewControllers().size(), 3u) << "home, the line query and the splash page";
   advance(1);
   EXPECT_FALSE(container().isLeftMenuVisible());
 
