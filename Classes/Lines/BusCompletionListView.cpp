@@ -16,12 +16,12 @@ BusCompletionListView::BusCompletionListView() {
 }
 
 void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui::Point origin,
-                                     const RowTapped& tapped) {
+                                     const RowTapped& tapped, double width) {
   removeAllSubviews();
   for (std::size_t index = 0; index < titles.size(); ++index) {
     const int row = static_cast<int>(index);
     auto button = std::make_shared<ui::Button>(
-        ui::Rect{0, BusCompletion::kRowHeight * row, kRowWidth, BusCompletion::kRowHeight});
+        ui::Rect{0, BusCompletion::kRowHeight * row, width + (kRowWidth - kWidth), BusCompletion::kRowHeight});
     button->setTag(kFirstRowTag + row);
     button->setBackgroundImage(ui::Image::named("map_list_bg_h.png"));
     button->setTitle(titles[index]);
@@ -34,8 +34,8 @@ void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui:
     addSubview(button);
   }
   const double contentHeight = BusCompletion::kRowHeight * static_cast<double>(titles.size());
-  setContentSize({kWidth, contentHeight});
-  setFrame({origin.x, origin.y, kWidth, BusCompletion::visibleHeight(titles.size())});
+  setContentSize({width, contentHeight});
+  setFrame({origin.x, origin.y, width, BusCompletion::visibleHeight(titles.size())});
   setContentOffset({0, 0});
 }
 

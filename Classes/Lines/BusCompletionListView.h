@@ -22,8 +22,11 @@ class BusCompletionListView : public ui::ScrollView {
 
   BusCompletionListView();
 
-  // Replaces the rows and sizes the list, its top left corner at the origin.
-  void showRows(const std::vector<std::string>& titles, ui::Point origin, const RowTapped& tapped);
+  // Replaces the rows and sizes the list, its top left corner at the origin;
+  // the rows stand out of a list of `width` by as much as they do of the
+  // standard one, so that a narrower list never cuts them.
+  void showRows(const std::vector<std::string>& titles, ui::Point origin, const RowTapped& tapped,
+                double width = kWidth);
   std::vector<std::string> rowTitles() const;
   std::string className() const override { return "BusCompletionListView"; }
 };

@@ -510,16 +510,15 @@ void RoadWayPage::initAutoList(int fieldTag) {
   autoList_->setBackgroundColor(ui::Color::clearColor());
   const auto fieldView = view()->viewWithTag(fieldTag);
   const double top = fieldView ? fieldView->frame().maxY() : kEndRowY + kRowHeight;
-  autoList_->showRows(autoNameArray_, {kAutoListX, top}, [page = weakSelf(this), fieldTag](int index) {
-    if (auto self = page.lock()) {
-      self->textFieldTag_ = fieldTag;
-      self->gongjiaobtn(kFirstSuggestionRow + index);
-    }
-  });
-  ui::Rect frame = autoList_->frame();
-  autoList_->setFrame({frame.x(), frame.y(), kAutoListWidth, frame.height()});
-  const double fieldWidth = fieldView ? fieldView->frame().width() : 190;
-  autoList_->setContentSize({fieldWidth + 20, frame.height() > 0 ? autoList_->contentSize().height : 0});
+  autoList_->showRows(
+      autoNameArray_, {kAutoListX, top},
+      [page = weakSelf(this), fieldTag](int index) {
+        if (auto self = page.lock()) {
+          self->textFieldTag_ = fieldTag;
+          self->gongjiaobtn(kFirstSuggestionRow + index);
+        }
+      },
+      kAutoListWidth);
   view()->addSubview(autoList_);
 }
 

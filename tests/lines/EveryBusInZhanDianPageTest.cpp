@@ -217,17 +217,22 @@ TEST_F(EveryBusInZhanDianPageTest, AFailedFirstLoadIsTriedAgainEveryIntervalAndO
 TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHasOpenWhenItArrives) {
   auto page = open();
   ASSERT_TRUE(driver.tapSectionHeader(0));
-  // The refresh leaves for section 0; the rider then opens section 2, then closes it.
+  // The refresh leaves for section 0; the rider then opens section 2, then
+  // closes it. The refresh's overlay holds the finger, so these are the
+  // header's own taps, as one that reached it the moment the request left.
+  const auto toggleSectionTwo = [&] {
+    auto header = std::dynamic_pointer_cast<DZZPSectionHeaderView>(page->table()->headerView(2));
+    ASSERT_TRUE(header);
+    header->toggleAction();
+  };
   for (const bool closeAgain : {false, true}) {
     SCOPED_TRACE(closeAgain ? "closed" : "opened");
     transport().replyAfter(linesUrl(), 1, threeLines().dump());
     page->shuaXin("0");
     loop().runDue();
     answerLines(threeLines());
-    ASSERT_TRUE(driver.tapSectionHeader(2)) << driver.lastError();
-    if (closeAgain) {
-      ASSERT_TRUE(driver.tapSectionHeader(2));
-    }
+    toggleSectionTwo();
+    if (closeAgain) toggleSectionTwo();
     advance(1);
     EXPECT_EQ(openSections(*page), closeAgain ? std::vector<int>{} : std::vector<int>{2});
     if (!closeAgain) {

@@ -45,6 +45,7 @@ TEST_F(AboutScriptIntegrationTest, ScriptsOpenThePickerTheTrafficAndTheVersionPa
       "wait 3\n"
       "open MainViewSettingController\n"
       "wait 1\n"
+      "tap text=\"导乘\"\n"
       "tap text=\"周边\"\n"
       "wait 1\n"
       "shot picker.png\n"

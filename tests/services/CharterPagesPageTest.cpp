@@ -45,7 +45,10 @@ TEST_F(CharterPagesPageTest, ThePicturesBecomeACarouselWhoseTapOpensTheFormOnTha
 
   // The third picture: a null id presets an empty one, so the form keeps the
   // name but refuses to send until a type is picked.
-  ASSERT_TRUE(driver.tapTag(ADView::kFirstPageTag + 3)) << driver.lastError();
+  // The rider waits for it to come round in the carousel.
+  bool tapped = false;
+  for (int second = 0; second < 20 && !(tapped = driver.tapTag(ADView::kFirstPageTag + 3)); ++second) advance(1);
+  ASSERT_TRUE(tapped) << driver.lastError();
   auto form = formOnTop();
   ASSERT_TRUE(form);
   EXPECT_EQ(form->form().Bustypeid, "");

@@ -30,6 +30,8 @@ TEST_F(MainViewSettingControllerPageTest, WithNothingStoredItOpensOnTheLineQuery
   EXPECT_EQ(page->myPickerView()->selectedRow(), 0);
   EXPECT_FALSE(PublicMethod::getObjectForKey("mainpage")) << "opening stores nothing";
 
+  // "周边" lies half under the wheel's edge: the rider turns the wheel by a row first.
+  ASSERT_TRUE(driver.tapText("导乘")) << driver.lastError();
   ASSERT_TRUE(driver.tapText("周边")) << driver.lastError();
   EXPECT_EQ(page->myPickerView()->selectedRow(), 3);
   EXPECT_EQ(PublicMethod::getObjectForKey("mainpage"), Value(Json(3)));

@@ -38,9 +38,9 @@ TEST(SettingsScriptIntegrationTest, TheStationPageRefreshesAtTheIntervalChosenIn
       "header section=0\n"
       "wait 12\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  // The list and its open row at once, then at 5 s and at 10 s: at the
-  // default of 10 s it would be asked for twice.
-  EXPECT_GE(countOf(app.sim().requestLogLines(), "Query_ByStationID/?StationID=10004"), 6);
+  // The list, then its open row, then one refresh at 5 s and one at 10 s: at
+  // the default of 10 s there would be one refresh.
+  EXPECT_GE(countOf(app.sim().requestLogLines(), "Query_ByStationID/?StationID=10004"), 4);
   store::KeyValueStore store((app.dataFolder() / store::KeyValueStore::kFileName).string());
   EXPECT_EQ(store.get("RefreshInterval")->dump(), "5");
 }

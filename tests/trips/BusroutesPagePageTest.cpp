@@ -165,7 +165,6 @@ TEST_F(BusroutesPagePageTest, TheFirstSearchAsksTheQuickestPlansUnderTheOverlayA
   ConsoleRecorder console;
   ASSERT_TRUE(open());
   EXPECT_EQ(page->title(), "我的位置 -> 鼓楼");
-  EXPECT_TRUE(driver.isTextShown("请注意线路运营时刻"));
   EXPECT_EQ(page->sortType(), "subway");
   ASSERT_EQ(transitUrls().size(), 1u);
   const std::string url = transitUrls()[0];
@@ -178,6 +177,7 @@ TEST_F(BusroutesPagePageTest, TheFirstSearchAsksTheQuickestPlansUnderTheOverlayA
 
   advance(0.6);
   EXPECT_EQ(overlays(), 0);
+  EXPECT_TRUE(driver.isTextShown("请注意线路运营时刻")) << "the overlay's box lay over it while the search ran";
   ASSERT_EQ(rows(), 2);
   EXPECT_EQ(chainOfRow(0), "1路→2路");
   EXPECT_EQ(chainOfRow(1), "3路");
@@ -227,8 +227,10 @@ TEST_F(BusroutesPagePageTest, TappingTheCurrentTabSearchesAgainWithTheSamePolicy
 TEST_F(BusroutesPagePageTest, QuickTabTapsLeaveOneOverlayThatTheLastAnswerTakesAway) {
   transport().replyAfter(kTransit, 1, R"({"plans": []})");
   ASSERT_TRUE(open());
-  tapTab("少换乘");
-  tapTab("少步行");
+  // The overlay holds the finger while a search runs: these are taps seen
+  // before it came up.
+  pressTab("少换乘");
+  pressTab("少步行");
   EXPECT_EQ(overlays(), 1) << "the kit answers only the newest search";
   advance(1.5);
   EXPECT_EQ(overlays(), 0);

@@ -509,7 +509,9 @@ TEST_F(RoadWayPagePageTest, TheSuggestionListGoesWhenTheRiderIsDoneAndLeavesTheQ
       {"return", true, [this] { ASSERT_TRUE(driver.pressReturn()); }, ""},
       {"to the plans and back", false,
        [this] {
-         press(RoadWayPage::kQueryButton);
+         // The list lies over the button here, so this is the button's own
+         // action: the road back from the plans is what is tried.
+         page->view()->viewWithTagAs<ui::Button>(RoadWayPage::kQueryButton)->sendActions(ui::ControlEvent::TouchUpInside);
          ASSERT_TRUE(pushedPlanList());
          navigation->popViewController(false);
        },

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -61,6 +62,13 @@ void TableViewCell::layoutSubviews() {
   if (style_ == Style::Subtitle && !detailTextLabel_->isHidden()) {
     textLabel_->setFrame({left, 0, width, content.height() * 0.55});
     detailTextLabel_->setFrame({left, content.height() * 0.55, width, content.height() * 0.4});
+  } else if (style_ == Style::Value1 && !detailTextLabel_->isHidden()) {
+    // The detail keeps the width of its text at the right; the title has the
+    // rest, so that neither lies over the other.
+    const double detailWidth =
+        std::min(width, std::ceil(detailTextLabel_->sizeThatFits({width, content.height()}).width));
+    detailTextLabel_->setFrame({left + width - detailWidth, 0, detailWidth, content.height()});
+    textLabel_->setFrame({left, 0, std::max(0.0, width - detailWidth - kTextMargin), content.height()});
   } else {
     textLabel_->setFrame({left, 0, width, content.height()});
     detailTextLabel_->setFrame({left, 0, width, content.height()});
