@@ -23,7 +23,7 @@ namespace mapkit {
 class CityTileCache {
  public:
   static constexpr int kTileSize = 256;
-  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+  static constexpr std::size_t kMaxBytes = std::size_t{24} << 20;
   // More than a frame shows: a screen of 320 x 568 points covers at most 3 x 5
   // tiles, even stretched from the zoom level half a level up.
   static constexpr std::size_t kFrameTiles = 16;
