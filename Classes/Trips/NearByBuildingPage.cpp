@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "ConfiguredMapCentre.h"
 #include "Console.h"
 #include "CoordinateText.h"
 #include "DemoPoiObject.h"
+#include "LastKnownPosition.h"
 #include "NavigationBars.h"
 #include "NearbyEntryTexts.h"
 #include "NearbyPointPanel.h"
@@ -113,8 +113,7 @@ Coordinate2D NearByBuildingPage::firstCentre() const {
     const PositionRecord station = NearbyEntryTexts::position(*showStation_, NearbySearchKind::kStations);
     return {station.Latitude, station.Longitude};
   }
-  const Coordinate2D known = DemoPoiObject::sharedDemoPoiObject().nowlocation();
-  return isUnknown(known) ? ConfiguredMapCentre::coordinate() : known;
+  return LastKnownPosition::orCityCentre();
 }
 
 void NearByBuildingPage::createMapServices() {
