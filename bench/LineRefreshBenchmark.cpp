@@ -8,6 +8,9 @@
 //   beside the bare baseline of the same run: libcurl with one reused handle
 //   fetching the same two URLs (the counts, the line at the open station)
 //   and parsing their JSON.
+//   Both count the CPU time of the whole process, the simulator's threads
+//   included, so that time the page spends waiting with the server's
+//   threads awake is counted too.
 #include <benchmark/benchmark.h>
 
 #include "BareJsonFetch.h"
@@ -180,7 +183,7 @@ void BM_LineRefreshCycleOverLoopback(benchmark::State& state) {
     if (!world.refresh()) state.SkipWithError("a refresh got no reply");
   }
 }
-BENCHMARK(BM_LineRefreshCycleOverLoopback)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineRefreshCycleOverLoopback)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The baseline: the same two URLs fetched with one reused libcurl handle and parsed.
 void BM_LineRefreshBaseline(benchmark::State& state) {
@@ -192,7 +195,7 @@ void BM_LineRefreshBaseline(benchmark::State& state) {
       state.SkipWithError("a reply did not come");
   }
 }
-BENCHMARK(BM_LineRefreshBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineRefreshBaseline)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 //   beside the bare baseline of the same run: libcurl with one reused handle
 //   fetching the same URL and parsing its JSON. The page should cost little
 //   more than the baseline: the network is asked once per cycle.
+//   Both count the CPU time of the whole process, the simulator's threads
+//   included, so that time the page spends waiting with the server's
+//   threads awake is counted too.
 #include <benchmark/benchmark.h>
 
 #include "BareJsonFetch.h"
@@ -150,7 +153,7 @@ void BM_StationRefreshCycleOverLoopback(benchmark::State& state) {
     if (!world.refresh()) state.SkipWithError("a refresh got no reply");
   }
 }
-BENCHMARK(BM_StationRefreshCycleOverLoopback)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StationRefreshCycleOverLoopback)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The baseline: the same URL fetched with one reused libcurl handle and parsed.
 void BM_StationRefreshBaseline(benchmark::State& state) {
@@ -161,7 +164,7 @@ void BM_StationRefreshBaseline(benchmark::State& state) {
     if (!client.fetch(url).is_array()) state.SkipWithError("the list did not come");
   }
 }
-BENCHMARK(BM_StationRefreshBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StationRefreshBaseline)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

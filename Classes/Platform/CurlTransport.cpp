@@ -172,18 +172,16 @@ TransportOutcome CurlTransport::perform(const TransportRequest& request) {
 void CurlTransport::pump(double maxWaitSeconds) {
   int running = 0;
   curl_multi_perform(multi_, &running);
-  collectFinished();
-  if (transfers_.empty()) {
-    // Nothing on the wire: an idle wait, without busy polling.
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWaitSeconds * 1000), nullptr);
-    return;
-  }
+  // A reply already in hand goes to the loop now, not after a wait.
+  if (collectFinished() > 0) return;
   curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWaitSeconds * 1000), nullptr);
+  if (transfers_.empty()) return;  // an idle wait, without busy polling
   curl_multi_perform(multi_, &running);
   collectFinished();
 }
 
-void CurlTransport::collectFinished() {
+int CurlTransport::collectFinished() {
+  int delivered = 0;
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -206,7 +204,9 @@ void CurlTransport::collectFinished() {
       if (awaiting->erase(id) == 0) return;  // cancelled after the reply came in
       completion(std::move(outcome));
     });
+    ++delivered;
   }
+  return delivered;
 }
 
 }  // namespace net

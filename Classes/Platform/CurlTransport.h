@@ -36,7 +36,8 @@ class CurlTransport : public Transport, public platform::EventSource {
 
  private:
   struct Transfer;
-  void collectFinished();
+  // Hands finished transfers to the loop; how many it handed.
+  int collectFinished();
 
   platform::RunLoop& loop_;
   CURLM* multi_ = nullptr;

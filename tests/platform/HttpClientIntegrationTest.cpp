@@ -1,5 +1,7 @@
 #include "BlockingWait.h"
+#include "CurlTransport.h"
 #include "HttpRequest.h"
+#include "RealClock.h"
 #include "RealNetworkLoop.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,27 @@ TEST_F(HttpClientIntegrationTest, RefusedConnectionAndFormPost) {
   runUntilEvents(2);
   EXPECT_TRUE(refused->didFail());
   EXPECT_EQ(form->responseString(), "3");
+}
+
+// A pump that finds a reply already in hand hands it to the loop and returns,
+// instead of then waiting out its whole allowance on an idle connection.
+TEST(CurlTransportPump, ReturnsAtOnceWhenAReplyIsAlreadyInHand) {
+  LoopbackServer server;
+  platform::RunLoop loop(std::make_shared<platform::RealClock>());
+  net::CurlTransport transport(loop);
+  std::vector<std::string> bodies;
+  net::TransportRequest echo;
+  echo.url = server.url("/echo?q=1");
+  transport.start(echo, [&](net::TransportOutcome outcome) { bodies.push_back(outcome.body); });
+  transport.pump(0);  // sends the request
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  const auto before = std::chrono::steady_clock::now();
+  transport.pump(30);
+  const auto waited = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  loop.runDue();
+  EXPECT_EQ(bodies, (std::vector<std::string>{"{\"q\":\"1\"}"}));
 }
 
 }  // namespace
