@@ -41,7 +41,8 @@ std::string ChineseNames::word() {
 std::vector<std::string> ChineseNames::roads(int count) {
     std::vector<std::string> names;
     while (static_cast<int>(names.size()) < count) {
-        const std::string name = word() + random_.pick(roadSuffixes());
+        const std::string &suffix = random_.pick(roadSuffixes());
+        const std::string name = word() + suffix;
         if (used_.insert(name).second) {
             names.push_back(name);
         }
@@ -51,7 +52,9 @@ std::vector<std::string> ChineseNames::roads(int count) {
 
 std::string ChineseNames::uniqueLandmark() {
     for (;;) {
-        const std::string name = random_.pick(directions()) + word() + random_.pick(landmarkSuffixes());
+        const std::string &suffix = random_.pick(landmarkSuffixes());
+        const std::string middle = word();
+        const std::string name = random_.pick(directions()) + middle + suffix;
         if (used_.insert(name).second) {
             return name;
         }
@@ -61,7 +64,8 @@ std::string ChineseNames::uniqueLandmark() {
 std::string ChineseNames::merchant() {
     static const std::vector<std::string> kinds = {"餐厅", "超市", "健身房", "眼镜店", "书店",
                                                    "咖啡馆", "影城", "面馆", "花店", "药房"};
-    return word() + random_.pick(kinds);
+    const std::string &kind = random_.pick(kinds);
+    return word() + kind;
 }
 
 std::string ChineseNames::goods() {
@@ -73,7 +77,8 @@ std::string ChineseNames::goods() {
 std::string ChineseNames::person() {
     static const std::vector<std::string> families = {"王", "李", "张", "刘", "陈", "杨", "赵", "黄", "周", "吴"};
     static const std::vector<std::string> titles = {"师傅", "女士", "先生"};
-    return random_.pick(families) + random_.pick(titles);
+    const std::string &title = random_.pick(titles);
+    return random_.pick(families) + title;
 }
 
 std::string ChineseNames::mobileNumber() {

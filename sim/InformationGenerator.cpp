@@ -218,7 +218,7 @@ Ad InformationGenerator::makeAd(long long id, const std::string &type, int stati
     ad.station = station;
     const GeoPoint around = station >= 0 ? city_.stations[static_cast<std::size_t>(station)].position : anyStation().position;
     ad.position = near(around, 0.002);
-    ad.address = names_.word() + "路" + std::to_string(random_.between(1, 300)) + "号";
+    ad.address = streetAddress();
     return ad;
 }
 
@@ -241,7 +241,7 @@ void InformationGenerator::addServicePoints() {
         ServicePoint point;
         point.name = station.name + (i % 2 == 0 ? "便利店充值点" : "公交卡服务网点");
         if (i % 4 != 3) {
-            point.address = names_.word() + "路" + std::to_string(random_.between(1, 300)) + "号";
+            point.address = streetAddress();
         }
         point.position = near(station.position, 0.0015);
         city_.icPoints.push_back(std::move(point));
@@ -259,6 +259,13 @@ void InformationGenerator::addServicePoints() {
         point.position = near(station.position, 0.001);
         city_.bikePoints.push_back(std::move(point));
     }
+}
+
+// The house number is drawn before the street, the order seeded cities have
+// always been made in.
+std::string InformationGenerator::streetAddress() {
+    const int number = random_.between(1, 300);
+    return names_.word() + "路" + std::to_string(number) + "号";
 }
 
 GeoPoint InformationGenerator::near(const GeoPoint &point, double spread) {

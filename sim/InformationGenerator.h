@@ -29,6 +29,7 @@ private:
     void addServicePoints();
     Ad makeAd(long long id, const std::string &type, int station);
     GeoPoint near(const GeoPoint &point, double spread);
+    std::string streetAddress();
     const Line &anyLine();
     const Station &anyStation();
 

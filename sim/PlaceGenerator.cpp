@@ -118,8 +118,9 @@ std::string PlaceGenerator::uniqueName(const std::string &category) {
     }
     std::string name;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        name = category == "银行" ? random_.pick(banks()) + random_.pick(words()) + random_.pick(found->suffixes)
-                                  : random_.pick(words()) + random_.pick(found->suffixes);
+        const std::string &suffix = random_.pick(found->suffixes);
+        const std::string &word = random_.pick(words());
+        name = category == "银行" ? random_.pick(banks()) + word + suffix : word + suffix;
         if (names_.insert(name).second) {
             return name;
         }

@@ -9,6 +9,9 @@ namespace bussim {
 
 // Seeded randomness for the generator. Only the raw output of std::mt19937 is used
 // (the standard fixes it), so a seed gives the same city with every standard library.
+// Draws are made one statement at a time: the operands of `+` and the arguments of a
+// call run in an order each compiler picks, so two draws in one expression would
+// give each compiler its own city.
 class RandomSource {
 public:
     explicit RandomSource(std::uint32_t seed) : engine_(seed) {}

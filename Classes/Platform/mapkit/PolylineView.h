@@ -9,7 +9,7 @@ typedef struct _cairo cairo_t;
 
 namespace mapkit {
 
-class MapProjection;
+struct MapProjection;
 
 // How a polyline is drawn: a stroke of the given width in points, with a fill
 // colour drawn under it as a slightly narrower core.

@@ -19,7 +19,7 @@ struct WebFont;
 // pictures from the picture loader, and the viewport. Lengths are in points
 // (one CSS pixel is one point); the drawing context is the cairo context
 // handed to the document's draw.
-class WebDocumentContainer : public litehtml::document_container {
+class WebDocumentContainer final : public litehtml::document_container {
  public:
   static constexpr int kDefaultFontSize = 16;
 
