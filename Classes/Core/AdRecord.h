@@ -6,7 +6,7 @@
 #include <vector>
 
 // One merchant ad. The coordinates stay texts (degrees or whole units of
-// 1/100000 degree, read through PublicMethod::formatLonLat). The entry as it
+// 1/100000 degree, read through CoordinateText::formatLonLat). The entry as it
 // came is kept for the detail page it is handed to.
 struct AdRecord {
   std::string adid;

@@ -1,7 +1,7 @@
 #include "AdServiceUrls.h"
 
 #include "Config.h"
-#include "PublicMethod.h"
+#include "PublicMethodUrls.h"
 #include "UrlEscaping.h"
 #include "Value.h"
 

@@ -1,6 +1,6 @@
 #include "BusServiceUrls.h"
 
-#include "PublicMethod.h"
+#include "PublicMethodUrls.h"
 #include "UrlEscaping.h"
 
 namespace {

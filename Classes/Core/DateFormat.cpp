@@ -108,6 +108,8 @@ std::string DateFormat::format(Date date, std::string_view pattern) {
   return out;
 }
 
+std::string DateFormat::stringFromDate_yyMMdd(Date date) { return format(date, "yyyy-MM-dd"); }
+
 std::optional<DateFormat::Date> DateFormat::parse(std::string_view text, std::string_view pattern) {
   std::tm time{};
   time.tm_mday = 1;

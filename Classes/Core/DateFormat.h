@@ -15,4 +15,6 @@ class DateFormat {
   static std::string format(Date date, std::string_view pattern);
   // The date the text gives under the pattern, or nothing when it does not match.
   static std::optional<Date> parse(std::string_view text, std::string_view pattern);
+  // The day of the date, "yyyy-MM-dd".
+  static std::string stringFromDate_yyMMdd(Date date);
 };

@@ -12,7 +12,9 @@
 #include <vector>
 
 // The rider's favourites and histories: ordered lists in the store, one key
-// per list. Every change reads the stored list, changes a copy and writes the
+// per list. Pages read and change them only through this class, so the
+// order, the de-duplication and the caps are the same wherever a list
+// changes. Every change reads the stored list, changes a copy and writes the
 // whole list back, also when nothing matched. Histories hold the 10 newest
 // entries, newest first; favourites are uncapped. A re-saved entry replaces
 // its older copy. Readers return copies; a stored value that is not a list

@@ -2,13 +2,11 @@
 
 #include "Config.h"
 #include "Console.h"
-#include "CoordinateText.h"
 #include "HttpRequest.h"
 #include "InterfaceByteCounters.h"
 #include "KeyValueStore.h"
 #include "Reachability.h"
 #include "TipsCatalogue.h"
-#include "UrlEscaping.h"
 #include "XmlItems.h"
 
 #include <algorithm>
@@ -18,84 +16,10 @@
 
 namespace {
 
-std::string serverRoot() { return textValueOf(Config::sharedConfig().SERVERURL()); }
-std::string adRoot() { return textValueOf(Config::sharedConfig().ADServiceURL()); }
-
-std::string operation(const char* name) { return PublicMethod::busServiceRoot() + name + "/?"; }
+// A fixed, well-known public host.
+constexpr const char* kReachabilityHost = "www.baidu.com";
 
 }  // namespace
-
-std::string PublicMethod::busServiceRoot() { return serverRoot() + "BusService/"; }
-
-std::string PublicMethod::getAllBusInfo() { return operation("Require_AllRouteData"); }
-std::string PublicMethod::getGongJiaoListInfo() { return operation("Require_RouteStatData"); }
-std::string PublicMethod::getRealTimequery() { return operation("Query_ByRouteID"); }
-std::string PublicMethod::getZuVoRealTimequery() { return operation("QueryDetail_ByRouteID"); }
-std::string PublicMethod::getDaoZhanTiXing() { return operation("Require_BusPosition"); }
-std::string PublicMethod::getRouteSchedule() { return operation("Query_LinemomentNP"); }
-std::string PublicMethod::getCheLiangChaXun() { return operation("Require_BusState"); }
-std::string PublicMethod::getGongJiaoListInfoByZhanDianName() { return operation("Query_StaByStationNameOri"); }
-std::string PublicMethod::getGongJiaoListInfoByZhanDianId() { return operation("Query_ByStationID"); }
-std::string PublicMethod::getEachZhanDianInfo() { return operation("Query_ByStationID"); }
-std::string PublicMethod::getGongJiaoListInfoByZhanDianIdandBaiduId() { return operation("Query_ByStationIDEx"); }
-std::string PublicMethod::getStationInfo(const std::string& stationCode) {
-  return operation("Query_StaByStationCode") + "StationCode=" + stationCode;
-}
-std::string PublicMethod::getdaochengerweima() { return operation("Query_StaByStationCode"); }
-std::string PublicMethod::getDiTuZheXianTu() { return operation("Require_RouteLine"); }
-std::string PublicMethod::getZhouBianGongjiaoListInfo() { return operation("Query_NearbyStatInfo"); }
-std::string PublicMethod::getZhouBianICListInfo() { return operation("Query_NearbyICInfo"); }
-std::string PublicMethod::getZhouBianZiXingCheListInfo() { return operation("Query_NearbyHireCycleInfo"); }
-
-std::string PublicMethod::getQueryNearInfoUrl(const std::string& name, const std::string& longitude,
-                                              const std::string& latitude, long long range) {
-  return operation("Query_NearInfo") + "pname=" + name + "&Longitude=" + longitude + "&Latitude=" + latitude +
-         "&Range=" + std::to_string(range);
-}
-
-std::string PublicMethod::getNewsPageUrl(int page) {
-  return operation("Query_ByNewInfoPartNP") + "Index=" + std::to_string(page);
-}
-std::string PublicMethod::getNewInfoNP() { return operation("Query_NewInfoNP"); }
-std::string PublicMethod::getguanggaoInfo() { return operation("Query_ByNewInfo"); }
-std::string PublicMethod::getShiWuZhaoLingInfo() { return operation("Query_LostGoods"); }
-
-std::string PublicMethod::getYiJianFanKui() {
-  return serverRoot() + "FeedBackInfo/?ContactInfo=&Caption=&Content=。。。&pName=&pType=&MailInfo=";
-}
-
-std::string PublicMethod::getbanbengengxin() { return operation("UpdateIOS"); }
-
-std::string PublicMethod::getClientRegisterUrl(const std::string& uuid, const std::string& brand,
-                                               const std::string& model, const std::string& os,
-                                               const std::string& sdk, const std::string& appName,
-                                               const std::string& appVersion) {
-  return operation("ClientRegister") + "UUID=" + uuid + "&Brand=" + brand + "&Model=" + model + "&OS=" + os +
-         "&SDK=" + sdk + "&AppName=" + appName + "&AppVersion=" + appVersion;
-}
-
-std::string PublicMethod::getChuXingGongJiaoApi() {
-  return textValueOf(Config::sharedConfig().ZuVoSERVERURL()) +
-         "bus/getBusBigCity.jsp?&width=1088&height=584&customer=2&all=1&walkShow=1&merge=false&encode=utf-8";
-}
-
-std::string PublicMethod::getHomePageAdvertise() { return adRoot() + "getHomePage.xhtml"; }
-
-std::string PublicMethod::getCityAdvertise(int page, int rows) {
-  return adRoot() + "getCityData.xhtml?page=" + std::to_string(page) + "&rows=" + std::to_string(rows);
-}
-
-std::string PublicMethod::getStationAdvertise(const std::string& station, int page, int rows) {
-  return adRoot() + "getStationData.xhtml?page=" + std::to_string(page) + "&rows=" + std::to_string(rows) +
-         "&position=" + station;
-}
-
-std::string PublicMethod::getUpdateAdvertiseClickUrl(const std::string& adId, const std::string& location) {
-  return adRoot() + "updateClickNum.xhtml?id=" + adId + "&location=" + location;
-}
-
-std::string PublicMethod::URLEncodedString(const std::string& value) { return UrlEscaping::URLEncodedString(value); }
-std::string PublicMethod::URLDecodedString(const std::string& text) { return UrlEscaping::URLDecodedString(text); }
 
 void PublicMethod::setObject(const Value& value, const std::string& key) {
   store::KeyValueStore::shared().set(key, value);
@@ -130,123 +54,6 @@ bool PublicMethod::getNewsRead(const std::string& newsId) {
 }
 
 std::vector<std::string> PublicMethod::getTipsList(const std::string& key) { return TipsCatalogue::tipsFor(key); }
-
-// --- Favourites and histories ---
-
-using Lists = FavouritesAndHistories;
-using RouteStations = std::vector<RouteStationRecord>;
-
-void PublicMethod::saveRouteStationHistory(const std::string& routeId, const std::string& routeName,
-                                           const std::string& segmentId, const std::string& segmentName,
-                                           const std::string& stationId, const std::string& stationName) {
-  Lists::saveRouteStationHistory(routeId, routeName, segmentId, segmentName, stationId, stationName);
-}
-void PublicMethod::saveRouteHistory(const std::string& routeId, const std::string& routeName,
-                                    const std::string& segmentId, const std::string& segmentName) {
-  Lists::saveRouteHistory(routeId, routeName, segmentId, segmentName);
-}
-RouteStations PublicMethod::getRouteStationHistory() { return Lists::getRouteStationHistory(); }
-RouteStations PublicMethod::deleteRouteHistory(const std::string& routeId) { return Lists::deleteRouteHistory(routeId); }
-RouteStations PublicMethod::deleteAllRouteHistory() { return Lists::deleteAllRouteHistory(); }
-
-void PublicMethod::saveFavouriteRouteStation(const std::string& routeId, const std::string& routeName,
-                                             const std::string& segmentId, const std::string& segmentName,
-                                             const std::string& stationId, const std::string& stationName) {
-  Lists::saveFavouriteRouteStation(routeId, routeName, segmentId, segmentName, stationId, stationName);
-}
-void PublicMethod::saveFavouriteRoute(const std::string& routeId, const std::string& routeName,
-                                      const std::string& segmentId, const std::string& segmentName) {
-  Lists::saveFavouriteRoute(routeId, routeName, segmentId, segmentName);
-}
-RouteStations PublicMethod::getFavouriteRouteStation() { return Lists::getFavouriteRouteStation(); }
-bool PublicMethod::isFavouriteRoute(const std::string& routeId) { return Lists::isFavouriteRoute(routeId); }
-bool PublicMethod::isFavouriteRouteStation(const std::string& routeId, const std::string& segmentId,
-                                           const std::string& stationId) {
-  return Lists::isFavouriteRouteStation(routeId, segmentId, stationId);
-}
-RouteStations PublicMethod::deleteFavouriteRoute(const std::string& routeId) {
-  return Lists::deleteFavouriteRoute(routeId);
-}
-RouteStations PublicMethod::deleteFavouriteRouteStation(const std::string& routeId, const std::string& segmentId,
-                                                        const std::string& stationId) {
-  return Lists::deleteFavouriteRouteStation(routeId, segmentId, stationId);
-}
-RouteStations PublicMethod::deleteAllFavouriteRouteStation() { return Lists::deleteAllFavouriteRouteStation(); }
-
-void PublicMethod::saveStationHistory(const std::string& stationId, const std::string& stationName,
-                                      const std::string& name) {
-  Lists::saveStationHistory(stationId, stationName, name);
-}
-std::vector<StationHistoryRecord> PublicMethod::getStationHistory() { return Lists::getStationHistory(); }
-std::vector<StationHistoryRecord> PublicMethod::deleteStationHistory(const std::string& stationId) {
-  return Lists::deleteStationHistory(stationId);
-}
-std::vector<StationHistoryRecord> PublicMethod::deleteAllStationHistory() { return Lists::deleteAllStationHistory(); }
-
-void PublicMethod::saveFavouriteStation(const std::string& name, const Json& station) {
-  Lists::saveFavouriteStation(name, station);
-}
-std::vector<FavouriteStationRecord> PublicMethod::getFavouriteStation() { return Lists::getFavouriteStation(); }
-bool PublicMethod::isFavouriteStation(const std::string& stationId) { return Lists::isFavouriteStation(stationId); }
-std::vector<FavouriteStationRecord> PublicMethod::deleteFavouriteStation(const std::string& stationId) {
-  return Lists::deleteFavouriteStation(stationId);
-}
-std::vector<FavouriteStationRecord> PublicMethod::deleteAllFavouriteStation() {
-  return Lists::deleteAllFavouriteStation();
-}
-
-void PublicMethod::saveBusHistory(const std::string& busName) { Lists::saveBusHistory(busName); }
-std::vector<BusHistoryRecord> PublicMethod::getBusHistory() { return Lists::getBusHistory(); }
-std::vector<BusHistoryRecord> PublicMethod::deleteAllBusHistory() { return Lists::deleteAllBusHistory(); }
-
-void PublicMethod::saveRoadWayHistory(const Json& startPoint, const Json& overPoint, const std::string& name) {
-  Lists::saveRoadWayHistory(startPoint, overPoint, name);
-}
-std::vector<RoadWayHistoryRecord> PublicMethod::getRoadWayHistory() { return Lists::getRoadWayHistory(); }
-std::vector<RoadWayHistoryRecord> PublicMethod::deleteRoadWayHistory(long long position) {
-  return Lists::deleteRoadWayHistory(position);
-}
-std::vector<RoadWayHistoryRecord> PublicMethod::deleteAllRoadWayHistory() { return Lists::deleteAllRoadWayHistory(); }
-
-void PublicMethod::saveFavouriteRoadWayPlan(const std::string& name, const Json& plan) {
-  Lists::saveFavouriteRoadWayPlan(name, plan);
-}
-std::vector<RoadWayPlanRecord> PublicMethod::getFavouriteRoadWayPlan() { return Lists::getFavouriteRoadWayPlan(); }
-bool PublicMethod::isFavouriteRoadWayPlan(const std::string& name, const std::string& detail) {
-  return Lists::isFavouriteRoadWayPlan(name, detail);
-}
-std::vector<RoadWayPlanRecord> PublicMethod::deleteFavouriteRoadWayPlan(const std::string& name,
-                                                                        const std::string& detail) {
-  return Lists::deleteFavouriteRoadWayPlan(name, detail);
-}
-std::vector<RoadWayPlanRecord> PublicMethod::deleteAllFavouriteRoadWayPlan() {
-  return Lists::deleteAllFavouriteRoadWayPlan();
-}
-
-void PublicMethod::saveNews(const Json& news) { Lists::saveNews(news); }
-std::vector<Json> PublicMethod::getFavouriteNews() { return Lists::getFavouriteNews(); }
-bool PublicMethod::isFavouriteNews(const std::string& newsId) { return Lists::isFavouriteNews(newsId); }
-std::vector<Json> PublicMethod::deleteFavouriteNews(const std::string& newsId) {
-  return Lists::deleteFavouriteNews(newsId);
-}
-std::vector<Json> PublicMethod::deleteAllFavouriteNews() { return Lists::deleteAllFavouriteNews(); }
-
-std::string PublicMethod::formatLonLat(const std::string& coordinate) {
-  return CoordinateText::formatLonLat(coordinate);
-}
-
-std::string PublicMethod::formatLonLat(const Json& coordinate) { return CoordinateText::formatLonLat(coordinate); }
-
-std::string PublicMethod::stringFromDate_yyMMdd(Date date) { return DateFormat::format(date, "yyyy-MM-dd"); }
-
-std::string PublicMethod::getDateString(Date date, const std::string& dateFormat) {
-  return DateFormat::format(date, dateFormat);
-}
-
-std::optional<PublicMethod::Date> PublicMethod::getDateFromString(const std::string& text,
-                                                                  const std::string& dateFormat) {
-  return DateFormat::parse(text, dateFormat);
-}
 
 void PublicMethod::postRequest(net::HttpRequest& request, const std::vector<std::string>& keys,
                                const std::vector<std::string>& values) {

@@ -8,7 +8,7 @@
 
 // A station found by name or code. The coordinates stay texts: decimal
 // degrees or whole units of 1/100000 degree, turned into degrees by
-// PublicMethod::formatLonLat where they are used.
+// CoordinateText::formatLonLat where they are used.
 struct StationRecord {
   std::string StationID;
   std::string StationName;

@@ -1,6 +1,7 @@
 #include "HomeAdvertiseViewController.h"
 
 #include "AdListRecord.h"
+#include "AdServiceUrls.h"
 #include "AppDelegate.h"
 #include "NavigationBars.h"
 #include "PublicMethod.h"
@@ -68,7 +69,7 @@ void HomeAdvertiseViewController::refresh() {
 }
 
 void HomeAdvertiseViewController::getInfoList() {
-  requests_.send(PageRequests::Request(PublicMethod::getHomePageAdvertise())
+  requests_.send(PageRequests::Request(AdServiceUrls::getHomePage())
                      .timeout(kAdTimeout)
                      .expects(PageRequests::Expects::Object),
                  [this](const Json& reply) { requestFinished(reply); }, [this] { requestFailed(); });

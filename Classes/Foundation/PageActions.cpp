@@ -2,7 +2,8 @@
 
 #include "PageRegistry.h"
 #include "PopupMenuBuilder.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
+#include "Sharing.h"
 #include "ui/AlertView.h"
 #include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
@@ -19,7 +20,7 @@ std::shared_ptr<ui::RadialMenu> PageActions::addPopupMenu(std::vector<MenuEntry>
     titles.push_back(entry.title);
     images.push_back(entry.image);
   }
-  menu_ = PublicMethod::initPopupMenu(page_, titles, images);
+  menu_ = PopupMenuBuilder::initPopupMenu(page_, titles, images);
   return menu_;
 }
 
@@ -73,8 +74,8 @@ void PageActions::chooseShare(std::function<std::string()> text) {
   choice->setTag(kShareAlertTag);
   choice->setHandler([owner = owner_.weak(), text = std::move(text), first = choice->firstOtherButtonIndex()](int index) {
     if (!owner.lock()) return;
-    if (index == first) PublicMethod::share(text(), true);
-    if (index == first + 1) PublicMethod::share(std::string(), false);
+    if (index == first) Sharing::share(text(), true);
+    if (index == first + 1) Sharing::share(std::string(), false);
   });
   choice->show();
 }

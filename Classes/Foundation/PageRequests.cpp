@@ -2,7 +2,7 @@
 
 #include "HttpRequest.h"
 #include "ProgressHud.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "ReplyReader.h"
 #include "ui/ViewController.h"
 

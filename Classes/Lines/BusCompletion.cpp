@@ -4,6 +4,7 @@
 
 #include "BusNameRecord.h"
 #include "BusServiceUrls.h"
+#include "FavouritesAndHistories.h"
 #include "PublicMethod.h"
 #include "ReplyReader.h"
 #include "RouteRecord.h"
@@ -55,10 +56,10 @@ std::optional<PageLink> BusCompletion::open(const Row& row) const {
   switch (mode_) {
     case BusQueryMode::Line:
       if (row.title == kNoLine) return std::nullopt;
-      PublicMethod::saveRouteHistory(row.id, row.title, "", "");
+      FavouritesAndHistories::saveRouteHistory(row.id, row.title, "", "");
       return EachBusListPageLink{.title = row.title, .RouteID = row.id};
     case BusQueryMode::Station:
-      PublicMethod::saveStationHistory(row.id, row.name, row.title);
+      FavouritesAndHistories::saveStationHistory(row.id, row.name, row.title);
       return EveryBusInZhanDianPageLink{.StationID = row.id, .title = row.name};
     case BusQueryMode::Vehicle:
       // Only the search button writes the vehicle history.

@@ -2,6 +2,7 @@
 
 #include "BusCompletionListView.h"
 #include "Console.h"
+#include "FavouritesAndHistories.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
@@ -231,7 +232,7 @@ void BusPage::btnSearch_Pressed() {
       break;
     case BusQueryMode::Vehicle:
       actions_.push(EachBusInfoLink{.title = kVehicleTitle, .idString = text});
-      PublicMethod::saveBusHistory(text);
+      FavouritesAndHistories::saveBusHistory(text);
       break;
   }
 }

@@ -1,6 +1,6 @@
 #include "BusStoredList.h"
 
-#include "PublicMethod.h"
+#include "FavouritesAndHistories.h"
 
 namespace {
 
@@ -53,15 +53,16 @@ void BusStoredList::load() {
   const bool favourites = kind_ == Kind::Favourites;
   switch (mode_) {
     case BusQueryMode::Line:
-      rows_ = lineRows(favourites ? PublicMethod::getFavouriteRouteStation() : PublicMethod::getRouteStationHistory());
+      rows_ = lineRows(favourites ? FavouritesAndHistories::getFavouriteRouteStation()
+                                  : FavouritesAndHistories::getRouteStationHistory());
       break;
     case BusQueryMode::Station:
-      rows_ = favourites ? stationRows(PublicMethod::getFavouriteStation())
-                         : stationRows(PublicMethod::getStationHistory());
+      rows_ = favourites ? stationRows(FavouritesAndHistories::getFavouriteStation())
+                         : stationRows(FavouritesAndHistories::getStationHistory());
       break;
     case BusQueryMode::Vehicle:
       // Vehicles have no favourites.
-      rows_ = favourites ? std::vector<Row>{} : vehicleRows(PublicMethod::getBusHistory());
+      rows_ = favourites ? std::vector<Row>{} : vehicleRows(FavouritesAndHistories::getBusHistory());
       break;
   }
 }
@@ -78,10 +79,10 @@ void BusStoredList::remove(std::size_t row) {
 void BusStoredList::removeFavourite(const Row& row) {
   switch (mode_) {
     case BusQueryMode::Line:
-      rows_ = lineRows(PublicMethod::deleteFavouriteRouteStation(row.RouteID, row.SegmentID, row.StationID));
+      rows_ = lineRows(FavouritesAndHistories::deleteFavouriteRouteStation(row.RouteID, row.SegmentID, row.StationID));
       break;
     case BusQueryMode::Station:
-      rows_ = stationRows(PublicMethod::deleteFavouriteStation(row.StationID));
+      rows_ = stationRows(FavouritesAndHistories::deleteFavouriteStation(row.StationID));
       break;
     case BusQueryMode::Vehicle:
       break;
@@ -91,10 +92,10 @@ void BusStoredList::removeFavourite(const Row& row) {
 void BusStoredList::removeHistory(const Row& row) {
   switch (mode_) {
     case BusQueryMode::Line:
-      rows_ = lineRows(PublicMethod::deleteRouteHistory(row.RouteID));
+      rows_ = lineRows(FavouritesAndHistories::deleteRouteHistory(row.RouteID));
       break;
     case BusQueryMode::Station:
-      rows_ = stationRows(PublicMethod::deleteStationHistory(row.StationID));
+      rows_ = stationRows(FavouritesAndHistories::deleteStationHistory(row.StationID));
       break;
     case BusQueryMode::Vehicle:
       // A vehicle row has no delete button: the history is cleared as a whole.
@@ -106,15 +107,15 @@ void BusStoredList::clear() {
   const bool favourites = kind_ == Kind::Favourites;
   switch (mode_) {
     case BusQueryMode::Line:
-      rows_ = lineRows(favourites ? PublicMethod::deleteAllFavouriteRouteStation()
-                                  : PublicMethod::deleteAllRouteHistory());
+      rows_ = lineRows(favourites ? FavouritesAndHistories::deleteAllFavouriteRouteStation()
+                                  : FavouritesAndHistories::deleteAllRouteHistory());
       break;
     case BusQueryMode::Station:
-      rows_ = favourites ? stationRows(PublicMethod::deleteAllFavouriteStation())
-                         : stationRows(PublicMethod::deleteAllStationHistory());
+      rows_ = favourites ? stationRows(FavouritesAndHistories::deleteAllFavouriteStation())
+                         : stationRows(FavouritesAndHistories::deleteAllStationHistory());
       break;
     case BusQueryMode::Vehicle:
-      if (!favourites) rows_ = vehicleRows(PublicMethod::deleteAllBusHistory());
+      if (!favourites) rows_ = vehicleRows(FavouritesAndHistories::deleteAllBusHistory());
       break;
   }
 }

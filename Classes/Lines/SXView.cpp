@@ -7,7 +7,7 @@
 #include "ArrivalReminderChoices.h"
 #include "ArrivalReminderSettings.h"
 #include "BusServiceUrls.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "RunLoop.h"
 #include "sound/AudioPlayer.h"
 #include "ui/ActionSheet.h"

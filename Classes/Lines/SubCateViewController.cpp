@@ -5,6 +5,7 @@
 #include "FavouritesAndHistories.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"

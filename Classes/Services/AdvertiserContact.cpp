@@ -4,7 +4,7 @@
 #include "CoordinateText.h"
 #include "DemoPoiObject.h"
 #include "PageRegistry.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/NavigationController.h"

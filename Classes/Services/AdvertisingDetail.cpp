@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FavouritesAndHistories.h"
 #include "NavigationBars.h"
 #include "NewsSwipePager.h"
 #include "PopupMenuBuilder.h"
@@ -61,7 +62,7 @@ void AdvertisingDetail::show(int index) {
   currentIndex_ = index;
   contentDict_ = infoArray_[static_cast<std::size_t>(index)];
   shownTitle_ = RecordFields::text(contentDict_, "Title");
-  isFav_ = PublicMethod::isFavouriteNews(RecordFields::text(contentDict_, "ID"));
+  isFav_ = FavouritesAndHistories::isFavouriteNews(RecordFields::text(contentDict_, "ID"));
 }
 
 // --- Popup menu ---
@@ -80,11 +81,11 @@ void AdvertisingDetail::radialMenuWillOpen(ui::RadialMenu& menu) {
 
 bool AdvertisingDetail::saveFavourite() {
   const std::string id = RecordFields::text(contentDict_, "ID");
-  if (PublicMethod::isFavouriteNews(id)) {
-    PublicMethod::deleteFavouriteNews(id);
+  if (FavouritesAndHistories::isFavouriteNews(id)) {
+    FavouritesAndHistories::deleteFavouriteNews(id);
     isFav_ = false;
   } else {
-    PublicMethod::saveNews(contentDict_);
+    FavouritesAndHistories::saveNews(contentDict_);
     isFav_ = true;
   }
   return isFav_;

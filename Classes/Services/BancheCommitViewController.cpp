@@ -6,9 +6,10 @@
 #include "BusServiceUrls.h"
 #include "ButtonCell.h"
 #include "Console.h"
+#include "DateFormat.h"
 #include "FieldTextCell.h"
 #include "NavigationBars.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "RecordFields.h"
 #include "RunLoop.h"
 #include "ui/Button.h"
@@ -45,7 +46,7 @@ void BancheCommitViewController::viewDidLoad() {
   setTitle(kTitle);
   buildTable();
   followKeyboard();
-  form_.Useingtime = PublicMethod::stringFromDate_yyMMdd(std::chrono::system_clock::now() + std::chrono::hours(24));
+  form_.Useingtime = DateFormat::stringFromDate_yyMMdd(std::chrono::system_clock::now() + std::chrono::hours(24));
   table_->reloadData();
   request();
 }

@@ -6,6 +6,7 @@
 #include "FileDownloader.h"
 #include "MapDataRecord.h"
 #include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"

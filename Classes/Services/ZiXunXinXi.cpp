@@ -6,7 +6,6 @@
 #include "NavigationBars.h"
 #include "NewsTicker.h"
 #include "ProgressHud.h"
-#include "PublicMethod.h"
 #include "PullToRefreshTableController.h"
 #include "RecordFields.h"
 #include "RunLoop.h"

@@ -3,6 +3,7 @@
 #include "ArrivalReminderSettings.h"
 #include "MapDataSection.h"
 #include "NavigationBars.h"
+#include "NewsTicker.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
 #include "SettingsChoices.h"
@@ -87,7 +88,7 @@ void settings::viewDidLoad() {
   for (const auto& button : mapData_->buttons()) button->addTarget(weakSelf(this), &settings::buttonClick);
 
   addText(470, "显示资讯信息", false);
-  addCheckBox(kNewsBarTag, 462, !PublicMethod::getHideNewsBar());
+  addCheckBox(kNewsBarTag, 462, !NewsTicker::getHideNewsBar());
 
   mapData_->isMapData();
 }
@@ -150,7 +151,7 @@ void settings::buttonClick(ui::Button& button) {
     setCheckBox(button, on);
     if (tag == kNewsBarTag) {
       // Read at the next start: the ticker of this run stays as it is.
-      PublicMethod::setHideNewsBar(!on);
+      NewsTicker::setHideNewsBar(!on);
     } else {
       PublicMethod::setObject(Json(on ? "1" : "0"), tag == kSoundTag ? "isVoiceOP" : "isShockOP");
     }

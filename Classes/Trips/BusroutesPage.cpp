@@ -11,6 +11,8 @@
 #include "PageRequests.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
+#include "PublicMethodViews.h"
+#include "Sharing.h"
 #include "TripEndpointString.h"
 #include "subView.h"
 #include "ui/Animation.h"
@@ -210,7 +212,7 @@ void BusroutesPage::goShare() {
   actions_.chooseShare([this] { return shareText(); });
 }
 
-void BusroutesPage::goShare(bool isText) { PublicMethod::share(isText ? shareText() : std::string(), isText); }
+void BusroutesPage::goShare(bool isText) { Sharing::share(isText ? shareText() : std::string(), isText); }
 
 void BusroutesPage::goAdvice() {
   actions_.push(TravellingRouteTableViewLink{.Text = "#对" + beginPointName_ + "到" + overPointName_ + "的意见#:"});

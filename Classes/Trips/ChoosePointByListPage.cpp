@@ -1,9 +1,9 @@
 #include "ChoosePointByListPage.h"
 
 #include "BusShouCangCell.h"
+#include "FavouritesAndHistories.h"
 #include "NavigationBars.h"
 #include "OwnBackButton.h"
-#include "PublicMethod.h"
 #include "RecordFields.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
@@ -16,7 +16,7 @@ constexpr double kBarsHeight = 20 + 44;
 
 std::vector<Json> favouriteStations() {
   std::vector<Json> entries;
-  for (const auto& station : PublicMethod::getFavouriteStation()) entries.push_back(station.toJson());
+  for (const auto& station : FavouritesAndHistories::getFavouriteStation()) entries.push_back(station.toJson());
   return entries;
 }
 

@@ -4,7 +4,7 @@
 
 #include "Console.h"
 #include "DemoPoiObject.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "mapkit/Annotation.h"
 #include "mapkit/GeoCodeSearch.h"
 #include "mapkit/LocationService.h"

@@ -7,6 +7,7 @@
 #include "DemoPoiObject.h"
 #include "LastKnownPosition.h"
 #include "NavigationBars.h"
+#include "NearbyCategoryPanel.h"
 #include "NearbyEntryTexts.h"
 #include "NearbyPointPanel.h"
 #include "NearbyRadius.h"
@@ -16,6 +17,7 @@
 #include "OtherNearByListPage.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "RunLoop.h"
 #include "SearchListPage.h"
 #include "TripQuery.h"
@@ -449,14 +451,14 @@ void NearByBuildingPage::openBusRoutesPage() {
 
 void NearByBuildingPage::openCategoryPanel() {
   NearbySearchCentre::store(mapTapPos_);
-  PublicMethod::initMyPlace(*this, weakSelf(static_cast<NearbyCategoryPanelHost*>(this)));
+  NearbyCategoryPanel::initMyPlace(*this, weakSelf(static_cast<NearbyCategoryPanelHost*>(this)));
   searchRange_ = NearbyRadius::fromSetting();
   showRadius();
 }
 
 void NearByBuildingPage::closeCategoryPanel() {
   ui::Animation::animate(kPanelAnimation, [page = weakSelf(this)] {
-    if (auto self = page.lock()) PublicMethod::removeMyPlace(*self);
+    if (auto self = page.lock()) NearbyCategoryPanel::removeMyPlace(*self);
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include "Console.h"
 #include "ProgressHud.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "SearchListFrame.h"
 #include "mapkit/SearchErrorCode.h"
 #include "ui/ViewController.h"

@@ -5,6 +5,7 @@
 #include "ChoosePointByListPage.h"
 #include "CoordinateText.h"
 #include "Console.h"
+#include "FavouritesAndHistories.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
 #include "ProgressHud.h"
@@ -339,7 +340,7 @@ void RoadWayPage::checkIsFavouriteStation(bool isStart) {
     button->setHidden(true);
     return;
   }
-  const bool favourite = PublicMethod::isFavouriteStation(stationId);
+  const bool favourite = FavouritesAndHistories::isFavouriteStation(stationId);
   button->setImage(ui::Image::named(favourite ? "favorites_red.png" : "favorites_gray.png"));
   button->setHidden(false);
 }
@@ -369,11 +370,11 @@ void RoadWayPage::toggleFavouriteStation(bool isStart) {
   const TripPointRecord& record = recordOf(isStart);
   const std::string stationId = record.stationID();
   std::string toast;
-  if (PublicMethod::isFavouriteStation(stationId)) {
-    PublicMethod::deleteFavouriteStation(stationId);
+  if (FavouritesAndHistories::isFavouriteStation(stationId)) {
+    FavouritesAndHistories::deleteFavouriteStation(stationId);
     toast = PageActions::kFavouriteRemoved;
   } else {
-    PublicMethod::saveFavouriteStation(record.stationName(), record.json());
+    FavouritesAndHistories::saveFavouriteStation(record.stationName(), record.json());
     toast = PageActions::kFavouriteSaved;
   }
   checkIsFavouriteStation(true);
@@ -405,7 +406,7 @@ void RoadWayPage::query() {
     return;
   }
   const auto& plan = std::get<TripQuery::Plan>(outcome);
-  if (plan.historyName) PublicMethod::saveRoadWayHistory(start_.json(), stop_.json(), *plan.historyName);
+  if (plan.historyName) FavouritesAndHistories::saveRoadWayHistory(start_.json(), stop_.json(), *plan.historyName);
   actions_.push(plan.link);
 }
 
@@ -649,12 +650,12 @@ void RoadWayPage::showHistoryList() {
 void RoadWayPage::showAdvertiseList() { showLists(false, false, true); }
 
 void RoadWayPage::loadFavouriteData() {
-  aryFavorite_ = PublicMethod::getFavouriteRoadWayPlan();
+  aryFavorite_ = FavouritesAndHistories::getFavouriteRoadWayPlan();
   tableViewFavourite_->reloadData();
 }
 
 void RoadWayPage::loadHistoryData() {
-  aryHistory_ = PublicMethod::getRoadWayHistory();
+  aryHistory_ = FavouritesAndHistories::getRoadWayHistory();
   tableViewHistory_->reloadData();
 }
 
@@ -715,10 +716,10 @@ void RoadWayPage::deleteRow(ui::TableView& table, int row) {
   if (row < 0) return;
   const auto index = static_cast<std::size_t>(row);
   if (&table == tableViewHistory_.get() && index < aryHistory_.size()) {
-    aryHistory_ = PublicMethod::deleteRoadWayHistory(row);
+    aryHistory_ = FavouritesAndHistories::deleteRoadWayHistory(row);
   } else if (&table == tableViewFavourite_.get() && index < aryFavorite_.size()) {
     const RoadWayPlanRecord& plan = aryFavorite_[index];
-    aryFavorite_ = PublicMethod::deleteFavouriteRoadWayPlan(plan.name(), plan.detailText());
+    aryFavorite_ = FavouritesAndHistories::deleteFavouriteRoadWayPlan(plan.name(), plan.detailText());
   } else {
     return;
   }

@@ -1,5 +1,6 @@
-#include "PublicMethod.h"
+#include "FavouritesAndHistories.h"
 
+#include "PublicMethod.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -34,43 +35,55 @@ Texts textsOf(const std::vector<Record>& records, Field field) {
 
 ListDriver routeHistory() {
   return {"RouteStationHistory",
-          [](const std::string& id) { PublicMethod::saveRouteStationHistory(id, "L" + id, "1", "东站", "9", "北门"); },
-          [] { return textsOf(PublicMethod::getRouteStationHistory(), [](auto& r) { return r.RouteID; }); }};
+          [](const std::string& id) {
+            FavouritesAndHistories::saveRouteStationHistory(id, "L" + id, "1", "东站", "9", "北门");
+          },
+          [] { return textsOf(FavouritesAndHistories::getRouteStationHistory(), [](auto& r) { return r.RouteID; }); }};
 }
 ListDriver routeFavourites() {
-  return {"FavouriteRouteStation",
-          [](const std::string& id) { PublicMethod::saveFavouriteRoute(id, "L" + id, "1", "东站"); },
-          [] { return textsOf(PublicMethod::getFavouriteRouteStation(), [](auto& r) { return r.RouteID; }); }};
+  return {
+      "FavouriteRouteStation",
+      [](const std::string& id) { FavouritesAndHistories::saveFavouriteRoute(id, "L" + id, "1", "东站"); },
+      [] { return textsOf(FavouritesAndHistories::getFavouriteRouteStation(), [](auto& r) { return r.RouteID; }); }};
 }
 ListDriver stationHistory() {
-  return {"StationHistory", [](const std::string& id) { PublicMethod::saveStationHistory(id, "S" + id, "n" + id); },
-          [] { return textsOf(PublicMethod::getStationHistory(), [](auto& r) { return r.StationID; }); }};
+  return {"StationHistory",
+          [](const std::string& id) { FavouritesAndHistories::saveStationHistory(id, "S" + id, "n" + id); },
+          [] { return textsOf(FavouritesAndHistories::getStationHistory(), [](auto& r) { return r.StationID; }); }};
 }
 ListDriver stationFavourites() {
   return {"FavouriteStation",
           [](const std::string& id) {
-            PublicMethod::saveFavouriteStation("n" + id, Json{{"StationID", id}, {"StationName", "S" + id}});
+            FavouritesAndHistories::saveFavouriteStation("n" + id, Json{{"StationID", id}, {"StationName", "S" + id}});
           },
-          [] { return textsOf(PublicMethod::getFavouriteStation(), [](auto& r) { return r.StationID; }); }};
+          [] { return textsOf(FavouritesAndHistories::getFavouriteStation(), [](auto& r) { return r.StationID; }); }};
 }
 ListDriver busHistory() {
-  return {"BusHistory", [](const std::string& id) { PublicMethod::saveBusHistory(id); },
-          [] { return textsOf(PublicMethod::getBusHistory(), [](auto& r) { return r.idString; }); }};
+  return {"BusHistory", [](const std::string& id) { FavouritesAndHistories::saveBusHistory(id); },
+          [] { return textsOf(FavouritesAndHistories::getBusHistory(), [](auto& r) { return r.idString; }); }};
 }
 ListDriver roadWayHistory() {
   return {"RoadWayHistory",
-          [](const std::string& id) { PublicMethod::saveRoadWayHistory(Json{{"p", id}}, Json::object(), id); },
-          [] { return textsOf(PublicMethod::getRoadWayHistory(), [](auto& r) { return r.name; }); }};
+          [](const std::string& id) {
+            FavouritesAndHistories::saveRoadWayHistory(Json{{"p", id}}, Json::object(), id);
+          },
+          [] { return textsOf(FavouritesAndHistories::getRoadWayHistory(), [](auto& r) { return r.name; }); }};
 }
 ListDriver planFavourites() {
   return {"FavouriteRoadWayPlan",
-          [](const std::string& id) { PublicMethod::saveFavouriteRoadWayPlan(id, Json{{"detail", "d"}}); },
-          [] { return textsOf(PublicMethod::getFavouriteRoadWayPlan(), [](auto& r) { return r.name(); }); }};
+          [](const std::string& id) {
+            FavouritesAndHistories::saveFavouriteRoadWayPlan(id, Json{{"detail", "d"}});
+          },
+          [] { return textsOf(FavouritesAndHistories::getFavouriteRoadWayPlan(), [](auto& r) { return r.name(); }); }};
 }
 ListDriver newsFavourites() {
-  return {"FavouriteNews", [](const std::string& id) { PublicMethod::saveNews(Json{{"ID", id}, {"Title", "t"}}); },
+  return {"FavouriteNews",
+          [](const std::string& id) {
+            FavouritesAndHistories::saveNews(Json{{"ID", id}, {"Title", "t"}});
+          },
           [] {
-            return textsOf(PublicMethod::getFavouriteNews(), [](auto& n) { return n["ID"].template get<std::string>(); });
+            return textsOf(FavouritesAndHistories::getFavouriteNews(),
+                           [](auto& n) { return n["ID"].template get<std::string>(); });
           }};
 }
 
@@ -118,66 +131,68 @@ TEST_F(FavouritesAndHistoriesTest, ResavingMovesTheEntryWithoutGrowingTheList) {
 }
 
 TEST_F(FavouritesAndHistoriesTest, IdenticalTripSearchesAreAllKept) {
-  PublicMethod::saveRoadWayHistory(Json{{"name", "A"}}, Json{{"name", "B"}}, "A -> B");
-  PublicMethod::saveRoadWayHistory(Json{{"name", "A"}}, Json{{"name", "B"}}, "A -> B");
+  FavouritesAndHistories::saveRoadWayHistory(Json{{"name", "A"}}, Json{{"name", "B"}}, "A -> B");
+  FavouritesAndHistories::saveRoadWayHistory(Json{{"name", "A"}}, Json{{"name", "B"}}, "A -> B");
   EXPECT_EQ(roadWayHistory().read(), (Texts{"A -> B", "A -> B"}));
 }
 
 TEST_F(FavouritesAndHistoriesTest, LineHistoryTellsEntriesApartByLineDirectionAndStation) {
-  PublicMethod::saveRouteHistory("7", "7路", "1", "东站");
-  PublicMethod::saveRouteHistory("7", "7路", "2", "西站");
-  PublicMethod::saveRouteStationHistory("7", "7路", "1", "东站", "S1", "北门");
-  PublicMethod::saveRouteHistory("8", "8路", "1", "南站");
+  FavouritesAndHistories::saveRouteHistory("7", "7路", "1", "东站");
+  FavouritesAndHistories::saveRouteHistory("7", "7路", "2", "西站");
+  FavouritesAndHistories::saveRouteStationHistory("7", "7路", "1", "东站", "S1", "北门");
+  FavouritesAndHistories::saveRouteHistory("8", "8路", "1", "南站");
   // the same line and direction again takes the new values and moves up
-  PublicMethod::saveRouteHistory("7", "七路", "2", "西站");
+  FavouritesAndHistories::saveRouteHistory("7", "七路", "2", "西站");
 
-  auto history = PublicMethod::getRouteStationHistory();
+  auto history = FavouritesAndHistories::getRouteStationHistory();
   ASSERT_EQ(history.size(), 4u);
   EXPECT_EQ(history[0].SegmentID, "2");
   EXPECT_EQ(history[0].RouteName, "七路");
 
   // a line saved in two directions: deleting by line removes only the first
-  history = PublicMethod::deleteRouteHistory("7");
+  history = FavouritesAndHistories::deleteRouteHistory("7");
   ASSERT_EQ(history.size(), 3u);
   EXPECT_EQ(textsOf(history, [](auto& r) { return r.SegmentID + "/" + r.StationID; }),
             (Texts{"1/", "1/S1", "1/"}));
-  EXPECT_EQ(PublicMethod::getRouteStationHistory().size(), 3u);
+  EXPECT_EQ(FavouritesAndHistories::getRouteStationHistory().size(), 3u);
 }
 
 TEST_F(FavouritesAndHistoriesTest, WholeLineFavouritesAndLineAtStationFavouritesAreSeparate) {
-  PublicMethod::saveFavouriteRouteStation("7", "7路", "1", "东站", "S1", "北门");
-  EXPECT_FALSE(PublicMethod::isFavouriteRoute("7"));
-  EXPECT_TRUE(PublicMethod::isFavouriteRouteStation("7", "1", "S1"));
-  EXPECT_FALSE(PublicMethod::isFavouriteRouteStation("7", "2", "S1"));
+  FavouritesAndHistories::saveFavouriteRouteStation("7", "7路", "1", "东站", "S1", "北门");
+  EXPECT_FALSE(FavouritesAndHistories::isFavouriteRoute("7"));
+  EXPECT_TRUE(FavouritesAndHistories::isFavouriteRouteStation("7", "1", "S1"));
+  EXPECT_FALSE(FavouritesAndHistories::isFavouriteRouteStation("7", "2", "S1"));
 
-  EXPECT_EQ(PublicMethod::deleteFavouriteRoute("7").size(), 1u);  // leaves the station entry alone
+  EXPECT_EQ(FavouritesAndHistories::deleteFavouriteRoute("7").size(), 1u);  // leaves the station entry alone
 
-  PublicMethod::saveFavouriteRoute("7", "7路", "1", "东站");
-  EXPECT_TRUE(PublicMethod::isFavouriteRoute("7"));
-  const auto left = PublicMethod::deleteFavouriteRouteStation("7", "1", "S1");
+  FavouritesAndHistories::saveFavouriteRoute("7", "7路", "1", "东站");
+  EXPECT_TRUE(FavouritesAndHistories::isFavouriteRoute("7"));
+  const auto left = FavouritesAndHistories::deleteFavouriteRouteStation("7", "1", "S1");
   ASSERT_EQ(left.size(), 1u);
   EXPECT_TRUE(left[0].isWholeLine());
-  EXPECT_TRUE(PublicMethod::deleteFavouriteRoute("7").empty());
-  EXPECT_FALSE(PublicMethod::isFavouriteRoute("7"));
+  EXPECT_TRUE(FavouritesAndHistories::deleteFavouriteRoute("7").empty());
+  EXPECT_FALSE(FavouritesAndHistories::isFavouriteRoute("7"));
 }
 
 TEST_F(FavouritesAndHistoriesTest, ResavedFavouriteCarriesTheNewDirectionName) {
-  PublicMethod::saveFavouriteRoute("7", "7路", "1", "东站");
-  PublicMethod::saveFavouriteRoute("7", "7路", "1", "东站新村");
-  const auto favourites = PublicMethod::getFavouriteRouteStation();
+  FavouritesAndHistories::saveFavouriteRoute("7", "7路", "1", "东站");
+  FavouritesAndHistories::saveFavouriteRoute("7", "7路", "1", "东站新村");
+  const auto favourites = FavouritesAndHistories::getFavouriteRouteStation();
   ASSERT_EQ(favourites.size(), 1u);
   EXPECT_EQ(favourites[0].name, "开往东站新村");
 }
 
 TEST_F(FavouritesAndHistoriesTest, ListsAreStoredWithTheirKeyNamesAndTexts) {
-  PublicMethod::saveRouteStationHistory("7", "7路", "1", "东站", "S1", "北门");
-  PublicMethod::saveFavouriteRouteStation("7", "7路", "1", "东站", "S1", "北门");
-  PublicMethod::saveStationHistory("S2", "南门", "南门站");
-  PublicMethod::saveFavouriteStation("我的站", Json{{"StationID", 42}, {"StationName", "西门"}, {"Extra", 1}});
-  PublicMethod::saveBusHistory("苏A1234");
-  PublicMethod::saveRoadWayHistory(Json{{"name", "A"}, {"lon", 118.5}}, Json{{"name", "B"}}, "A -> B");
-  PublicMethod::saveFavouriteRoadWayPlan("方案一", Json{{"detail", 17}, {"name", "old"}, {"steps", Json::array()}});
-  PublicMethod::saveNews(Json{{"ID", 5}, {"Title", "通知"}, {"RealeaseTime", "2014-01-01"}});
+  FavouritesAndHistories::saveRouteStationHistory("7", "7路", "1", "东站", "S1", "北门");
+  FavouritesAndHistories::saveFavouriteRouteStation("7", "7路", "1", "东站", "S1", "北门");
+  FavouritesAndHistories::saveStationHistory("S2", "南门", "南门站");
+  FavouritesAndHistories::saveFavouriteStation("我的站",
+                                               Json{{"StationID", 42}, {"StationName", "西门"}, {"Extra", 1}});
+  FavouritesAndHistories::saveBusHistory("苏A1234");
+  FavouritesAndHistories::saveRoadWayHistory(Json{{"name", "A"}, {"lon", 118.5}}, Json{{"name", "B"}}, "A -> B");
+  FavouritesAndHistories::saveFavouriteRoadWayPlan("方案一",
+                                                   Json{{"detail", 17}, {"name", "old"}, {"steps", Json::array()}});
+  FavouritesAndHistories::saveNews(Json{{"ID", 5}, {"Title", "通知"}, {"RealeaseTime", "2014-01-01"}});
 
   const Json routeEntry{{"name", ""},         {"RouteID", "7"},   {"RouteName", "7路"},     {"SegmentID", "1"},
                         {"SegmentName", "东站"}, {"StationID", "S1"}, {"StationName", "北门"}};
@@ -207,17 +222,17 @@ TEST_F(FavouritesAndHistoriesTest, IdsThatCameAsNumbersCompareAsText) {
   // entries written with numeric ids (as older data may hold them)
   PublicMethod::setObject(Json::array({{{"name", "x"}, {"StationID", 42}, {"StationName", "西门"}}}),
                           "FavouriteStation");
-  EXPECT_TRUE(PublicMethod::isFavouriteStation("42"));
-  PublicMethod::saveFavouriteStation("y", Json{{"StationID", "42"}, {"StationName", "西门"}});
+  EXPECT_TRUE(FavouritesAndHistories::isFavouriteStation("42"));
+  FavouritesAndHistories::saveFavouriteStation("y", Json{{"StationID", "42"}, {"StationName", "西门"}});
   EXPECT_EQ(stored("FavouriteStation"),
             Json::array({{{"name", "y"}, {"StationID", "42"}, {"StationName", "西门"}}}));
 
-  PublicMethod::saveNews(Json{{"ID", 5}});
-  PublicMethod::saveNews(Json{{"ID", "6"}});
-  PublicMethod::saveNews(Json{{"ID", "5"}, {"Title", "again"}});
-  EXPECT_TRUE(PublicMethod::isFavouriteNews("6"));
+  FavouritesAndHistories::saveNews(Json{{"ID", 5}});
+  FavouritesAndHistories::saveNews(Json{{"ID", "6"}});
+  FavouritesAndHistories::saveNews(Json{{"ID", "5"}, {"Title", "again"}});
+  EXPECT_TRUE(FavouritesAndHistories::isFavouriteNews("6"));
   EXPECT_EQ(stored("FavouriteNews"), Json::array({{{"ID", "6"}}, {{"ID", "5"}, {"Title", "again"}}}));
-  EXPECT_EQ(PublicMethod::deleteFavouriteNews("6"), std::vector<Json>({{{"ID", "5"}, {"Title", "again"}}}));
+  EXPECT_EQ(FavouritesAndHistories::deleteFavouriteNews("6"), std::vector<Json>({{{"ID", "5"}, {"Title", "again"}}}));
 }
 
 TEST_F(FavouritesAndHistoriesTest, AFavouriteStationKeepsItsPositionAndOlderEntriesStayAsTheyWere) {
@@ -237,10 +252,12 @@ TEST_F(FavouritesAndHistoriesTest, AFavouriteStationKeepsItsPositionAndOlderEntr
       {"5", "118.78", nullptr, ""},
   };
   for (const Case& c : cases) {
-    PublicMethod::saveFavouriteStation(
-        "n", Json{{"StationID", c.id}, {"StationName", "S"}, {"StationMemo", "m"}, {"Longitude", c.longitude},
-                  {"Latitude", c.latitude}});
-    const FavouriteStationRecord saved = PublicMethod::getFavouriteStation().front();
+    FavouritesAndHistories::saveFavouriteStation("n", Json{{"StationID", c.id},
+                                                           {"StationName", "S"},
+                                                           {"StationMemo", "m"},
+                                                           {"Longitude", c.longitude},
+                                                           {"Latitude", c.latitude}});
+    const FavouriteStationRecord saved = FavouritesAndHistories::getFavouriteStation().front();
     EXPECT_EQ(saved.Longitude, c.keptLongitude) << c.id;
     EXPECT_EQ(saved.hasPosition(), *c.keptLongitude != '\0') << c.id;
   }
@@ -252,21 +269,21 @@ TEST_F(FavouritesAndHistoriesTest, AFavouriteStationKeepsItsPositionAndOlderEntr
   EXPECT_EQ(list[4], (Json{{"name", "n"}, {"StationID", "1"}, {"StationName", "S"}, {"Longitude", "118.781000"},
                            {"Latitude", "32.041000"}}));
   EXPECT_EQ(list[0], (Json{{"name", "n"}, {"StationID", "5"}, {"StationName", "S"}}));
-  EXPECT_FALSE(PublicMethod::getFavouriteStation().back().hasPosition());
+  EXPECT_FALSE(FavouritesAndHistories::getFavouriteStation().back().hasPosition());
 }
 
 TEST_F(FavouritesAndHistoriesTest, TripPlansAreMatchedByNameAndDetail) {
-  PublicMethod::saveFavouriteRoadWayPlan("家", Json{{"detail", "1路-2路"}});
-  PublicMethod::saveFavouriteRoadWayPlan("家", Json{{"detail", "3路"}});
-  PublicMethod::saveFavouriteRoadWayPlan("家", Json{{"detail", "1路-2路"}, {"time", 30}});
-  EXPECT_TRUE(PublicMethod::isFavouriteRoadWayPlan("家", "3路"));
-  EXPECT_FALSE(PublicMethod::isFavouriteRoadWayPlan("公司", "3路"));
+  FavouritesAndHistories::saveFavouriteRoadWayPlan("家", Json{{"detail", "1路-2路"}});
+  FavouritesAndHistories::saveFavouriteRoadWayPlan("家", Json{{"detail", "3路"}});
+  FavouritesAndHistories::saveFavouriteRoadWayPlan("家", Json{{"detail", "1路-2路"}, {"time", 30}});
+  EXPECT_TRUE(FavouritesAndHistories::isFavouriteRoadWayPlan("家", "3路"));
+  EXPECT_FALSE(FavouritesAndHistories::isFavouriteRoadWayPlan("公司", "3路"));
 
-  auto plans = PublicMethod::getFavouriteRoadWayPlan();
+  auto plans = FavouritesAndHistories::getFavouriteRoadWayPlan();
   ASSERT_EQ(plans.size(), 2u);
   EXPECT_EQ(plans[0].fields()["time"], 30);
 
-  plans = PublicMethod::deleteFavouriteRoadWayPlan("家", "3路");
+  plans = FavouritesAndHistories::deleteFavouriteRoadWayPlan("家", "3路");
   ASSERT_EQ(plans.size(), 1u);
   EXPECT_EQ(plans[0].detailText(), "1路-2路");
 }
@@ -277,12 +294,12 @@ TEST_F(FavouritesAndHistoriesTest, DeletesRemoveTheFirstMatchAndStoreTheList) {
     std::function<void(const std::string&)> remove;
   };
   const Case cases[] = {
-      {routeHistory(), [](const std::string& id) { PublicMethod::deleteRouteHistory(id); }},
-      {routeFavourites(), [](const std::string& id) { PublicMethod::deleteFavouriteRoute(id); }},
-      {stationHistory(), [](const std::string& id) { PublicMethod::deleteStationHistory(id); }},
-      {stationFavourites(), [](const std::string& id) { PublicMethod::deleteFavouriteStation(id); }},
-      {planFavourites(), [](const std::string& id) { PublicMethod::deleteFavouriteRoadWayPlan(id, "d"); }},
-      {newsFavourites(), [](const std::string& id) { PublicMethod::deleteFavouriteNews(id); }},
+      {routeHistory(), [](const std::string& id) { FavouritesAndHistories::deleteRouteHistory(id); }},
+      {routeFavourites(), [](const std::string& id) { FavouritesAndHistories::deleteFavouriteRoute(id); }},
+      {stationHistory(), [](const std::string& id) { FavouritesAndHistories::deleteStationHistory(id); }},
+      {stationFavourites(), [](const std::string& id) { FavouritesAndHistories::deleteFavouriteStation(id); }},
+      {planFavourites(), [](const std::string& id) { FavouritesAndHistories::deleteFavouriteRoadWayPlan(id, "d"); }},
+      {newsFavourites(), [](const std::string& id) { FavouritesAndHistories::deleteFavouriteNews(id); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list.key);
@@ -303,13 +320,13 @@ TEST_F(FavouritesAndHistoriesTest, ClearingStoresAnEmptyList) {
     std::function<std::size_t()> clear;
   };
   const Case cases[] = {
-      {routeHistory(), [] { return PublicMethod::deleteAllRouteHistory().size(); }},
-      {routeFavourites(), [] { return PublicMethod::deleteAllFavouriteRouteStation().size(); }},
-      {stationHistory(), [] { return PublicMethod::deleteAllStationHistory().size(); }},
-      {stationFavourites(), [] { return PublicMethod::deleteAllFavouriteStation().size(); }},
-      {roadWayHistory(), [] { return PublicMethod::deleteAllRoadWayHistory().size(); }},
-      {planFavourites(), [] { return PublicMethod::deleteAllFavouriteRoadWayPlan().size(); }},
-      {newsFavourites(), [] { return PublicMethod::deleteAllFavouriteNews().size(); }},
+      {routeHistory(), [] { return FavouritesAndHistories::deleteAllRouteHistory().size(); }},
+      {routeFavourites(), [] { return FavouritesAndHistories::deleteAllFavouriteRouteStation().size(); }},
+      {stationHistory(), [] { return FavouritesAndHistories::deleteAllStationHistory().size(); }},
+      {stationFavourites(), [] { return FavouritesAndHistories::deleteAllFavouriteStation().size(); }},
+      {roadWayHistory(), [] { return FavouritesAndHistories::deleteAllRoadWayHistory().size(); }},
+      {planFavourites(), [] { return FavouritesAndHistories::deleteAllFavouriteRoadWayPlan().size(); }},
+      {newsFavourites(), [] { return FavouritesAndHistories::deleteAllFavouriteNews().size(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list.key);
@@ -320,14 +337,15 @@ TEST_F(FavouritesAndHistoriesTest, ClearingStoresAnEmptyList) {
 }
 
 TEST_F(FavouritesAndHistoriesTest, TripHistoryDeletesByPositionAndIgnoresPositionsOutsideTheList) {
-  EXPECT_TRUE(PublicMethod::deleteRoadWayHistory(0).empty());  // empty list
+  EXPECT_TRUE(FavouritesAndHistories::deleteRoadWayHistory(0).empty());  // empty list
   EXPECT_EQ(stored("RoadWayHistory"), Json::array());
 
   for (const char* name : {"a", "b", "c"}) roadWayHistory().save(name);
   for (const long long outside : {-1LL, 3LL, 1000LL}) {
-    EXPECT_EQ(PublicMethod::deleteRoadWayHistory(outside).size(), 3u) << outside;
+    EXPECT_EQ(FavouritesAndHistories::deleteRoadWayHistory(outside).size(), 3u) << outside;
   }
-  EXPECT_EQ(textsOf(PublicMethod::deleteRoadWayHistory(1), [](auto& r) { return r.name; }), (Texts{"c", "a"}));
+  EXPECT_EQ(textsOf(FavouritesAndHistories::deleteRoadWayHistory(1), [](auto& r) { return r.name; }),
+            (Texts{"c", "a"}));
   EXPECT_EQ(roadWayHistory().read(), (Texts{"c", "a"}));
 }
 
@@ -370,9 +388,9 @@ TEST_F(FavouritesAndHistoriesTest, RecordsReadWrongTypesAsAbsent) {
 }
 
 TEST_F(FavouritesAndHistoriesTest, NewsThatIsNotAKeyedRecordIsNotAdded) {
-  PublicMethod::saveNews(Json{{"ID", "1"}});
-  PublicMethod::saveNews(Json("1"));
-  PublicMethod::saveNews(Json(nullptr));
+  FavouritesAndHistories::saveNews(Json{{"ID", "1"}});
+  FavouritesAndHistories::saveNews(Json("1"));
+  FavouritesAndHistories::saveNews(Json(nullptr));
   EXPECT_EQ(stored("FavouriteNews"), Json::array({{{"ID", "1"}}}));
 }
 

@@ -1,5 +1,5 @@
 #include "InfoToast.h"
-#include "PublicMethod.h"
+#include "PublicMethodViews.h"
 #include "UiFixture.h"
 #include "ui/NavigationController.h"
 #include "ui/TextLayout.h"

@@ -5,7 +5,6 @@
 
 #include "NearbyCategoryPanel.h"
 #include "NearbyCategoryPanelHost.h"
-#include "PublicMethod.h"
 #include "UiFixture.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -58,7 +57,7 @@ class NearbyCategoryPanelPageTest : public UiFixture {
 };
 
 TEST_F(NearbyCategoryPanelPageTest, LaysTheVeilAndThenThePanelOverThePage) {
-  PublicMethod::initMyPlace(*page, page);
+  NearbyCategoryPanel::initMyPlace(*page, page);
   const auto& views = page->view()->subviews();
   ASSERT_EQ(views.size(), 3u);
   EXPECT_EQ(views[1], veil());
@@ -125,7 +124,7 @@ TEST_F(NearbyCategoryPanelPageTest, TheSixCategoriesSitInTwoRowsOfThree) {
       {"银行", {117.5, 135, 75, 65}, ui::Color::rgb(52, 156, 193), "map_tc_icon003.png"},
       {"休闲娱乐", {212.5, 135, 75, 65}, ui::Color::rgb(159, 128, 84), "map_tc_icon004.png"},
   };
-  PublicMethod::initMyPlace(*page, page);
+  NearbyCategoryPanel::initMyPlace(*page, page);
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(cases[k].title);
     auto button = panelView<ui::Button>(6 + k);
@@ -141,7 +140,7 @@ TEST_F(NearbyCategoryPanelPageTest, TheSixCategoriesSitInTwoRowsOfThree) {
 }
 
 TEST_F(NearbyCategoryPanelPageTest, EveryButtonReachesTheHostWithItself) {
-  PublicMethod::initMyPlace(*page, page);
+  NearbyCategoryPanel::initMyPlace(*page, page);
   for (const char* title : {"公交站点", "IC卡充值点", "美食", "住宿", "银行", "休闲娱乐", "搜索"})
     EXPECT_TRUE(driver.tapText(title)) << driver.lastError();
   EXPECT_EQ(page->pressedTitles,
@@ -157,7 +156,7 @@ TEST_F(NearbyCategoryPanelPageTest, EveryButtonReachesTheHostWithItself) {
 
 TEST_F(NearbyCategoryPanelPageTest, TheButtonsDoNothingOnceTheHostIsGone) {
   auto host = std::make_shared<HostPage>();
-  PublicMethod::initMyPlace(*page, host);
+  NearbyCategoryPanel::initMyPlace(*page, host);
   host.reset();
   EXPECT_TRUE(driver.tapText("美食")) << driver.lastError();
   EXPECT_TRUE(page->pressedTitles.empty());
@@ -167,25 +166,25 @@ TEST_F(NearbyCategoryPanelPageTest, TheVeilKeepsThePageBelowFromTouches) {
   ASSERT_TRUE(driver.tapAt(ownButtonCentre())) << driver.lastError();
   EXPECT_EQ(page->ownButtonTaps, 1);
 
-  PublicMethod::initMyPlace(*page, page);
+  NearbyCategoryPanel::initMyPlace(*page, page);
   driver.tapAt(ownButtonCentre());
   EXPECT_EQ(page->ownButtonTaps, 1) << "the veil took the touch";
 
-  PublicMethod::removeMyPlace(*page);
+  NearbyCategoryPanel::removeMyPlace(*page);
   ASSERT_TRUE(driver.tapAt(ownButtonCentre())) << driver.lastError();
   EXPECT_EQ(page->ownButtonTaps, 2);
 }
 
 TEST_F(NearbyCategoryPanelPageTest, RemovingTakesOneVeilAndOnePanelWhenThereAreAny) {
-  PublicMethod::removeMyPlace(*page);
+  NearbyCategoryPanel::removeMyPlace(*page);
   EXPECT_EQ(page->view()->subviews().size(), 1u) << "a page without the panel keeps its views";
 
-  PublicMethod::initMyPlace(*page, page);
-  PublicMethod::initMyPlace(*page, page);
+  NearbyCategoryPanel::initMyPlace(*page, page);
+  NearbyCategoryPanel::initMyPlace(*page, page);
   ASSERT_EQ(page->view()->subviews().size(), 5u);
-  PublicMethod::removeMyPlace(*page);
+  NearbyCategoryPanel::removeMyPlace(*page);
   ASSERT_EQ(page->view()->subviews().size(), 3u) << "a panel built twice loses one of each";
-  PublicMethod::removeMyPlace(*page);
+  NearbyCategoryPanel::removeMyPlace(*page);
   ASSERT_EQ(page->view()->subviews().size(), 1u);
   EXPECT_EQ(page->view()->subviews()[0], page->ownButton);
 
@@ -194,8 +193,8 @@ TEST_F(NearbyCategoryPanelPageTest, RemovingTakesOneVeilAndOnePanelWhenThereAreA
   auto own = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
   own->setTag(NearbyCategoryPanel::kPanelTag);
   page->ownButton->addSubview(own);
-  PublicMethod::initMyPlace(*page, page);
-  PublicMethod::removeMyPlace(*page);
+  NearbyCategoryPanel::initMyPlace(*page, page);
+  NearbyCategoryPanel::removeMyPlace(*page);
   EXPECT_FALSE(own->superview());
   EXPECT_TRUE(panel()) << "the panel stays";
   EXPECT_FALSE(veil());

@@ -3,7 +3,6 @@
 #include "FramedPage.h"
 #include "NewsTicker.h"
 #include "NewsTickerHost.h"
-#include "PublicMethod.h"
 #include "ShellFixture.h"
 #include "Timer.h"
 #include "ui/Button.h"

@@ -5,7 +5,6 @@
 
 #include "FramedPage.h"
 #include "PopupMenuBuilder.h"
-#include "PublicMethod.h"
 #include "UiFixture.h"
 #include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
@@ -59,7 +58,7 @@ TEST_F(PopupMenuPageTest, TheStartButtonSitsNearTheBottomLeftAndHigherOnTheTicke
 
 TEST_F(PopupMenuPageTest, TheMenuCoversThePageAndFansItsItemsOverAQuarterCircle) {
   auto page = show<ContentPage>();
-  auto menu = PublicMethod::initPopupMenu(*page, {}, {"a.png", "b.png", "c.png", "d.png"});
+  auto menu = PopupMenuBuilder::initPopupMenu(*page, {}, {"a.png", "b.png", "c.png", "d.png"});
   EXPECT_EQ(page->view()->subviews().back(), menu) << "above the page's views";
   EXPECT_EQ(menu->frame(), page->view()->bounds());
   EXPECT_EQ(menu->startPoint().x, 50);
@@ -111,15 +110,15 @@ TEST_F(PopupMenuPageTest, TouchesReachThePageOnlyWhileTheMenuIsClosed) {
 
 TEST_F(PopupMenuPageTest, TheStarSwitchesWhicheverItemItIsAskedFor) {
   auto page = show<ContentPage>();
-  auto menu = PublicMethod::initPopupMenu(*page, {}, {"favorites_btn.png", "b.png", "c.png"});
+  auto menu = PopupMenuBuilder::initPopupMenu(*page, {}, {"favorites_btn.png", "b.png", "c.png"});
   const auto& items = menu->menuItems();
-  PublicMethod::setAwesomeMenuItemImage(*menu, 0, true);
+  PopupMenuBuilder::setAwesomeMenuItemImage(*menu, 0, true);
   EXPECT_EQ(items[0]->contentImageView()->image(), ui::Image::named("favorites_btn_red.png"));
-  PublicMethod::setAwesomeMenuItemImage(*menu, 0, false);
+  PopupMenuBuilder::setAwesomeMenuItemImage(*menu, 0, false);
   EXPECT_EQ(items[0]->contentImageView()->image(), ui::Image::named("favorites_btn.png"));
-  PublicMethod::setAwesomeMenuItemImage(*menu, 2, true);
+  PopupMenuBuilder::setAwesomeMenuItemImage(*menu, 2, true);
   EXPECT_EQ(items[2]->contentImageView()->image(), ui::Image::named("favorites_btn_red.png"));
-  PublicMethod::setAwesomeMenuItemImage(*menu, 7, true);  // no such item: nothing happens
+  PopupMenuBuilder::setAwesomeMenuItemImage(*menu, 7, true);  // no such item: nothing happens
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "PublicMethod.h"
 
 #include "HttpRequest.h"
+#include "PublicMethodUrls.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>

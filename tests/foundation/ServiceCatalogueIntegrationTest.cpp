@@ -7,6 +7,8 @@
 #include "BusStateRecord.h"
 #include "BusTypeRecord.h"
 #include "ClientRegistration.h"
+#include "CoordinateText.h"
+#include "DateFormat.h"
 #include "FeedbackRecord.h"
 #include "LegacyFeedbackRecord.h"
 #include "LiveServiceWorld.h"
@@ -115,7 +117,7 @@ TEST_F(ServiceCatalogueIntegrationTest, LinesStationsAndRealTimeReadIntoTheirRec
   const auto byCode = StationRecord::fromCodeReply(json(Urls::Query_StaByStationCode(station.StationID)));
   ASSERT_TRUE(byCode);
   EXPECT_EQ(byCode->StationName, station.StationName);
-  EXPECT_FALSE(PublicMethod::formatLonLat(byCode->Longitude).empty());
+  EXPECT_FALSE(CoordinateText::formatLonLat(byCode->Longitude).empty());
   const auto byName = StationRecord::listFrom(json(Urls::Query_StaByStationNameOri(station.StationName)));
   EXPECT_TRUE(std::any_of(byName.begin(), byName.end(), [&](const StationRecord& s) { return s.StationID == station.StationID; }));
   if (!up.Baidumapid.empty()) {
@@ -214,7 +216,7 @@ TEST_F(ServiceCatalogueIntegrationTest, ClientRegistrationRecordsTheDayTheServic
   noteSent(request->url());
   world_.loop().runUntil([&] { return request->isFinished(); }, 10);
   EXPECT_EQ(PublicMethod::getObjectForKey(ClientRegistration::kDateKey),
-            Json(PublicMethod::stringFromDate_yyMMdd(today)));
+            Json(DateFormat::stringFromDate_yyMMdd(today)));
   EXPECT_FALSE(ClientRegistration::registerIfDue({"device-7", "m", "s", "a", "v"}, today));
   expectLoggedAsSent();
 }
@@ -227,7 +229,7 @@ TEST_F(ServiceCatalogueIntegrationTest, AdPagesReadIntoAdRecords) {
   ASSERT_FALSE(city.data.empty());
   EXPECT_FALSE(city.data[0].adid.empty());
   EXPECT_FALSE(city.data[0].imgurl.empty());
-  EXPECT_FALSE(PublicMethod::formatLonLat(city.data[0].longitude).empty());
+  EXPECT_FALSE(CoordinateText::formatLonLat(city.data[0].longitude).empty());
   EXPECT_EQ(city.offersNextPage(AdServiceUrls::kPageSize), city.data.size() == 5);
   EXPECT_TRUE(AdListRecord::fromReply(json(AdServiceUrls::getStationData("10003", 1))).success);
   json(AdServiceUrls::updateClickNum(city.data[0].adid, city.data[0].clickLocation()));

@@ -1,6 +1,5 @@
 #include "CoordinateText.h"
 #include "DateFormat.h"
-#include "PublicMethod.h"
 #include "UrlEscaping.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@ TEST(UrlEscapingTest, SingleValueEscapeMakesPunctuationData) {
   EXPECT_EQ(UrlEscaping::URLEncodedString("#+% /?:@!*'();$,[]"),
             "%23%2B%25%20%2F%3F%3A%40%21%2A%27%28%29%3B%24%2C%5B%5D");
   EXPECT_EQ(UrlEscaping::URLEncodedString("a-b_c.d~9"), "a-b_c.d~9");
-  EXPECT_EQ(PublicMethod::URLEncodedString("&"), "%26");
+  EXPECT_EQ(UrlEscaping::URLEncodedString("&"), "%26");
 }
 
 TEST(UrlEscapingTest, WholeUrlEscapeKeepsTheUrlsOwnPunctuation) {
@@ -52,9 +51,9 @@ TEST(CoordinateTextTest, FormatsUnitsOfAHundredThousandthDegree) {
       {"11878000", "118.78"},   {"-0", "0"},           {"", ""},          {"abc", "abc"},
       {"123456789012345678901234567890", "1234567890123456789012345.6789"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PublicMethod::formatLonLat(c.in), c.out) << c.in;
-  EXPECT_EQ(PublicMethod::formatLonLat(Json(1234500)), "12.345");
-  EXPECT_EQ(PublicMethod::formatLonLat(Json(12.5)), "12.5");
+  for (const Case& c : cases) EXPECT_EQ(CoordinateText::formatLonLat(c.in), c.out) << c.in;
+  EXPECT_EQ(CoordinateText::formatLonLat(Json(1234500)), "12.345");
+  EXPECT_EQ(CoordinateText::formatLonLat(Json(12.5)), "12.5");
 }
 
 std::chrono::system_clock::time_point localDate(int year, int month, int day, int hour, int minute) {
@@ -70,13 +69,13 @@ std::chrono::system_clock::time_point localDate(int year, int month, int day, in
 
 TEST(DateFormatTest, WritesAndReadsDates) {
   const auto date = localDate(2026, 3, 7, 14, 5);
-  EXPECT_EQ(PublicMethod::stringFromDate_yyMMdd(date), "2026-03-07");
-  EXPECT_EQ(PublicMethod::getDateString(date, "yyyy年M月d日 HH:mm"), "2026年3月7日 14:05");
-  EXPECT_EQ(PublicMethod::getDateString(date, "hh:mm a 'at' yy"), "02:05 PM at 26");
-  EXPECT_EQ(PublicMethod::getDateFromString("2026-03-07 14:05", "yyyy-MM-dd HH:mm"), date);
-  EXPECT_EQ(PublicMethod::getDateFromString("2026-3-7", "yyyy-M-d"), localDate(2026, 3, 7, 0, 0));
+  EXPECT_EQ(DateFormat::stringFromDate_yyMMdd(date), "2026-03-07");
+  EXPECT_EQ(DateFormat::format(date, "yyyy年M月d日 HH:mm"), "2026年3月7日 14:05");
+  EXPECT_EQ(DateFormat::format(date, "hh:mm a 'at' yy"), "02:05 PM at 26");
+  EXPECT_EQ(DateFormat::parse("2026-03-07 14:05", "yyyy-MM-dd HH:mm"), date);
+  EXPECT_EQ(DateFormat::parse("2026-3-7", "yyyy-M-d"), localDate(2026, 3, 7, 0, 0));
   for (const std::string bad : {"2026-02-31", "2026/03/07", "2026-03-07x", "", "20-03-07", "2026-13-01"}) {
-    EXPECT_EQ(PublicMethod::getDateFromString(bad, "yyyy-MM-dd"), std::nullopt) << bad;
+    EXPECT_EQ(DateFormat::parse(bad, "yyyy-MM-dd"), std::nullopt) << bad;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "BusPage.h"
 #include "EachBusListPage.h"
 #include "EveryBusInZhanDianPage.h"
+#include "FavouritesAndHistories.h"
 #include "LinesFixture.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
@@ -153,11 +154,12 @@ TEST_F(BusPagePageTest, EachModeHasItsTitlePlaceholderButtonsFieldAndKeyboard) {
 // --- Stored rows ---
 
 TEST_F(BusPagePageTest, StoredRowsShowTheirTextsAndOpenTheirPagesPerMode) {
-  PublicMethod::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "10004", "文昌商城");
-  PublicMethod::saveRouteHistory("1001", "1路", "", "");
-  PublicMethod::saveFavouriteStation("文昌商城东口", Json{{"StationID", "10004"}, {"StationName", "文昌商城"}});
-  PublicMethod::saveStationHistory("10009", "文昌路", "文昌路北");
-  PublicMethod::saveBusHistory("苏A12345");
+  FavouritesAndHistories::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "10004", "文昌商城");
+  FavouritesAndHistories::saveRouteHistory("1001", "1路", "", "");
+  FavouritesAndHistories::saveFavouriteStation("文昌商城东口",
+                                               Json{{"StationID", "10004"}, {"StationName", "文昌商城"}});
+  FavouritesAndHistories::saveStationHistory("10009", "文昌路", "文昌路北");
+  FavouritesAndHistories::saveBusHistory("苏A12345");
 
   struct Case {
     int mode;
@@ -186,12 +188,12 @@ TEST_F(BusPagePageTest, StoredRowsShowTheirTextsAndOpenTheirPagesPerMode) {
     navigation->popToRootViewController(false);
   }
   // No history is written by a stored row.
-  EXPECT_EQ(PublicMethod::getRouteStationHistory().size(), 1u);
-  EXPECT_EQ(PublicMethod::getStationHistory().size(), 1u);
+  EXPECT_EQ(FavouritesAndHistories::getRouteStationHistory().size(), 1u);
+  EXPECT_EQ(FavouritesAndHistories::getStationHistory().size(), 1u);
 }
 
 TEST_F(BusPagePageTest, VehicleRowsHaveNoDeleteButtonAndTheEmptyFavouritesNoFooter) {
-  PublicMethod::saveBusHistory("苏A12345");
+  FavouritesAndHistories::saveBusHistory("苏A12345");
   auto page = open(2);
   EXPECT_EQ(page->tableViewFavourite()->numberOfRows(0), 0);
   EXPECT_FALSE(driver.isTextShown(BusPage::kClearAllTitle));
@@ -203,41 +205,41 @@ TEST_F(BusPagePageTest, VehicleRowsHaveNoDeleteButtonAndTheEmptyFavouritesNoFoot
 }
 
 TEST_F(BusPagePageTest, ADeleteButtonRemovesExactlyItsEntryFromTheStoreAndTheList) {
-  PublicMethod::saveRouteHistory("1001", "1路", "", "");
-  PublicMethod::saveRouteHistory("1012", "12路", "", "");
-  PublicMethod::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "10004", "文昌商城");
-  PublicMethod::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "10009", "文昌路");
+  FavouritesAndHistories::saveRouteHistory("1001", "1路", "", "");
+  FavouritesAndHistories::saveRouteHistory("1012", "12路", "", "");
+  FavouritesAndHistories::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "10004", "文昌商城");
+  FavouritesAndHistories::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "10009", "文昌路");
   auto page = open(0);
 
   // Favourites, newest first: the second row is the same line and direction at another station.
   ASSERT_EQ(rowTitles(*page->tableViewFavourite()),
             (std::vector<std::string>{"12路 开往火车站 文昌路", "12路 开往火车站 文昌商城"}));
   ASSERT_TRUE(driver.tapTag(BusPage::kFavouriteDeleteBase + 1));
-  ASSERT_EQ(PublicMethod::getFavouriteRouteStation().size(), 1u);
-  EXPECT_EQ(PublicMethod::getFavouriteRouteStation()[0].StationID, "10009");
+  ASSERT_EQ(FavouritesAndHistories::getFavouriteRouteStation().size(), 1u);
+  EXPECT_EQ(FavouritesAndHistories::getFavouriteRouteStation()[0].StationID, "10009");
   EXPECT_EQ(rowTitles(*page->tableViewFavourite()), std::vector<std::string>{"12路 开往火车站 文昌路"});
 
   // History, newest first: the first row is line 12.
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryTab));
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryDeleteBase + 0));
-  ASSERT_EQ(PublicMethod::getRouteStationHistory().size(), 1u);
-  EXPECT_EQ(PublicMethod::getRouteStationHistory()[0].RouteID, "1001");
+  ASSERT_EQ(FavouritesAndHistories::getRouteStationHistory().size(), 1u);
+  EXPECT_EQ(FavouritesAndHistories::getRouteStationHistory()[0].RouteID, "1001");
   EXPECT_EQ(rowTitles(*page->tableViewHistory()), std::vector<std::string>{"1路  "});
   EXPECT_FALSE(driver.isAlertShown("您确定要清空所有记录吗？"));
 }
 
 TEST_F(BusPagePageTest, StationRowsAreDeletedByTheirStationID) {
-  PublicMethod::saveFavouriteStation("文昌商城", Json{{"StationID", "10004"}, {"StationName", "文昌商城"}});
-  PublicMethod::saveFavouriteStation("文昌路", Json{{"StationID", "10009"}, {"StationName", "文昌路"}});
-  PublicMethod::saveStationHistory("10009", "文昌路", "文昌路");
+  FavouritesAndHistories::saveFavouriteStation("文昌商城", Json{{"StationID", "10004"}, {"StationName", "文昌商城"}});
+  FavouritesAndHistories::saveFavouriteStation("文昌路", Json{{"StationID", "10009"}, {"StationName", "文昌路"}});
+  FavouritesAndHistories::saveStationHistory("10009", "文昌路", "文昌路");
   auto page = open(1);
   ASSERT_EQ(rowTitles(*page->tableViewFavourite()), (std::vector<std::string>{"文昌路", "文昌商城"}));
   ASSERT_TRUE(driver.tapTag(BusPage::kFavouriteDeleteBase + 0));
-  ASSERT_EQ(PublicMethod::getFavouriteStation().size(), 1u);
-  EXPECT_EQ(PublicMethod::getFavouriteStation()[0].StationID, "10004");
+  ASSERT_EQ(FavouritesAndHistories::getFavouriteStation().size(), 1u);
+  EXPECT_EQ(FavouritesAndHistories::getFavouriteStation()[0].StationID, "10004");
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryTab));
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryDeleteBase + 0));
-  EXPECT_TRUE(PublicMethod::getStationHistory().empty());
+  EXPECT_TRUE(FavouritesAndHistories::getStationHistory().empty());
   EXPECT_EQ(page->tableViewHistory()->numberOfRows(0), 0);
   EXPECT_FALSE(driver.isTextShown(BusPage::kClearAllTitle));
 }
@@ -249,20 +251,20 @@ TEST_F(BusPagePageTest, ClearAllAsksFirstAndClearsTheShownListOfTheMode) {
     std::function<std::size_t()> stored;
   };
   const Case cases[] = {
-      {0, BusPage::kFavouritesTab, [] { return PublicMethod::getFavouriteRouteStation().size(); }},
-      {0, BusPage::kHistoryTab, [] { return PublicMethod::getRouteStationHistory().size(); }},
-      {1, BusPage::kFavouritesTab, [] { return PublicMethod::getFavouriteStation().size(); }},
-      {1, BusPage::kHistoryTab, [] { return PublicMethod::getStationHistory().size(); }},
+      {0, BusPage::kFavouritesTab, [] { return FavouritesAndHistories::getFavouriteRouteStation().size(); }},
+      {0, BusPage::kHistoryTab, [] { return FavouritesAndHistories::getRouteStationHistory().size(); }},
+      {1, BusPage::kFavouritesTab, [] { return FavouritesAndHistories::getFavouriteStation().size(); }},
+      {1, BusPage::kHistoryTab, [] { return FavouritesAndHistories::getStationHistory().size(); }},
       // The vehicle history is cleared too, though its rows have no delete button.
-      {2, BusPage::kHistoryTab, [] { return PublicMethod::getBusHistory().size(); }},
+      {2, BusPage::kHistoryTab, [] { return FavouritesAndHistories::getBusHistory().size(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.tab));
-    PublicMethod::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "", "");
-    PublicMethod::saveRouteHistory("1001", "1路", "", "");
-    PublicMethod::saveFavouriteStation("文昌路", Json{{"StationID", "10009"}, {"StationName", "文昌路"}});
-    PublicMethod::saveStationHistory("10009", "文昌路", "文昌路");
-    PublicMethod::saveBusHistory("苏A12345");
+    FavouritesAndHistories::saveFavouriteRouteStation("1012", "12路", "7", "火车站", "", "");
+    FavouritesAndHistories::saveRouteHistory("1001", "1路", "", "");
+    FavouritesAndHistories::saveFavouriteStation("文昌路", Json{{"StationID", "10009"}, {"StationName", "文昌路"}});
+    FavouritesAndHistories::saveStationHistory("10009", "文昌路", "文昌路");
+    FavouritesAndHistories::saveBusHistory("苏A12345");
     auto page = open(c.mode);
     ASSERT_TRUE(driver.tapTag(c.tab));
     auto& table = c.tab == BusPage::kHistoryTab ? *page->tableViewHistory() : *page->tableViewFavourite();
@@ -281,8 +283,8 @@ TEST_F(BusPagePageTest, ClearAllAsksFirstAndClearsTheShownListOfTheMode) {
     navigation->popViewController(false);
   }
   // Each question cleared only its own list.
-  EXPECT_EQ(PublicMethod::getBusHistory().size(), 0u);
-  EXPECT_EQ(PublicMethod::getRouteStationHistory().size(), 1u);
+  EXPECT_EQ(FavouritesAndHistories::getBusHistory().size(), 0u);
+  EXPECT_EQ(FavouritesAndHistories::getRouteStationHistory().size(), 1u);
 }
 
 TEST_F(BusPagePageTest, TheUnderlineFollowsTheTabAndReturningRereadsTheShownList) {
@@ -295,7 +297,7 @@ TEST_F(BusPagePageTest, TheUnderlineFollowsTheTabAndReturningRereadsTheShownList
 
   // A station opened elsewhere meanwhile shows when the rider comes back.
   navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
-  PublicMethod::saveStationHistory("10009", "文昌路", "文昌路");
+  FavouritesAndHistories::saveStationHistory("10009", "文昌路", "文昌路");
   navigation->popViewController(false);
   EXPECT_EQ(page->tableViewHistory()->numberOfRows(0), 1);
 
@@ -351,9 +353,9 @@ TEST_F(BusPagePageTest, ASearchOpensTheModesPageForTheTrimmedText) {
     navigation->popToRootViewController(false);
   }
   // Only the vehicle search is kept, and no line history is written.
-  ASSERT_EQ(PublicMethod::getBusHistory().size(), 1u);
-  EXPECT_EQ(PublicMethod::getBusHistory()[0].idString, "12");
-  EXPECT_TRUE(PublicMethod::getRouteStationHistory().empty());
+  ASSERT_EQ(FavouritesAndHistories::getBusHistory().size(), 1u);
+  EXPECT_EQ(FavouritesAndHistories::getBusHistory()[0].idString, "12");
+  EXPECT_TRUE(FavouritesAndHistories::getRouteStationHistory().empty());
 }
 
 TEST_F(BusPagePageTest, ATypedLineNameReachesTheLinePageRequestsAsOneValue) {
@@ -411,7 +413,7 @@ TEST_F(BusPagePageTest, ALineRowOpensTheLineWritesAWholeLineHistoryAndEmptiesThe
   ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "2"));
   ASSERT_TRUE(driver.tapTag(BusCompletionListView::kFirstRowTag + 1));
   EXPECT_EQ(opened(), (PageLink{EachBusListPageLink{.title = "2路", .RouteID = "1002"}}));
-  const auto history = PublicMethod::getRouteStationHistory();
+  const auto history = FavouritesAndHistories::getRouteStationHistory();
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].RouteID, "1002");
   EXPECT_EQ(history[0].RouteName, "2路");
@@ -460,7 +462,7 @@ TEST_F(BusPagePageTest, StationCompletionAsksForEachTextEscapedAndShowsNameWithM
   ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "文"));
   ASSERT_TRUE(driver.tapTag(BusCompletionListView::kFirstRowTag));
   EXPECT_EQ(opened(), (PageLink{EveryBusInZhanDianPageLink{.StationID = "10004", .title = "文昌商城"}}));
-  const auto history = PublicMethod::getStationHistory();
+  const auto history = FavouritesAndHistories::getStationHistory();
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].name, "文昌商城东口");
   EXPECT_EQ(history[0].StationName, "文昌商城");
@@ -521,7 +523,7 @@ TEST_F(BusPagePageTest, VehicleCompletionStartsFromThePlatePrefixAndWritesNoHist
   EXPECT_EQ(completionRows(), (std::vector<std::string>{"苏A10001", "10002"}));
   ASSERT_TRUE(driver.tapTag(BusCompletionListView::kFirstRowTag + 1));
   EXPECT_EQ(opened(), (PageLink{EachBusInfoLink{.title = "车辆查询", .idString = "10002"}}));
-  EXPECT_TRUE(PublicMethod::getBusHistory().empty());
+  EXPECT_TRUE(FavouritesAndHistories::getBusHistory().empty());
 
   // Back on an emptied field: "&" is data of the one parameter.
   navigation->popViewController(false);

@@ -7,6 +7,7 @@
 #include "DZTXDetailView.h"
 #include "DZZPSectionHeaderView.h"
 #include "EveryBusInZhanDianPage.h"
+#include "FavouritesAndHistories.h"
 #include "LinesFixture.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
@@ -522,7 +523,7 @@ TEST_F(EveryBusInZhanDianPageTest, TheFavouriteIsNamedByTheStationAndItsMemo) {
     auto page = open();
     page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
     EXPECT_TRUE(driver.toastSeen("收藏成功"));
-    const auto favourites = PublicMethod::getFavouriteStation();
+    const auto favourites = FavouritesAndHistories::getFavouriteStation();
     ASSERT_EQ(favourites.size(), 1u);
     EXPECT_EQ(favourites[0].name, c.name);
     EXPECT_EQ(favourites[0].StationID, kStation);
@@ -532,7 +533,7 @@ TEST_F(EveryBusInZhanDianPageTest, TheFavouriteIsNamedByTheStationAndItsMemo) {
 
     page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
     EXPECT_TRUE(driver.toastSeen("取消收藏成功"));
-    EXPECT_TRUE(PublicMethod::getFavouriteStation().empty());
+    EXPECT_TRUE(FavouritesAndHistories::getFavouriteStation().empty());
     EXPECT_EQ(star->image().name(), "favorites_btn.png");
     navigation->popViewController(false);
   }
@@ -540,11 +541,11 @@ TEST_F(EveryBusInZhanDianPageTest, TheFavouriteIsNamedByTheStationAndItsMemo) {
 
 TEST_F(EveryBusInZhanDianPageTest, AFavouriteMarkedBeforeTheStationRecordUsesTheListReply) {
   transport().fail(stationUrl());
-  PublicMethod::saveFavouriteStation("旧名", Json{{"StationID", "999"}, {"StationName", "别处"}});
+  FavouritesAndHistories::saveFavouriteStation("旧名", Json{{"StationID", "999"}, {"StationName", "别处"}});
   auto page = open();
   page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
-  ASSERT_TRUE(PublicMethod::isFavouriteStation(kStation));
-  const auto favourites = PublicMethod::getFavouriteStation();
+  ASSERT_TRUE(FavouritesAndHistories::isFavouriteStation(kStation));
+  const auto favourites = FavouritesAndHistories::getFavouriteStation();
   const auto saved =
       std::find_if(favourites.begin(), favourites.end(), [](const auto& f) { return f.StationID == kStation; });
   ASSERT_NE(saved, favourites.end());
@@ -570,7 +571,7 @@ TEST_F(EveryBusInZhanDianPageTest, AStationRecordReplyThatIsNotThisStationsKeeps
     EXPECT_EQ(page->shareText().rfind("鼓楼属于以下线路：", 0), 0u);
 
     page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
-    const auto favourites = PublicMethod::getFavouriteStation();
+    const auto favourites = FavouritesAndHistories::getFavouriteStation();
     ASSERT_EQ(favourites.size(), 1u);
     EXPECT_EQ(favourites[0].StationID, kStation);
     EXPECT_EQ(favourites[0].StationName, "鼓楼");
@@ -578,8 +579,8 @@ TEST_F(EveryBusInZhanDianPageTest, AStationRecordReplyThatIsNotThisStationsKeeps
 
     // The second press takes the mark off again.
     page->radialMenuDidSelectIndex(*page->menu(), EveryBusInZhanDianPage::kFavourite);
-    EXPECT_TRUE(PublicMethod::getFavouriteStation().empty());
-    PublicMethod::deleteAllFavouriteStation();
+    EXPECT_TRUE(FavouritesAndHistories::getFavouriteStation().empty());
+    FavouritesAndHistories::deleteAllFavouriteStation();
     navigation->popViewController(false);
   }
 }

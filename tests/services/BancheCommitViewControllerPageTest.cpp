@@ -6,9 +6,9 @@
 #include "ButtonCell.h"
 #include "CharterFixture.h"
 #include "ConsoleRecorder.h"
+#include "DateFormat.h"
 #include "FieldTextCell.h"
 #include "ProgressHud.h"
-#include "PublicMethod.h"
 #include "QueryParameters.h"
 #include "ui/Button.h"
 #include "ui/DatePickerSheet.h"
@@ -59,7 +59,7 @@ TEST_F(BancheCommitViewControllerPageTest, OpenedPlainTheFormTakesTheFirstTypeAn
   EXPECT_EQ(page->form().Bustypeid, "1");
   EXPECT_EQ(buttonRow(*page, 5)->b1()->title(), "车型1");
   const std::string tomorrow =
-      PublicMethod::stringFromDate_yyMMdd(std::chrono::system_clock::now() + std::chrono::hours(24));
+      DateFormat::stringFromDate_yyMMdd(std::chrono::system_clock::now() + std::chrono::hours(24));
   EXPECT_EQ(buttonRow(*page, 1)->b1()->title(), tomorrow);
 }
 

@@ -9,7 +9,6 @@
 #include "FileDownloader.h"
 #include "MapDataRecord.h"
 #include "MapDataSection.h"
-#include "PublicMethod.h"
 #include "settings.h"
 #include "ui/Button.h"
 #include "ui/Label.h"

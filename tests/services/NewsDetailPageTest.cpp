@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "AdvertisingDetail.h"
+#include "FavouritesAndHistories.h"
 #include "NewsFixture.h"
 #include "NewsSwipePager.h"
 #include "PublicMethod.h"
@@ -41,7 +42,7 @@ class NewsDetailPageTest : public NewsFixture {
   }
   static std::vector<std::string> favouriteIds() {
     std::vector<std::string> ids;
-    for (const auto& item : PublicMethod::getFavouriteNews()) ids.push_back(item.value("ID", ""));
+    for (const auto& item : FavouritesAndHistories::getFavouriteNews()) ids.push_back(item.value("ID", ""));
     return ids;
   }
   // Opens a detail view of the item as the pager does.
@@ -105,7 +106,7 @@ TEST_F(NewsDetailPageTest, AfterASwipeTheMenuActsOnTheItemNowShown) {
 }
 
 TEST_F(NewsDetailPageTest, TheStarFollowsTheItemShownAndTogglesItsFavourite) {
-  PublicMethod::saveNews(newsItem(2));
+  FavouritesAndHistories::saveNews(newsItem(2));
   auto pager = openPager(3, 1);
   EXPECT_TRUE(pager->isFav());
   pager->menu()->startButtonTapped();
@@ -116,18 +117,18 @@ TEST_F(NewsDetailPageTest, TheStarFollowsTheItemShownAndTogglesItsFavourite) {
 
   ASSERT_TRUE(chooseMenuItem(pager->menu(), AdvertisingDetail::kFavourite));
   EXPECT_TRUE(driver.toastSeen("取消收藏成功"));
-  EXPECT_FALSE(PublicMethod::isFavouriteNews("2"));
+  EXPECT_FALSE(FavouritesAndHistories::isFavouriteNews("2"));
   EXPECT_EQ(favouriteIcon(*pager), "favorites_btn.png");
   EXPECT_EQ(pager->infoArray().size(), 3u) << "the pager keeps its list";
 
   // On, off and on again: one entry, at the end of the list.
-  PublicMethod::saveNews(newsItem(7));
+  FavouritesAndHistories::saveNews(newsItem(7));
   ASSERT_TRUE(chooseMenuItem(pager->menu(), AdvertisingDetail::kFavourite));
   ASSERT_TRUE(chooseMenuItem(pager->menu(), AdvertisingDetail::kFavourite));
   ASSERT_TRUE(chooseMenuItem(pager->menu(), AdvertisingDetail::kFavourite));
   EXPECT_TRUE(driver.toastSeen("收藏成功"));
   EXPECT_EQ(favouriteIds(), (std::vector<std::string>{"7", "2"}));
-  EXPECT_EQ(PublicMethod::getFavouriteNews().back(), newsItem(2)) << "kept as it came";
+  EXPECT_EQ(FavouritesAndHistories::getFavouriteNews().back(), newsItem(2)) << "kept as it came";
 
   scrollTo(*pager, 2);
   EXPECT_FALSE(pager->isFav());

@@ -74,7 +74,7 @@ TEST_F(SettingsPageTest, StoredValuesAreShownAsTheyWereChosen) {
   PublicMethod::setObject(Json("sms-received3"), "VoiceFile");
   PublicMethod::setSetData("RefreshInterval", Json(0));
   PublicMethod::setSetData("set_faiwei", Json(2500));
-  PublicMethod::setHideNewsBar(true);
+  NewsTicker::setHideNewsBar(true);
   open();
   EXPECT_TRUE(checked(settings::kSoundTag));
   EXPECT_FALSE(checked(settings::kVibrationTag));

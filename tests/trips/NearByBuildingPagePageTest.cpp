@@ -645,7 +645,7 @@ TEST_F(NearByBuildingPagePageTest, MapKitAnswersWithoutPlacesToastByCode) {
     EXPECT_FALSE(overlay()) << c.name;
     EXPECT_TRUE(categoryPanelShown()) << c.name;
     EXPECT_EQ(navigation->topViewController(), page) << c.name;
-    PublicMethod::removeMyPlace(*page);
+    NearbyCategoryPanel::removeMyPlace(*page);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "BusCompletionListView.h"
 #include "ChoosePointByListPage.h"
+#include "FavouritesAndHistories.h"
 #include "PageCatalogue.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
@@ -178,7 +179,7 @@ TEST_F(RoadWayPagePageTest, EveryRefusalToastsAndChangesNothing) {
     EXPECT_EQ(lastToast(), c.toast);
     EXPECT_EQ(navigation->topViewController(), page);
     EXPECT_FALSE(pointSearch());
-    EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+    EXPECT_TRUE(FavouritesAndHistories::getRoadWayHistory().empty());
     EXPECT_EQ(page->sartPointDict().json(), start);
     EXPECT_EQ(field(RoadWayPage::kStartField)->text(), c.start);
     navigation->popToRootViewController(false);
@@ -222,7 +223,7 @@ TEST_F(RoadWayPagePageTest, AQueryBetweenTwoNamedPointsWritesTheHistoryEachTime)
                                         .OverPoint = "118.781000,32.041000",
                                         .OverPointName = "新街口"}));
     navigation->popViewController(false);
-    const auto history = PublicMethod::getRoadWayHistory();
+    const auto history = FavouritesAndHistories::getRoadWayHistory();
     ASSERT_EQ(history.size(), static_cast<std::size_t>(search));
     EXPECT_EQ(history[0].name, "鼓楼 -> 新街口");
     EXPECT_EQ(history[0].startPoint, page->sartPointDict().json());
@@ -240,7 +241,7 @@ TEST_F(RoadWayPagePageTest, TheOwnPositionIsTheLatestFixAndWritesNoHistory) {
   EXPECT_EQ(plan->BeginPoint, "118.780123,32.061234");
   EXPECT_EQ(plan->BeginPointName, "我的位置");
   EXPECT_EQ(plan->OverPointName, "新街口");
-  EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+  EXPECT_TRUE(FavouritesAndHistories::getRoadWayHistory().empty());
 }
 
 // --- Hand-backs ---
@@ -271,7 +272,7 @@ TEST_F(RoadWayPagePageTest, AMapPointIsStoredInWholeUnitsAndHandedOnInDegrees) {
 TEST_F(RoadWayPagePageTest, ThePointSheetsOwnPositionSetsOnlyTheText) {
   page = openLocated();
   page->setPoiToField(station("202", "新街口"), 2);
-  PublicMethod::saveFavouriteStation("新街口", station("202", "新街口"));
+  FavouritesAndHistories::saveFavouriteStation("新街口", station("202", "新街口"));
   page->checkIsFavouriteStation(false);
   chooseInSheet(RoadWayPage::kEndSheetButton, "我的位置");
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "我的位置");
@@ -328,9 +329,9 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationSavedWithItsPositionNeedsNoLookUp) 
   page = openLocated();
   page->setPoiToField(station("202", "新街口"), 1);
   press(RoadWayPage::kStartStar);
-  ASSERT_TRUE(PublicMethod::isFavouriteStation("202"));
+  ASSERT_TRUE(FavouritesAndHistories::isFavouriteStation("202"));
   page->setIsStart(false);
-  page->setShouCangPoiToField(PublicMethod::getFavouriteStation().front().toJson());
+  page->setShouCangPoiToField(FavouritesAndHistories::getFavouriteStation().front().toJson());
   EXPECT_TRUE(transport().requestedUrlsContaining("Query_StaByStationNameOri").empty());
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
   EXPECT_EQ(page->stopPointDict().endpoint(), "118.781000,32.041000");
@@ -374,7 +375,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWa
   }
 
   // Without a delegate a row does nothing and the list stays.
-  PublicMethod::saveFavouriteStation("鼓楼", favourite);
+  FavouritesAndHistories::saveFavouriteStation("鼓楼", favourite);
   auto orphan = std::make_shared<ChoosePointByListPage>();
   navigation->pushViewController(orphan, false);
   ASSERT_TRUE(driver.selectRow(0, 0));
@@ -389,7 +390,7 @@ TEST_F(RoadWayPagePageTest, AnEndWithoutCoordinatesIsRefusedNotRoutedAsText) {
   press(RoadWayPage::kQueryButton);
   EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
   EXPECT_FALSE(pushedPlanList());
-  EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+  EXPECT_TRUE(FavouritesAndHistories::getRoadWayHistory().empty());
 }
 
 // --- Stars and swap ---
@@ -402,12 +403,12 @@ TEST_F(RoadWayPagePageTest, TheStarStoresThenRemovesTheStation) {
   EXPECT_EQ(button->image().name(), "favorites_gray.png");
   press(RoadWayPage::kStartStar);
   EXPECT_EQ(lastToast(), "收藏成功");
-  EXPECT_TRUE(PublicMethod::isFavouriteStation("101"));
-  EXPECT_EQ(PublicMethod::getFavouriteStation().front().Longitude, "118.781000") << "kept with its position";
+  EXPECT_TRUE(FavouritesAndHistories::isFavouriteStation("101"));
+  EXPECT_EQ(FavouritesAndHistories::getFavouriteStation().front().Longitude, "118.781000") << "kept with its position";
   EXPECT_EQ(button->image().name(), "favorites_red.png");
   press(RoadWayPage::kStartStar);
   EXPECT_EQ(lastToast(), "取消收藏成功");
-  EXPECT_FALSE(PublicMethod::isFavouriteStation("101"));
+  EXPECT_FALSE(FavouritesAndHistories::isFavouriteStation("101"));
   EXPECT_EQ(button->image().name(), "favorites_gray.png");
 }
 
@@ -651,19 +652,19 @@ TEST_F(RoadWayPagePageTest, AHistoryRowFillsBothEndsAndOpensThePlansWithoutANewE
   EXPECT_EQ(plan->BeginPointName, "鼓楼");
   EXPECT_EQ(plan->OverPointName, "新街口");
   EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "鼓楼");
-  EXPECT_EQ(PublicMethod::getRoadWayHistory().size(), 2u);
+  EXPECT_EQ(FavouritesAndHistories::getRoadWayHistory().size(), 2u);
   navigation->popViewController(false);
 
   page->deleteRow(*page->tableViewHistory(), 0);
   page->deleteRow(*page->tableViewHistory(), 0);
   EXPECT_EQ(page->tableViewHistory()->numberOfRows(0), 0);
-  EXPECT_TRUE(PublicMethod::getRoadWayHistory().empty());
+  EXPECT_TRUE(FavouritesAndHistories::getRoadWayHistory().empty());
 }
 
 TEST_F(RoadWayPagePageTest, AFavouritePlanRowOpensTheDetailPager) {
   const Json plan = {{"name", "鼓楼 -> 新街口"}, {"detail", "1路"}, {"beginPointName", "鼓楼"},
                      {"overPointName", "新街口"}};
-  PublicMethod::saveFavouriteRoadWayPlan("鼓楼 -> 新街口", plan);
+  FavouritesAndHistories::saveFavouriteRoadWayPlan("鼓楼 -> 新街口", plan);
   page = openLocated();
   ASSERT_EQ(page->tableViewFavourite()->numberOfRows(0), 1);
   ASSERT_TRUE(driver.selectRow(0, 0));
