@@ -50,14 +50,7 @@ void CustomTabBar::viewDidAppear(bool) {
   customTabBar();
 }
 
-void CustomTabBar::hideRealTabBar() {
-  for (const auto& subview : view()->subviews()) {
-    if (dynamic_cast<ui::TabBar*>(subview.get())) {
-      subview->setHidden(true);
-      return;
-    }
-  }
-}
+void CustomTabBar::hideRealTabBar() { tabBar()->setHidden(true); }
 
 void CustomTabBar::customTabBar() {
   const ui::Rect barFrame = tabBar()->frame();
@@ -112,9 +105,7 @@ void CustomTabBar::selectedTab(ui::Button& button) {
 }
 
 void CustomTabBar::slideTabBg(ui::Button&) {
-  for (const auto& subview : view()->subviews()) {
-    auto* button = dynamic_cast<ui::Button*>(subview.get());
-    if (!button) continue;
+  for (const auto& button : buttons_) {
     const int tag = button->tag();
     button->setImage(ui::Image::named(tabImageName(selectionImageNumber(tag), tag == currentSelectedIndex_)));
   }

@@ -18,6 +18,7 @@ BusCompletionListView::BusCompletionListView() {
 void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui::Point origin,
                                      const RowTapped& tapped, double width) {
   removeAllSubviews();
+  rows_.clear();
   for (std::size_t index = 0; index < titles.size(); ++index) {
     const int row = static_cast<int>(index);
     auto button = std::make_shared<ui::Button>(
@@ -32,6 +33,7 @@ void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui:
       if (tapped) tapped(row);
     });
     addSubview(button);
+    rows_.push_back(button);
   }
   const double contentHeight = BusCompletion::kRowHeight * static_cast<double>(titles.size());
   setContentSize({width, contentHeight});
@@ -41,8 +43,6 @@ void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui:
 
 std::vector<std::string> BusCompletionListView::rowTitles() const {
   std::vector<std::string> titles;
-  for (const auto& subview : subviews()) {
-    if (auto button = std::dynamic_pointer_cast<ui::Button>(subview)) titles.push_back(button->title());
-  }
+  for (const auto& row : rows_) titles.push_back(row->title());
   return titles;
 }

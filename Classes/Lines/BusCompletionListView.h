@@ -6,6 +6,10 @@
 
 #include "ui/ScrollView.h"
 
+namespace ui {
+class Button;
+}
+
 // The completion list under the query home's field: one grey, left-aligned
 // button row per title (tag kFirstRowTag + index), up to four rows on
 // screen and the rest reached by scrolling. Rebuilt in place for each new
@@ -29,4 +33,7 @@ class BusCompletionListView : public ui::ScrollView {
                 double width = kWidth);
   std::vector<std::string> rowTitles() const;
   std::string className() const override { return "BusCompletionListView"; }
+
+ private:
+  std::vector<std::shared_ptr<ui::Button>> rows_;
 };

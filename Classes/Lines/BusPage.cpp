@@ -95,10 +95,10 @@ void BusPage::addLocator() {
 }
 
 void BusPage::addSearchBar() {
-  auto background = std::make_shared<ui::ImageView>(ui::Rect{10, 10, 300, 30});
-  background->setTag(kFieldBackground);
-  background->setImage(ui::Image::named("input_bg.png"));
-  view()->addSubview(background);
+  fieldBackground_ = std::make_shared<ui::ImageView>(ui::Rect{10, 10, 300, 30});
+  fieldBackground_->setTag(kFieldBackground);
+  fieldBackground_->setImage(ui::Image::named("input_bg.png"));
+  view()->addSubview(fieldBackground_);
 
   field_ = std::make_shared<ui::TextField>(ui::Rect{40, 10, 240, 30});
   field_->setTag(kSearchField);
@@ -108,25 +108,25 @@ void BusPage::addSearchBar() {
   field_->setDelegate(weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
   view()->addSubview(field_);
 
-  auto search = imageButton({280, 10, 30, 30}, kSearchButton, "search");
-  search->addTarget(weakSelf(this), &BusPage::btnSearch_Pressed);
-  view()->addSubview(search);
+  searchButton_ = imageButton({280, 10, 30, 30}, kSearchButton, "search");
+  searchButton_->addTarget(weakSelf(this), &BusPage::btnSearch_Pressed);
+  view()->addSubview(searchButton_);
   auto voice = imageButton({10, 10, 30, 30}, kVoiceButton, "voice_btn.png");
   voice->addTarget(weakSelf(this), &BusPage::goVoice);
   view()->addSubview(voice);
-  auto qr = imageButton({280, 10, 30, 30}, kQRButton, "erweima.png");
-  qr->setHidden(true);
-  qr->addTarget(weakSelf(this), &BusPage::erweimaPressed);
-  view()->addSubview(qr);
+  qrButton_ = imageButton({280, 10, 30, 30}, kQRButton, "erweima.png");
+  qrButton_->setHidden(true);
+  qrButton_->addTarget(weakSelf(this), &BusPage::erweimaPressed);
+  view()->addSubview(qrButton_);
 }
 
 void BusPage::addTabs() {
   tabBar_ = std::make_shared<ui::View>(ui::Rect{10, 60, 300, 30});
   tabBar_->setBackgroundColor(ui::Color::clearColor());
-  auto underline = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
-  underline->setTag(kUnderlineTag);
-  underline->setImage(ui::Image::named("btn_bg.png"));
-  tabBar_->addSubview(underline);
+  underline_ = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
+  underline_->setTag(kUnderlineTag);
+  underline_->setImage(ui::Image::named("btn_bg.png"));
+  tabBar_->addSubview(underline_);
   for (const int tag : {kFavouritesTab, kHistoryTab}) {
     auto tab = std::make_shared<ui::Button>(ui::Rect{tag == kFavouritesTab ? 0 : kTabWidth, 0, kTabWidth, 30});
     tab->setTag(tag);
@@ -166,11 +166,8 @@ void BusPage::addAdvertiseList() {
 void BusPage::initWindow() {
   NavigationBars::setNavTitleBar(*this, mode_.title);
   setTitle(mode_.title);
-  if (auto qr = view()->viewWithTag(kQRButton)) qr->setHidden(!mode_.showsQRButton);
-  if (auto search = view()->viewWithTag(kSearchButton)) {
-    ui::Rect frame = search->frame();
-    search->setFrame({mode_.searchButtonX, frame.y(), 30, 30});
-  }
+  qrButton_->setHidden(!mode_.showsQRButton);
+  searchButton_->setFrame({mode_.searchButtonX, searchButton_->frame().y(), 30, 30});
   field_->setPlaceholder(mode_.placeholder);
   field_->setText(mode_.fieldText);
   field_->setKeyboardType(mode_.numbersKeyboard ? ui::TextField::KeyboardType::NumberPad
@@ -295,8 +292,7 @@ void BusPage::initAutoList(std::vector<BusCompletion::Row> rows) {
   aryAutoList_ = std::move(rows);
   if (!autoList_) autoList_ = std::make_shared<BusCompletionListView>();
   if (!autoList_->superview()) view()->addSubview(autoList_);
-  const auto background = view()->viewWithTag(kFieldBackground);
-  const ui::Point origin{10, background ? background->frame().maxY() : 40};
+  const ui::Point origin{10, fieldBackground_->frame().maxY()};
   autoList_->showRows(BusCompletion::titlesShown(aryAutoList_), origin, [page = weakSelf(this)](int index) {
     if (auto self = page.lock()) self->gongjiaobtn(index);
   });
@@ -340,9 +336,7 @@ void BusPage::tabBtnPressed(ui::Button& sender) {
 }
 
 void BusPage::moveUnderline(double x) {
-  auto underline = tabBar_->viewWithTag(kUnderlineTag);
-  if (!underline) return;
-  ui::Animation::animate(0.3, [underline, x] { underline->setFrame({x, 28, kTabWidth, 2}); });
+  ui::Animation::animate(0.3, [underline = underline_, x] { underline->setFrame({x, 28, kTabWidth, 2}); });
 }
 
 void BusPage::showFavouriteList() { showList(true); }

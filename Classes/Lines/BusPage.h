@@ -24,6 +24,7 @@
 
 namespace ui {
 class Button;
+class ImageView;
 class TableView;
 class TextField;
 }  // namespace ui
@@ -176,8 +177,12 @@ class BusPage : public FramedPage,
   // Held by the page weakly: the centre drops it once the page is gone.
   std::optional<ui::NotificationCenter::ObserverId> textObserver_;
 
+  std::shared_ptr<ui::ImageView> fieldBackground_;
   std::shared_ptr<ui::TextField> field_;
+  std::shared_ptr<ui::Button> searchButton_;
+  std::shared_ptr<ui::Button> qrButton_;
   std::shared_ptr<ui::View> tabBar_;
+  std::shared_ptr<ui::ImageView> underline_;
   std::shared_ptr<ui::TableView> tableViewFavourite_;
   std::shared_ptr<ui::TableView> tableViewHistory_;
   std::shared_ptr<BusCompletionListView> autoList_;

@@ -120,7 +120,7 @@ void DZTXDetailView::addSeparator(double y) { addSubview(icon({0, y, 250, 2}, "d
 void DZTXDetailView::takeBusyIndicatorOffWindow() {
   auto window = ui::Application::shared().keyWindow();
   if (!window) return;
-  if (auto busy = window->viewWithTag(ProgressHud::kTag)) busy->removeFromSuperview();
+  ProgressHud::remove(*window);
 }
 
 void DZTXDetailView::btnPressed(ui::Button& button) {

@@ -73,10 +73,8 @@ EachBusInZhanDianCell::EachBusInZhanDianCell(std::string reuseIdentifier)
 }
 
 EachBusInZhanDianCell::~EachBusInZhanDianCell() {
-  for (const int tag : {kReminderButtonTag, kLineButtonTag}) {
-    if (auto button = std::dynamic_pointer_cast<ui::Button>(contentView()->viewWithTag(tag)))
-      button->removeAllActions();
-  }
+  reminderButton_->removeAllActions();
+  lineButton_->removeAllActions();
 }
 
 double EachBusInZhanDianCell::heightFor(const Json& info) {
@@ -86,52 +84,61 @@ double EachBusInZhanDianCell::heightFor(const Json& info) {
 
 void EachBusInZhanDianCell::build() {
   // The row's background stays behind every other view.
-  addImage(kBackgroundTag, frameOf(kBackgroundTag), "daliebiao_bg.png");
+  background_ = addImage(kBackgroundTag, "daliebiao_bg.png");
   auto badge = std::make_shared<ui::ImageView>(ui::Image::named("xianlu_bg.png"));
   badge->setFrame({0, 5, 80, 38});
   contentView()->addSubview(badge);
 
-  addLabel(kLineNameTag, frameOf(kLineNameTag));
-  auto lineName = std::static_pointer_cast<ui::Label>(contentView()->viewWithTag(kLineNameTag));
-  lineName->setTextColor(ui::Color::whiteColor());
-  lineName->setTextAlignment(ui::TextAlignment::Center);
-  lineName->setFont(ui::Font::boldSystem(16));
-  addLabel(kFirstTimeTag, frameOf(kFirstTimeTag));
-  addLabel(kLastTimeTag, frameOf(kLastTimeTag));
+  lineName_ = addLabel(kLineNameTag);
+  lineName_->setTextColor(ui::Color::whiteColor());
+  lineName_->setTextAlignment(ui::TextAlignment::Center);
+  lineName_->setFont(ui::Font::boldSystem(16));
+  firstTime_ = addLabel(kFirstTimeTag);
+  lastTime_ = addLabel(kLastTimeTag);
 
-  // The two vehicle blocks: position, name and stops, each with its icon.
-  for (const int first : {44, 50}) {
-    addImage(first, frameOf(first), "icon_position.png");
-    addLabel(first + 1, frameOf(first + 1));
-    addImage(first + 2, frameOf(first + 2), "icon_bus.png");
-    addLabel(first + 3, frameOf(first + 3));
-    addImage(first + 4, frameOf(first + 4), "icon_pai.png");
-    addLabel(first + 5, frameOf(first + 5));
-  }
-  addImage(kDividerTag, frameOf(kDividerTag), "list_line.png");
-  addButton(kReminderButtonTag, frameOf(kReminderButtonTag), kReminderTitle, "naozhong.png", 1);
-  addButton(kLineButtonTag, frameOf(kLineButtonTag), kLineTitle, "diqiu.png", 0);
+  firstVehicle_ = addVehicleViews(44);
+  secondVehicle_ = addVehicleViews(50);
+  divider_ = addImage(kDividerTag, "list_line.png");
+  reminderButton_ = addButton(kReminderButtonTag, kReminderTitle, "naozhong.png", 1);
+  lineButton_ = addButton(kLineButtonTag, kLineTitle, "diqiu.png", 0);
 }
 
-void EachBusInZhanDianCell::addImage(int tag, ui::Rect frame, const char* image) {
+// A vehicle block: position, name and stops, each with its icon.
+EachBusInZhanDianCell::VehicleViews EachBusInZhanDianCell::addVehicleViews(int firstTag) {
+  VehicleViews views;
+  views.all.push_back(addImage(firstTag, "icon_position.png"));
+  views.where = addLabel(firstTag + 1);
+  views.all.push_back(views.where);
+  views.all.push_back(addImage(firstTag + 2, "icon_bus.png"));
+  views.name = addLabel(firstTag + 3);
+  views.all.push_back(views.name);
+  views.all.push_back(addImage(firstTag + 4, "icon_pai.png"));
+  views.stops = addLabel(firstTag + 5);
+  views.all.push_back(views.stops);
+  return views;
+}
+
+std::shared_ptr<ui::ImageView> EachBusInZhanDianCell::addImage(int tag, const char* image) {
   auto view = std::make_shared<ui::ImageView>(ui::Image::named(image));
-  view->setFrame(frame);
+  view->setFrame(frameOf(tag));
   view->setTag(tag);
   contentView()->addSubview(view);
+  return view;
 }
 
-void EachBusInZhanDianCell::addLabel(int tag, ui::Rect frame) {
-  auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> EachBusInZhanDianCell::addLabel(int tag) {
+  auto label = std::make_shared<ui::Label>(frameOf(tag));
   label->setTag(tag);
   label->setBackgroundColor(ui::Color::clearColor());
   label->setTextColor(textColor());
   label->setFont(ui::Font::system(13));
   contentView()->addSubview(label);
+  return label;
 }
 
-void EachBusInZhanDianCell::addButton(int tag, ui::Rect frame, const char* title, const char* background,
-                                      double insetTop) {
-  auto button = std::make_shared<ui::Button>(frame);
+std::shared_ptr<ui::Button> EachBusInZhanDianCell::addButton(int tag, const char* title, const char* background,
+                                                             double insetTop) {
+  auto button = std::make_shared<ui::Button>(frameOf(tag));
   button->setTag(tag);
   button->setTitle(title);
   button->setTitleColor(textColor());
@@ -144,42 +151,38 @@ void EachBusInZhanDianCell::addButton(int tag, ui::Rect frame, const char* title
     if (auto* pressed = dynamic_cast<ui::Button*>(&sender)) btnPressed(*pressed);
   });
   contentView()->addSubview(button);
+  return button;
 }
 
 void EachBusInZhanDianCell::setCellInfo(const Json& info) {
-  restoreLayout();
-  setText(kLineNameTag, RecordFields::text(info, "RouteName"));
-  setText(kFirstTimeTag, "早班：" + clockOf(RecordFields::text(info, "FirstTime")));
-  setText(kLastTimeTag, "末班：" + clockOf(RecordFields::text(info, "LastTime")));
+  lineName_->setText(RecordFields::text(info, "RouteName"));
+  firstTime_->setText("早班：" + clockOf(RecordFields::text(info, "FirstTime")));
+  lastTime_->setText("末班：" + clockOf(RecordFields::text(info, "LastTime")));
 
   const Json& vehicles = RecordFields::list(info, "RealtimeInfoList");
+  const std::size_t shown = std::min<std::size_t>(vehicles.size(), 2);
   cellShowAll();
-  if (vehicles.empty()) {
-    hideTags(44, 56);
-    moveButtonsUp(2 * kVehicleBlockHeight);
-  } else if (vehicles.size() == 1) {
-    hideTags(50, 56);
-    moveButtonsUp(kVehicleBlockHeight);
-  }
-  if (auto background = contentView()->viewWithTag(kBackgroundTag)) background->setFrame({0, 0, 320, heightFor(info)});
-  if (!vehicles.empty()) showVehicle(vehicles[0], kFirstWhereTag, kFirstNameTag, kFirstStopsTag);
-  if (vehicles.size() > 1) showVehicle(vehicles[1], kSecondWhereTag, kSecondNameTag, kSecondStopsTag);
+  showVehicleBlocks(shown);
+  placeButtonsUp(kVehicleBlockHeight * static_cast<double>(2 - shown));
+  background_->setFrame({0, 0, 320, heightFor(info)});
+  if (shown > 0) showVehicle(vehicles[0], firstVehicle_);
+  if (shown > 1) showVehicle(vehicles[1], secondVehicle_);
 }
 
-void EachBusInZhanDianCell::showVehicle(const Json& vehicle, int whereTag, int nameTag, int stopsTag) {
-  setText(whereTag,
-          RecordFields::text(vehicle, "ArriveStaName") + "(" + RecordFields::text(vehicle, "RunTime") + "秒前 出发)");
-  setText(nameTag, RecordFields::text(vehicle, "BusName"));
-  setText(stopsTag, "还有 " + RecordFields::text(vehicle, "SpaceNum") + " 站");
+void EachBusInZhanDianCell::showVehicle(const Json& vehicle, const VehicleViews& views) {
+  views.where->setText(RecordFields::text(vehicle, "ArriveStaName") + "(" + RecordFields::text(vehicle, "RunTime") +
+                       "秒前 出发)");
+  views.name->setText(RecordFields::text(vehicle, "BusName"));
+  views.stops->setText("还有 " + RecordFields::text(vehicle, "SpaceNum") + " 站");
 }
 
 void EachBusInZhanDianCell::btnPressed(const ui::Button& button) {
   auto host = delegate_.lock();
   if (!host) return;
   const std::string routeId = RecordFields::text(dictInfo_, "RouteID");
-  if (button.tag() == kLineButtonTag) {
+  if (&button == lineButton_.get()) {
     host->ChaKanXianLu(routeId);
-  } else if (button.tag() == kReminderButtonTag) {
+  } else if (&button == reminderButton_.get()) {
     host->daoZhanTiXing(routeId, RecordFields::text(dictInfo_, "RouteName"),
                         RecordFields::text(dictInfo_, "StationID"));
   }
@@ -189,27 +192,18 @@ void EachBusInZhanDianCell::cellShowAll() {
   for (const auto& view : contentView()->subviews()) view->setHidden(false);
 }
 
-void EachBusInZhanDianCell::restoreLayout() {
-  for (const Place& place : kLayout) {
-    if (auto view = contentView()->viewWithTag(place.tag)) view->setFrame(place.frame());
-  }
+// The divider parts the two blocks, so it shows only with both.
+void EachBusInZhanDianCell::showVehicleBlocks(std::size_t shown) {
+  for (const auto& view : firstVehicle_.all) view->setHidden(shown < 1);
+  for (const auto& view : secondVehicle_.all) view->setHidden(shown < 2);
+  divider_->setHidden(shown < 2);
 }
 
-void EachBusInZhanDianCell::hideTags(int first, int last) {
-  for (int tag = first; tag <= last; ++tag) {
-    if (auto view = contentView()->viewWithTag(tag)) view->setHidden(true);
+// The buttons sit under the last shown block: the full layout's place,
+// moved up by the height of the blocks not shown.
+void EachBusInZhanDianCell::placeButtonsUp(double points) {
+  for (const auto& button : {reminderButton_, lineButton_}) {
+    const ui::Rect full = frameOf(button->tag());
+    button->setFrame({full.x(), full.y() - points, full.width(), full.height()});
   }
-}
-
-void EachBusInZhanDianCell::moveButtonsUp(double points) {
-  for (const int tag : {kReminderButtonTag, kLineButtonTag}) {
-    auto button = contentView()->viewWithTag(tag);
-    if (!button) continue;
-    ui::Rect frame = button->frame();
-    button->setFrame({frame.x(), frame.y() - points, frame.width(), frame.height()});
-  }
-}
-
-void EachBusInZhanDianCell::setText(int tag, const std::string& text) {
-  if (auto label = std::dynamic_pointer_cast<ui::Label>(contentView()->viewWithTag(tag))) label->setText(text);
 }

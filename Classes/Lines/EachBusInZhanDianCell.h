@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "EachBusInZhanDianCellDelegate.h"
 #include "Value.h"
@@ -9,6 +10,9 @@
 
 namespace ui {
 class Button;
+class ImageView;
+class Label;
+class View;
 }
 
 // One line at a station as a table row: the line's name on a badge, its
@@ -56,16 +60,32 @@ class EachBusInZhanDianCell : public ui::TableViewCell {
   std::string className() const override { return "EachBusInZhanDianCell"; }
 
  private:
-  void build();
-  void addImage(int tag, ui::Rect frame, const char* image);
-  void addLabel(int tag, ui::Rect frame);
-  void addButton(int tag, ui::Rect frame, const char* title, const char* background, double insetTop);
-  void restoreLayout();
-  void hideTags(int first, int last);
-  void moveButtonsUp(double points);
-  void setText(int tag, const std::string& text);
-  void showVehicle(const Json& vehicle, int whereTag, int nameTag, int stopsTag);
+  // One approaching vehicle's block: three icons, each with its label.
+  struct VehicleViews {
+    std::shared_ptr<ui::Label> where;
+    std::shared_ptr<ui::Label> name;
+    std::shared_ptr<ui::Label> stops;
+    std::vector<std::shared_ptr<ui::View>> all;
+  };
 
+  void build();
+  VehicleViews addVehicleViews(int firstTag);
+  std::shared_ptr<ui::ImageView> addImage(int tag, const char* image);
+  std::shared_ptr<ui::Label> addLabel(int tag);
+  std::shared_ptr<ui::Button> addButton(int tag, const char* title, const char* background, double insetTop);
+  void showVehicleBlocks(std::size_t shown);
+  void placeButtonsUp(double points);
+  static void showVehicle(const Json& vehicle, const VehicleViews& views);
+
+  std::shared_ptr<ui::ImageView> background_;
+  std::shared_ptr<ui::Label> lineName_;
+  std::shared_ptr<ui::Label> firstTime_;
+  std::shared_ptr<ui::Label> lastTime_;
+  VehicleViews firstVehicle_;
+  VehicleViews secondVehicle_;
+  std::shared_ptr<ui::ImageView> divider_;
+  std::shared_ptr<ui::Button> reminderButton_;
+  std::shared_ptr<ui::Button> lineButton_;
   Json dictInfo_ = Json::object();
   std::weak_ptr<EachBusInZhanDianCellDelegate> delegate_;
 };

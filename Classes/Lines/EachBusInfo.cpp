@@ -154,11 +154,8 @@ void EachBusInfo::replaceMarker(std::shared_ptr<mapkit::Annotation> marker, bool
 }
 
 void EachBusInfo::fillPanel(const BusStateRecord& state) {
-  // A copy: the panel's own list shrinks while it is worked through.
-  const auto subviews = panel_->subviews();
-  for (const auto& subview : subviews) {
-    if (std::dynamic_pointer_cast<ui::Label>(subview)) subview->removeFromSuperview();
-  }
+  // The panel holds only the lines of the vehicle last shown.
+  panel_->removeAllSubviews();
   for (const auto& line : VehicleStateTexts::panel(state)) {
     auto label = std::make_shared<ui::Label>(ui::Rect{line.x, line.y, 150, 20});
     label->setBackgroundColor(ui::Color::clearColor());

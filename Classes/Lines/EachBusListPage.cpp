@@ -77,21 +77,27 @@ void EachBusListPage::viewDidLoad() {
 void EachBusListPage::addTabs(ui::View& content) {
   auto strip = std::make_shared<ui::View>(ui::Rect{10, 10, 300, 30});
   strip->setBackgroundColor(ui::Color::clearColor());
-  auto underline = std::make_shared<ui::ImageView>(ui::Rect{0, 28, 150, 2});
-  underline->setTag(kUnderlineTag);
-  underline->setImage(ui::Image::named("btn_bg.png"));
-  strip->addSubview(underline);
-  for (int tag : {kUpTab, kDownTab}) {
-    auto button = std::make_shared<ui::Button>(ui::Rect{tag == kUpTab ? 0.0 : 150.0, 0, 150, 30});
-    button->setTag(tag);
-    button->setTitleColor(kTabGrey);
-    button->setTitleFont(ui::Font::system(14));
-    button->addTarget(weakSelf(this), &EachBusListPage::directionTapped);
-    strip->addSubview(button);
-  }
+  underline_ = std::make_shared<ui::ImageView>(ui::Rect{0, 28, 150, 2});
+  underline_->setTag(kUnderlineTag);
+  underline_->setImage(ui::Image::named("btn_bg.png"));
+  strip->addSubview(underline_);
+  upTab_ = addTab(*strip, kUpTab, 0);
+  downTab_ = addTab(*strip, kDownTab, 150);
   content.addSubview(strip);
-  content.addSubview(infoLabel({15, 54, 200, 35}, kShiftLabel, "早班："));
-  content.addSubview(infoLabel({220, 54, 100, 35}, kPriceLabel, "票价："));
+  shiftLabel_ = infoLabel({15, 54, 200, 35}, kShiftLabel, "早班：");
+  content.addSubview(shiftLabel_);
+  priceLabel_ = infoLabel({220, 54, 100, 35}, kPriceLabel, "票价：");
+  content.addSubview(priceLabel_);
+}
+
+std::shared_ptr<ui::Button> EachBusListPage::addTab(ui::View& strip, int tag, double x) {
+  auto button = std::make_shared<ui::Button>(ui::Rect{x, 0, 150, 30});
+  button->setTag(tag);
+  button->setTitleColor(kTabGrey);
+  button->setTitleFont(ui::Font::system(14));
+  button->addTarget(weakSelf(this), &EachBusListPage::directionTapped);
+  strip.addSubview(button);
+  return button;
 }
 
 void EachBusListPage::addTable(ui::View& content) {
@@ -103,14 +109,6 @@ void EachBusListPage::addTable(ui::View& content) {
   table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
   table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   content.addSubview(table_);
-}
-
-std::shared_ptr<ui::Button> EachBusListPage::tab(int tag) const {
-  return content_ ? std::dynamic_pointer_cast<ui::Button>(content_->viewWithTag(tag)) : nullptr;
-}
-
-std::shared_ptr<ui::Label> EachBusListPage::label(int tag) const {
-  return content_ ? std::dynamic_pointer_cast<ui::Label>(content_->viewWithTag(tag)) : nullptr;
 }
 
 // --- The line ---
@@ -155,18 +153,15 @@ bool EachBusListPage::applyLine(const Json& reply) {
 
 void EachBusListPage::showDirections() {
   huanxing_ = line_->isCircular();
-  auto up = tab(kUpTab);
-  auto down = tab(kDownTab);
-  up->setTitle("开往→" + line_->SegmentList[0].SegmentName);
+  upTab_->setTitle("开往→" + line_->SegmentList[0].SegmentName);
   if (huanxing_) {
-    up->setFrame({0, 0, 300, 30});
-    auto underline = std::dynamic_pointer_cast<ui::ImageView>(content_->viewWithTag(kUnderlineTag));
-    underline->setFrame({0, 0, 300, 30});
-    underline->setImage(ui::Image::named("tab_bg1.png"));
-    down->setHidden(true);
+    upTab_->setFrame({0, 0, 300, 30});
+    underline_->setFrame({0, 0, 300, 30});
+    underline_->setImage(ui::Image::named("tab_bg1.png"));
+    downTab_->setHidden(true);
     return;
   }
-  down->setTitle("开往→" + line_->SegmentList[1].SegmentName);
+  downTab_->setTitle("开往→" + line_->SegmentList[1].SegmentName);
 }
 
 void EachBusListPage::buildList() {
@@ -176,10 +171,10 @@ void EachBusListPage::buildList() {
   UP_down_ = direction_ == 0 ? kUp : kDown;
   SegmentID_ = shown.SegmentID;
   segmentName_ = shown.SegmentName;
-  label(kShiftLabel)->setText(shown.FirtLastShiftInfo);
-  label(kPriceLabel)->setText("票价：" + shown.RoutePrice + "元");
+  shiftLabel_->setText(shown.FirtLastShiftInfo);
+  priceLabel_->setText("票价：" + shown.RoutePrice + "元");
   if (!huanxing_) {
-    auto underline = content_->viewWithTag(kUnderlineTag);
+    auto underline = underline_;
     const ui::Rect target{direction_ == 0 ? 0.0 : 150.0, 28, 150, 2};
     ui::Animation::animate(0.3, [underline, target] { underline->setFrame(target); });
   }
@@ -191,7 +186,7 @@ void EachBusListPage::buildList() {
 void EachBusListPage::directionTapped(ui::Button& button) {
   showid_.clear();
   if (!line_) return;
-  const bool down = button.tag() == kDownTab;
+  const bool down = &button == downTab_.get();
   if (down && huanxing_) {
     actions_.toast(kNoDownDirection);
     return;

@@ -100,8 +100,10 @@ class EachBusListPage : public FramedPage,
   const std::shared_ptr<SubCateViewController>& panel() const { return panel_; }
   const std::shared_ptr<VehiclePhotoOverlay>& photoOverlay() const { return photoOverlay_; }
   const PageTimer& refreshTimer() const { return timer_; }
-  std::shared_ptr<ui::Button> tab(int tag) const;
-  std::shared_ptr<ui::Label> label(int tag) const;
+  const std::shared_ptr<ui::Button>& upTab() const { return upTab_; }
+  const std::shared_ptr<ui::Button>& downTab() const { return downTab_; }
+  const std::shared_ptr<ui::Label>& shiftLabel() const { return shiftLabel_; }
+  const std::shared_ptr<ui::Label>& priceLabel() const { return priceLabel_; }
   std::optional<int> openSection() const;
 
   // The direction tabs (tag 2 up, 3 down).
@@ -129,6 +131,7 @@ class EachBusListPage : public FramedPage,
  private:
   // Building.
   void addTabs(ui::View& content);
+  std::shared_ptr<ui::Button> addTab(ui::View& strip, int tag, double x);
   void addTable(ui::View& content);
   void goSet();
 
@@ -194,4 +197,9 @@ class EachBusListPage : public FramedPage,
   PageTimer timer_{*this};
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<ui::View> content_;
+  std::shared_ptr<ui::ImageView> underline_;
+  std::shared_ptr<ui::Button> upTab_;
+  std::shared_ptr<ui::Button> downTab_;
+  std::shared_ptr<ui::Label> shiftLabel_;
+  std::shared_ptr<ui::Label> priceLabel_;
 };

@@ -64,7 +64,7 @@ void SubCateViewController::viewDidLoad() {
   }
   // The page's section spinner has waited for this row.
   if (auto window = ui::Application::shared().keyWindow()) {
-    if (auto busy = window->viewWithTag(ProgressHud::kTag)) busy->removeFromSuperview();
+    ProgressHud::remove(*window);
   }
   addButtons(height);
 }
@@ -106,6 +106,7 @@ void SubCateViewController::addButtons(double height) {
     button->setTitleEdgeInsets({2, 15, 0, 0});
     button->addTarget(weakSelf(this), &SubCateViewController::subCateBtnAction);
     view()->addSubview(button);
+    buttons_[static_cast<std::size_t>(n - 1)] = button;
   }
   // Kept as the other pages read it; this page's own buttons carry their
   // station with them.
@@ -115,8 +116,10 @@ void SubCateViewController::addButtons(double height) {
   if (ArrivalAlertRecord::isActiveFor(routeID_, subCates_.StationID)) showReminderImages();
 }
 
-std::shared_ptr<ui::Button> SubCateViewController::button(int tag) {
-  return std::dynamic_pointer_cast<ui::Button>(view()->viewWithTag(tag));
+std::shared_ptr<ui::Button> SubCateViewController::button(int tag) const {
+  const int index = tag - kStationPage;
+  if (index < 0 || index >= static_cast<int>(buttons_.size())) return nullptr;
+  return buttons_[static_cast<std::size_t>(index)];
 }
 
 void SubCateViewController::subCateBtnAction(ui::Button& button) {

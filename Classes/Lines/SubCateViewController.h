@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   static double heightFor(std::size_t vehicles) { return vehicles == 2 ? kTallHeight : kShortHeight; }
 
   const std::vector<RealtimeBusRecord>& carArray() const { return carArray_; }
-  std::shared_ptr<ui::Button> button(int tag);
+  // The row's button of that tag (kStationPage to kNearby), once built.
+  std::shared_ptr<ui::Button> button(int tag) const;
 
   void subCateBtnAction(ui::Button& button);
   void toImageAction(ui::Button& button);
@@ -66,4 +68,6 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   std::string routeID_;
   std::vector<RealtimeBusRecord> carArray_;
   std::string noVehicleText_;
+  // The five buttons along the bottom, from kStationPage to kNearby.
+  std::array<std::shared_ptr<ui::Button>, 5> buttons_;
 };

@@ -24,8 +24,8 @@ std::shared_ptr<VehiclePhotoOverlay> VehiclePhotoOverlay::show(ui::View& pageVie
                                                                 pageView.frame().height()});
   overlay->build();
   pageView.addSubview(overlay);
-  auto spinner = ProgressHud::showHUDAddedTo(overlay, ProgressHud::kWaitLabel, true);
-  spinner->setTag(kSpinnerTag);
+  overlay->spinner_ = ProgressHud::showHUDAddedTo(overlay, ProgressHud::kWaitLabel, true);
+  overlay->spinner_->setTag(kSpinnerTag);
   std::weak_ptr<VehiclePhotoOverlay> weak = overlay;
   overlay->requests_.send(
       PageRequests::Request(BusServiceUrls::Query_GetPic(routeId, segmentId, vehicle.StationID, vehicle.BusID))
@@ -76,5 +76,5 @@ void VehiclePhotoOverlay::photoArrived(const std::string& reply) {
 }
 
 void VehiclePhotoOverlay::removeSpinner() {
-  if (auto spinner = viewWithTag(kSpinnerTag)) spinner->removeFromSuperview();
+  if (spinner_) spinner_->removeFromSuperview();
 }

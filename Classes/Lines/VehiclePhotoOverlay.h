@@ -10,6 +10,7 @@
 namespace ui {
 class ImageView;
 class Label;
+class ProgressOverlay;
 }  // namespace ui
 
 // The vehicle photo over the line page: a dimmed back view holding the
@@ -38,5 +39,6 @@ class VehiclePhotoOverlay : public ui::View {
 
   std::shared_ptr<ui::ImageView> imageView_;
   std::shared_ptr<ui::Label> noteLabel_;
+  std::shared_ptr<ui::ProgressOverlay> spinner_;
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
 };

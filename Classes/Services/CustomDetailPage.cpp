@@ -45,5 +45,5 @@ void CustomDetailPage::viewControllerWillBeReleased() {
 }
 
 void CustomDetailPage::removeSpinner() {
-  if (auto spinner = view()->viewWithTag(ProgressHud::kTag)) spinner->removeFromSuperview();
+  ProgressHud::remove(*view());
 }

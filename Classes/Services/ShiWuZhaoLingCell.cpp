@@ -10,14 +10,14 @@ const ui::Color kOrange = ui::Color::rgb(252, 155, 26);
 
 ShiWuZhaoLingCell::ShiWuZhaoLingCell() : ui::TableViewCell(Style::Default, kReuseIdentifier) {
   setFrame({0, 0, kRowWidth, kRowHeight});
-  addLabel({15, 5, 150, 20}, 2, kOrange);
+  date_ = addLabel({15, 5, 150, 20}, 2, kOrange);
   // Right of the whole date and time, which the service sends in one text.
-  addLabel({170, 5, 95, 20}, 4, kOrange);
-  addLabel({15, 25, 250, 20}, 3, ui::Color::blackColor());
+  line_ = addLabel({170, 5, 95, 20}, 4, kOrange);
+  item_ = addLabel({15, 25, 250, 20}, 3, ui::Color::blackColor());
 
-  auto mark = std::make_shared<ui::ImageView>(ui::Rect{270, 8, 27, 13});
-  mark->setTag(5);
-  addSubview(mark);
+  mark_ = std::make_shared<ui::ImageView>(ui::Rect{270, 8, 27, 13});
+  mark_->setTag(5);
+  addSubview(mark_);
 
   auto arrow = std::make_shared<ui::ImageView>(ui::Rect{kRowWidth - 20, 18, 14, 15});
   arrow->setImage(ui::Image::named("arrow.png"));
@@ -40,16 +40,8 @@ std::shared_ptr<ui::Label> ShiWuZhaoLingCell::addLabel(ui::Rect frame, int tag, 
 }
 
 void ShiWuZhaoLingCell::setCellInfo(const Json& notice, int /*lineNumber*/) {
-  if (auto date = viewWithTagAs<ui::Label>(2)) {
-    date->setText(LostGoodsTexts::field(notice, "LostTime"));
-  }
-  if (auto item = viewWithTagAs<ui::Label>(3)) {
-    item->setText("物品：" + LostGoodsTexts::field(notice, "GoodsName"));
-  }
-  if (auto line = viewWithTagAs<ui::Label>(4)) {
-    line->setText("线路：" + LostGoodsTexts::field(notice, "RouteName"));
-  }
-  if (auto mark = viewWithTagAs<ui::ImageView>(5)) {
-    mark->setImage(ui::Image::named(LostGoodsTexts::isCollected(notice) ? kCollectedImage : kNotCollectedImage));
-  }
+  date_->setText(LostGoodsTexts::field(notice, "LostTime"));
+  item_->setText("物品：" + LostGoodsTexts::field(notice, "GoodsName"));
+  line_->setText("线路：" + LostGoodsTexts::field(notice, "RouteName"));
+  mark_->setImage(ui::Image::named(LostGoodsTexts::isCollected(notice) ? kCollectedImage : kNotCollectedImage));
 }

@@ -32,4 +32,9 @@ class ShiWuZhaoLingCell : public ui::TableViewCell {
 
  private:
   std::shared_ptr<ui::Label> addLabel(ui::Rect frame, int tag, ui::Color color);
+
+  std::shared_ptr<ui::Label> date_;
+  std::shared_ptr<ui::Label> item_;
+  std::shared_ptr<ui::Label> line_;
+  std::shared_ptr<ui::ImageView> mark_;
 };

@@ -57,19 +57,19 @@ void settings::viewDidLoad() {
   addText(45, "开启声音", false);
   addText(75, "到站提醒是否开启声音", false);
   addCheckBox(kSoundTag, 67, SettingsChoices::storedSound());
-  addValueButton(kToneTag, 105, SettingsChoices::toneButtonTitle(SettingsChoices::storedTone()), false);
+  toneButton_ = addValueButton(kToneTag, 105, SettingsChoices::toneButtonTitle(SettingsChoices::storedTone()), false);
   addText(135, "开启震动", false);
   addText(165, "到站提醒是否开启震动", false);
   addCheckBox(kVibrationTag, 157, SettingsChoices::storedVibration());
   addText(195, "刷新频率", false);
   addText(225, "选择实时自动刷新时间", false);
-  addValueButton(kRefreshTag, 225, std::to_string(SettingsChoices::storedRefreshInterval()) + "秒", true);
+  refreshButton_ = addValueButton(kRefreshTag, 225, std::to_string(SettingsChoices::storedRefreshInterval()) + "秒", true);
   addDivider(265);
   addText(270, "周边搜索设置", true);
   addDivider(305);
   addText(310, "搜索距离", false);
   addText(340, "设置周边搜索距离", false);
-  addValueButton(kRadiusTag, 340, std::to_string(SettingsChoices::storedRadius()) + "米", true);
+  radiusButton_ = addValueButton(kRadiusTag, 340, std::to_string(SettingsChoices::storedRadius()) + "米", true);
 
   auto hint = std::make_shared<ui::Label>(ui::Rect{10, 380, 150, 60});
   hint->setText(kOfflineHint);
@@ -140,10 +140,6 @@ std::shared_ptr<ui::Button> settings::addValueButton(int tag, double y, const st
   return button;
 }
 
-std::shared_ptr<ui::Button> settings::controlWithTag(int tag) const {
-  return std::dynamic_pointer_cast<ui::Button>(scrollView_ ? scrollView_->viewWithTag(tag) : nullptr);
-}
-
 void settings::buttonClick(ui::Button& button) {
   const int tag = button.tag();
   if (tag == kSoundTag || tag == kVibrationTag || tag == kNewsBarTag) {
@@ -207,20 +203,20 @@ void settings::applyRefresh(int index) {
   if (index < 0) return;
   const int seconds = SettingsChoices::refreshIntervals()[static_cast<std::size_t>(index)];
   PublicMethod::setSetData("RefreshInterval", Json(seconds));
-  if (auto button = controlWithTag(kRefreshTag)) button->setTitle(std::to_string(seconds) + "秒");
+  if (refreshButton_) refreshButton_->setTitle(std::to_string(seconds) + "秒");
 }
 
 void settings::applyRadius(int index) {
   if (index < 0) return;
   const int metres = SettingsChoices::searchRadii()[static_cast<std::size_t>(index)];
   PublicMethod::setSetData("set_faiwei", Json(metres));
-  if (auto button = controlWithTag(kRadiusTag)) button->setTitle(std::to_string(metres) + "米  ");
+  if (radiusButton_) radiusButton_->setTitle(std::to_string(metres) + "米  ");
 }
 
 void settings::applyTone(int index) {
   if (index < 0) return;
   PublicMethod::setObject(Json(SettingsChoices::voiceFileOf(index)), "VoiceFile");
-  if (auto button = controlWithTag(kToneTag)) button->setTitle(SettingsChoices::toneButtonTitle(index));
+  if (toneButton_) toneButton_->setTitle(SettingsChoices::toneButtonTitle(index));
   // The preview plays what the reminder will play.
   loadMusic(ArrivalReminderSettings::toneName(), kToneType);
   if (player_) player_->play();

@@ -67,9 +67,11 @@ class settings : public FramedPage, public ui::ActionSheetDelegate {
   void applyRefresh(int index);
   void applyRadius(int index);
   void applyTone(int index);
-  std::shared_ptr<ui::Button> controlWithTag(int tag) const;
 
   std::shared_ptr<ui::ScrollView> scrollView_;
+  std::shared_ptr<ui::Button> toneButton_;
+  std::shared_ptr<ui::Button> refreshButton_;
+  std::shared_ptr<ui::Button> radiusButton_;
   std::shared_ptr<MapDataSection> mapData_;
   std::shared_ptr<sound::AudioPlayer> player_;
 };

@@ -161,7 +161,6 @@ void CollapseClick::scrollToCollapseClickCellAtIndex(int index, bool animated) {
 }
 
 std::shared_ptr<ui::View> CollapseClick::contentViewForCellAtIndex(int index) const {
-  if (index < 0 || index >= static_cast<int>(subviews().size())) return nullptr;
-  auto cell = std::dynamic_pointer_cast<CollapseClickCell>(subviews()[static_cast<std::size_t>(index)]);
+  auto cell = collapseClickCellForIndex(index);
   return cell ? cell->ContentView() : nullptr;
 }

@@ -157,11 +157,14 @@ void NearByBuildingPage::addSideButtons() {
     const char* image;
     const char* pressed;
     void (NearByBuildingPage::*action)(ui::Button&);
+    std::shared_ptr<ui::Button>* kept;
   } buttons[] = {
-      {kResultButtonTag, 8, kUpperSideButton, "result_btn.png", nullptr, &NearByBuildingPage::listOrMap},
-      {kHistoryButtonTag, 8, kLowerSideButton, "history_btn.png", nullptr, &NearByBuildingPage::gohistory},
-      {0, 267, kUpperSideButton, "zoom_in.png", "zoom_in_h.png", &NearByBuildingPage::ZoomIn},
-      {0, 267, kLowerSideButton, "zoom_out.png", "zoom_out_h.png", &NearByBuildingPage::ZoomOut},
+      {kResultButtonTag, 8, kUpperSideButton, "result_btn.png", nullptr, &NearByBuildingPage::listOrMap,
+       &resultButton_},
+      {kHistoryButtonTag, 8, kLowerSideButton, "history_btn.png", nullptr, &NearByBuildingPage::gohistory,
+       &historyButton_},
+      {0, 267, kUpperSideButton, "zoom_in.png", "zoom_in_h.png", &NearByBuildingPage::ZoomIn, nullptr},
+      {0, 267, kLowerSideButton, "zoom_out.png", "zoom_out_h.png", &NearByBuildingPage::ZoomOut, nullptr},
   };
   for (const auto& each : buttons) {
     auto button =
@@ -173,17 +176,18 @@ void NearByBuildingPage::addSideButtons() {
     button->setHidden(each.tag != 0);
     button->addTarget(weakSelf(this), each.action);
     view()->addSubview(button);
+    if (each.kept) *each.kept = button;
   }
 
-  auto field = std::make_shared<ui::TextField>(ui::Rect{15, 5, 205, 30});
-  field->setTag(kPlaceFieldTag);
-  field->setPlaceholder("请输入地名");
-  field->setFont(ui::Font::system(14));
-  field->setBorderStyle(ui::TextField::BorderStyle::None);
-  field->setBackgroundColor(ui::Color::clearColor());
-  field->setReturnKeyType(ui::TextField::ReturnKey::Done);
-  field->setDelegate(weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
-  view()->addSubview(field);
+  placeField_ = std::make_shared<ui::TextField>(ui::Rect{15, 5, 205, 30});
+  placeField_->setTag(kPlaceFieldTag);
+  placeField_->setPlaceholder("请输入地名");
+  placeField_->setFont(ui::Font::system(14));
+  placeField_->setBorderStyle(ui::TextField::BorderStyle::None);
+  placeField_->setBackgroundColor(ui::Color::clearColor());
+  placeField_->setReturnKeyType(ui::TextField::ReturnKey::Done);
+  placeField_->setDelegate(weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
+  view()->addSubview(placeField_);
 
   const struct {
     ui::Rect frame;
@@ -440,7 +444,7 @@ void NearByBuildingPage::routeToPanelPoint() {
   stopPointDict_.fill("", detailInfoView_->titleLabel()->text(), detailInfoView_->detailLabel()->text(),
                       CoordinateText::degrees(to.longitude), CoordinateText::degrees(to.latitude));
   openBusRoutesPage();
-  if (auto history = view()->viewWithTag(kHistoryButtonTag)) history->setHidden(false);
+  historyButton_->setHidden(false);
 }
 
 void NearByBuildingPage::openBusRoutesPage() {
@@ -483,7 +487,7 @@ void NearByBuildingPage::didDismissWithButtonIndex(ui::ActionSheet&, int index) 
 void NearByBuildingPage::zhouBianBtnPressed(ui::Button& sender) {
   const std::string title = sender.title();
   if (title == NearbySearchKind::kKeywordButton) {
-    auto field = textField(kKeywordFieldTag);
+    auto field = keywordField();
     const std::string keyword = field ? field->text() : std::string();
     if (keyword.empty()) {
       toast(kNoKeyword);
@@ -514,8 +518,7 @@ void NearByBuildingPage::zhouBianBtnPressed(ui::Button& sender) {
 
 void NearByBuildingPage::SearchPlace(ui::Button&) {
   showResultButton(false);
-  auto field = textField(kPlaceFieldTag);
-  const std::string typed = ui::Utf8::trimmedBlanks(field ? field->text() : std::string());
+  const std::string typed = ui::Utf8::trimmedBlanks(placeField_->text());
   if (typed.empty()) {
     toast(kNoPlace);
     return;
@@ -525,7 +528,7 @@ void NearByBuildingPage::SearchPlace(ui::Button&) {
     toast(kLocateFirst);
     return;
   }
-  if (field) field->resignFirstResponder();
+  placeField_->resignFirstResponder();
   showBusy();
   busOrICOrCycle_ = NearbySearchKind::kKeyword;
   infoArray_.clear();
@@ -611,7 +614,7 @@ void NearByBuildingPage::onGetPoiResult(mapkit::PoiSearch&, const mapkit::PoiRes
 }
 
 void NearByBuildingPage::showSearchResult() {
-  if (auto field = textField(kPlaceFieldTag)) field->resignFirstResponder();
+  placeField_->resignFirstResponder();
   std::shared_ptr<ui::ViewController> list;
   if (NearbySearchKind::isOwnServer(busOrICOrCycle_)) {
     if (!infoArray_.empty()) {
@@ -660,11 +663,12 @@ void NearByBuildingPage::showBusy() {
 void NearByBuildingPage::hideBusy() { ProgressHud::remove(*view()); }
 
 void NearByBuildingPage::showResultButton(bool shown) {
-  if (auto button = view()->viewWithTag(kResultButtonTag)) button->setHidden(!shown);
+  resultButton_->setHidden(!shown);
 }
 
 void NearByBuildingPage::toast(const std::string& text) { PublicMethod::setAlertInfo(text, *view()); }
 
-std::shared_ptr<ui::TextField> NearByBuildingPage::textField(int tag) {
-  return std::dynamic_pointer_cast<ui::TextField>(view()->viewWithTag(tag));
+// The keyword field of the category panel, while the panel is up.
+std::shared_ptr<ui::TextField> NearByBuildingPage::keywordField() {
+  return std::dynamic_pointer_cast<ui::TextField>(view()->viewWithTag(kKeywordFieldTag));
 }

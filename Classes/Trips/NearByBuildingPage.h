@@ -192,7 +192,7 @@ class NearByBuildingPage : public FramedPage,
   void hideBusy();
   void showResultButton(bool shown);
   void toast(const std::string& text);
-  std::shared_ptr<ui::TextField> textField(int tag);
+  std::shared_ptr<ui::TextField> keywordField();
 
   // The rider's position at the last fix; (0, 0) until the first.
   Coordinate2D point_;
@@ -224,4 +224,7 @@ class NearByBuildingPage : public FramedPage,
   std::shared_ptr<mapkit::PoiSearch> poisearch_;
   std::shared_ptr<mapkit::Annotation> annotationTitle_;
   std::shared_ptr<NearbyPointPanel> detailInfoView_;
+  std::shared_ptr<ui::TextField> placeField_;
+  std::shared_ptr<ui::Button> resultButton_;
+  std::shared_ptr<ui::Button> historyButton_;
 };

@@ -49,7 +49,9 @@ void NearbyPointPanel::addButtons() {
     int tag;
     const char* title;
     const char* image;
-  } buttons[] = {{kSearchButtonTag, "周边快查", "daocheng_dingwei"}, {kRouteButtonTag, "导乘", "guided"}};
+    std::shared_ptr<ui::Button>* kept;
+  } buttons[] = {{kSearchButtonTag, "周边快查", "daocheng_dingwei", &searchButton_},
+                 {kRouteButtonTag, "导乘", "guided", &routeButton_}};
   double x = 0;
   for (const auto& each : buttons) {
     auto button = std::make_shared<ui::Button>(ui::Rect{x, kButtonsTop, half, kButtonHeight});
@@ -59,10 +61,13 @@ void NearbyPointPanel::addButtons() {
     button->setTitleColor(ui::Color::blackColor());
     button->setTitleFont(ui::Font::system(12));
     addSubview(button);
+    *each.kept = button;
     x += half;
   }
 }
 
-std::shared_ptr<ui::Button> NearbyPointPanel::button(int tag) {
-  return std::dynamic_pointer_cast<ui::Button>(viewWithTag(tag));
+std::shared_ptr<ui::Button> NearbyPointPanel::button(int tag) const {
+  if (tag == kSearchButtonTag) return searchButton_;
+  if (tag == kRouteButtonTag) return routeButton_;
+  return nullptr;
 }

@@ -23,7 +23,8 @@ class NearbyPointPanel : public ui::View {
 
   const std::shared_ptr<ui::Label>& titleLabel() const { return title_; }
   const std::shared_ptr<ui::Label>& detailLabel() const { return detail_; }
-  std::shared_ptr<ui::Button> button(int tag);
+  // The button of that tag (kSearchButtonTag or kRouteButtonTag), else null.
+  std::shared_ptr<ui::Button> button(int tag) const;
 
   std::string className() const override { return "NearbyPointPanel"; }
 
@@ -33,4 +34,6 @@ class NearbyPointPanel : public ui::View {
 
   std::shared_ptr<ui::Label> title_;
   std::shared_ptr<ui::Label> detail_;
+  std::shared_ptr<ui::Button> searchButton_;
+  std::shared_ptr<ui::Button> routeButton_;
 };

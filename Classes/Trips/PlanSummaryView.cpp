@@ -37,8 +37,8 @@ void PlanSummaryView::fill(int index, const mapkit::TransitPlan& plan) {
   label(kDurationTag)->setText(texts.PlanDuration);
 }
 
-std::shared_ptr<ui::Label> PlanSummaryView::label(Tag tag) {
-  return viewWithTagAs<ui::Label>(tag);
+std::shared_ptr<ui::Label> PlanSummaryView::label(Tag tag) const {
+  return labels_[static_cast<std::size_t>(tag - kChainTag)];
 }
 
 void PlanSummaryView::addImage(const std::string& name, ui::Rect frame) {
@@ -54,4 +54,5 @@ void PlanSummaryView::addLabel(Tag tag, ui::Rect frame, double fontSize) {
   text->setTextAlignment(ui::TextAlignment::Center);
   text->setBackgroundColor(ui::Color::clearColor());
   addSubview(text);
+  labels_[static_cast<std::size_t>(tag - kChainTag)] = text;
 }

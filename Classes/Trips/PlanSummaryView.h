@@ -2,6 +2,7 @@
 
 #include "ui/View.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -27,11 +28,14 @@ class PlanSummaryView : public ui::View {
   // Fills the texts from the plan at the 0-based position `index`.
   void fill(int index, const mapkit::TransitPlan& plan);
   // The label of a tag above.
-  std::shared_ptr<ui::Label> label(Tag tag);
+  std::shared_ptr<ui::Label> label(Tag tag) const;
 
   std::string className() const override { return "PlanSummaryView"; }
 
  private:
   void addImage(const std::string& name, ui::Rect frame);
   void addLabel(Tag tag, ui::Rect frame, double fontSize);
+
+  // By tag, from kChainTag to kDurationTag.
+  std::array<std::shared_ptr<ui::Label>, kDurationTag> labels_;
 };

@@ -141,6 +141,7 @@ void RoadWayPage::addEndRow(bool isStart, double y) {
   auto star = imageButton({230, y, 30, 30}, isStart ? kStartStar : kEndStar, "favorites_gray.png");
   star->addTarget(weakSelf(this), &RoadWayPage::Button_Pressed);
   view()->addSubview(star);
+  (isStart ? startStar_ : endStar_) = star;
 }
 
 void RoadWayPage::addUpperButtons() {
@@ -163,11 +164,11 @@ void RoadWayPage::addUpperButtons() {
 void RoadWayPage::addTabStrip() {
   tabStrip_ = std::make_shared<ui::View>(ui::Rect{10, 150, 300, 30});
   tabStrip_->setBackgroundColor(ui::Color::clearColor());
-  auto indicator = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
-  indicator->setTag(kIndicatorTag);
-  indicator->setBackgroundColor(ui::Color::blueColor());
-  indicator->setImage(ui::Image::named("btn_bg.png"));
-  tabStrip_->addSubview(indicator);
+  indicator_ = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
+  indicator_->setTag(kIndicatorTag);
+  indicator_->setBackgroundColor(ui::Color::blueColor());
+  indicator_->setImage(ui::Image::named("btn_bg.png"));
+  tabStrip_->addSubview(indicator_);
   const std::pair<int, const char*> tabs[] = {
       {kFavouritesTab, "收藏信息"}, {kHistoryTab, "历史信息"}, {kAdvertiseTab, "本地生活"}};
   for (const auto& [tag, title] : tabs) {
@@ -332,8 +333,7 @@ void RoadWayPage::setPoiToField(const mapkit::Annotation& annotation) {
 }
 
 void RoadWayPage::checkIsFavouriteStation(bool isStart) {
-  auto star = view()->viewWithTag(isStart ? kStartStar : kEndStar);
-  auto button = std::dynamic_pointer_cast<ui::Button>(star);
+  const auto& button = isStart ? startStar_ : endStar_;
   if (!button) return;
   const std::string stationId = recordOf(isStart).stationID();
   if (stationId.empty() || stationId == TripPointRecord::kAbsent) {
@@ -509,7 +509,7 @@ void RoadWayPage::initAutoList(int fieldTag) {
   if (!autoList_) autoList_ = std::make_shared<BusCompletionListView>();
   autoList_->setTag(kAutoListTag);
   autoList_->setBackgroundColor(ui::Color::clearColor());
-  const auto fieldView = view()->viewWithTag(fieldTag);
+  const auto fieldView = fieldTagged(fieldTag);
   const double top = fieldView ? fieldView->frame().maxY() : kEndRowY + kRowHeight;
   autoList_->showRows(
       autoNameArray_, {kAutoListX, top},
@@ -523,12 +523,18 @@ void RoadWayPage::initAutoList(int fieldTag) {
   view()->addSubview(autoList_);
 }
 
-std::shared_ptr<BusCompletionListView> RoadWayPage::autoList() {
-  return std::dynamic_pointer_cast<BusCompletionListView>(view()->viewWithTag(kAutoListTag));
+std::shared_ptr<BusCompletionListView> RoadWayPage::autoList() const {
+  return autoList_ && autoList_->superview() ? autoList_ : nullptr;
 }
 
 void RoadWayPage::removeAutoList() {
-  if (auto list = view()->viewWithTag(kAutoListTag)) list->removeFromSuperview();
+  if (autoList_) autoList_->removeFromSuperview();
+}
+
+std::shared_ptr<ui::TextField> RoadWayPage::fieldTagged(int tag) const {
+  if (tag == kStartField) return startField_;
+  if (tag == kEndField) return endField_;
+  return nullptr;
 }
 
 // The list goes, and so does the reply still on its way, which would put it
@@ -558,7 +564,7 @@ void RoadWayPage::goVoice(ui::Button& sender) {
 }
 
 void RoadWayPage::onEndWithViews(voice::RecognizerDialog&, const voice::RecognitionResults& results) {
-  auto field = std::dynamic_pointer_cast<ui::TextField>(view()->viewWithTag(textFieldTag_));
+  auto field = fieldTagged(textFieldTag_);
   if (!field) return;
   const std::string text = VoiceInputDialog::recognisedText(results);
   field->setText(text);
@@ -626,9 +632,7 @@ void RoadWayPage::tabBtn_Pressed(ui::Button& sender) {
 }
 
 void RoadWayPage::moveIndicator(double x) {
-  auto indicator = tabStrip_->viewWithTag(kIndicatorTag);
-  if (!indicator) return;
-  ui::Animation::animate(0.3, [indicator, x] { indicator->setFrame({x, 28, kTabWidth, 2}); });
+  ui::Animation::animate(0.3, [indicator = indicator_, x] { indicator->setFrame({x, 28, kTabWidth, 2}); });
 }
 
 void RoadWayPage::showLists(bool favourites, bool history, bool advertise) {

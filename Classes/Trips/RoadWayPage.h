@@ -27,6 +27,7 @@
 
 namespace ui {
 class Button;
+class ImageView;
 class TableView;
 class TextField;
 }  // namespace ui
@@ -161,7 +162,8 @@ class RoadWayPage : public FramedPage,
   const std::shared_ptr<ui::ViewController>& advertiseTableController() const { return advertiseList_; }
   const std::shared_ptr<voice::RecognizerDialog>& recognizerViewController() const { return recognizer_; }
   const std::shared_ptr<scanner::ScannerScreen>& scanner() const { return scanner_; }
-  std::shared_ptr<BusCompletionListView> autoList();
+  // The suggestion list while it is on the page, else null.
+  std::shared_ptr<BusCompletionListView> autoList() const;
 
   std::vector<std::shared_ptr<ui::ViewController>> allChildren() const override;
 
@@ -200,6 +202,8 @@ class RoadWayPage : public FramedPage,
   void addUpperButtons();
   void addTabStrip();
   std::shared_ptr<ui::TableView> addList();
+  // The start or end field by its tag (kStartField, kEndField), else null.
+  std::shared_ptr<ui::TextField> fieldTagged(int tag) const;
   void addAdvertiseList();
   void startLocating();
 
@@ -235,6 +239,9 @@ class RoadWayPage : public FramedPage,
 
   std::shared_ptr<ui::TextField> startField_;
   std::shared_ptr<ui::TextField> endField_;
+  std::shared_ptr<ui::Button> startStar_;
+  std::shared_ptr<ui::Button> endStar_;
+  std::shared_ptr<ui::ImageView> indicator_;
   std::shared_ptr<BusCompletionListView> autoList_;
   std::shared_ptr<ui::View> tabStrip_;
   std::shared_ptr<ui::TableView> tableViewFavourite_;

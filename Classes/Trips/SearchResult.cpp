@@ -55,10 +55,10 @@ void SearchResult::viewDidLoad() {
 }
 
 void SearchResult::buildTabStrip() {
-  auto marker = std::make_shared<ui::ImageView>(ui::Image::named("btn_bg.png"));
-  marker->setTag(kMarkerTag);
-  marker->setFrame({kStationMarkerX, kFirstLineY, kMarkerWidth, kFirstLineHeight});
-  view()->addSubview(marker);
+  marker_ = std::make_shared<ui::ImageView>(ui::Image::named("btn_bg.png"));
+  marker_->setTag(kMarkerTag);
+  marker_->setFrame({kStationMarkerX, kFirstLineY, kMarkerWidth, kFirstLineHeight});
+  view()->addSubview(marker_);
   const struct {
     int tag;
     const char* title;
@@ -91,20 +91,18 @@ void SearchResult::tabBtnPressed(ui::Button& button) {
 }
 
 void SearchResult::slideMarker(Tab tab) {
-  auto marker = view()->viewWithTag(kMarkerTag);
-  if (!marker) return;
+  if (!marker_) return;
   const ui::Rect frame{tab == MapTab ? kMapMarkerX : kStationMarkerX, kMarkerY, kMarkerWidth, kMarkerHeight};
-  ui::Animation::animate(kMarkerSlide, [marker, frame] { marker->setFrame(frame); });
+  ui::Animation::animate(kMarkerSlide, [marker = marker_, frame] { marker->setFrame(frame); });
 }
 
 ui::Rect SearchResult::tabFrame() const {
   return {0, kTabStripHeight, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight - kTabStripHeight};
 }
 
-bool SearchResult::bringTabToFront(int tag) {
-  auto shown = view()->viewWithTag(tag);
-  if (!shown) return false;
-  view()->bringSubviewToFront(shown);
+bool SearchResult::bringTabToFront(const std::shared_ptr<ui::ViewController>& tab) {
+  if (!tab || !tab->isViewLoaded() || tab->view()->superview() != view().get()) return false;
+  view()->bringSubviewToFront(tab->view());
   return true;
 }
 
@@ -117,7 +115,7 @@ void SearchResult::placeTab(const std::shared_ptr<ui::ViewController>& tab, int 
 }
 
 void SearchResult::initSouSuoView() {
-  if (!bringTabToFront(kStationTabTag)) {
+  if (!bringTabToFront(SouSuoView_)) {
     SouSuoView_ = std::make_shared<MoHuSouSuo>();
     SouSuoView_->setStationName(StationName_);
     SouSuoView_->setNumuber(numuber_);
@@ -129,7 +127,7 @@ void SearchResult::initSouSuoView() {
 }
 
 void SearchResult::initZuVoView() {
-  if (!bringTabToFront(kMapTabTag)) {
+  if (!bringTabToFront(ZuVoView_)) {
     ZuVoView_ = std::make_shared<ZuVoMoHu>();
     ZuVoView_->setStationName(StationName_);
     ZuVoView_->setNumuber(numuber_);

@@ -16,6 +16,7 @@ class MoHuSouSuo;
 class ZuVoMoHu;
 namespace ui {
 class Button;
+class ImageView;
 }
 
 // The point search page "搜索结果": resolves a text of the trip page's
@@ -80,7 +81,7 @@ class SearchResult : public FramedPage,
   void slideMarker(Tab tab);
   ui::Rect tabFrame() const;
   // Brings the tab's view to the front; false when it was not made yet.
-  bool bringTabToFront(int tag);
+  bool bringTabToFront(const std::shared_ptr<ui::ViewController>& tab);
   void placeTab(const std::shared_ptr<ui::ViewController>& tab, int tag);
   void close();
 
@@ -89,6 +90,7 @@ class SearchResult : public FramedPage,
   std::weak_ptr<SearchResultDelegate> delegate_;
   std::shared_ptr<MoHuSouSuo> SouSuoView_;
   std::shared_ptr<ZuVoMoHu> ZuVoView_;
+  std::shared_ptr<ui::ImageView> marker_;
   int SelectTab_ = StationTab;
   PageActions actions_{*this};
 };

@@ -162,10 +162,10 @@ class EachBusListPageTest : public LinesFixture {
 TEST_F(EachBusListPageTest, OpeningShowsBothDirectionsTheUpDeparturesFareAndStations) {
   auto page = open();
   EXPECT_EQ(page->title(), "7路");
-  EXPECT_EQ(page->tab(EachBusListPage::kUpTab)->title(), "开往→火车站");
-  EXPECT_EQ(page->tab(EachBusListPage::kDownTab)->title(), "开往→鼓楼");
-  EXPECT_EQ(page->label(EachBusListPage::kShiftLabel)->text(), "首班 06:00 末班 71");
-  EXPECT_EQ(page->label(EachBusListPage::kPriceLabel)->text(), "票价：2元");
+  EXPECT_EQ(page->upTab()->title(), "开往→火车站");
+  EXPECT_EQ(page->downTab()->title(), "开往→鼓楼");
+  EXPECT_EQ(page->shiftLabel()->text(), "首班 06:00 末班 71");
+  EXPECT_EQ(page->priceLabel()->text(), "票价：2元");
   EXPECT_EQ(page->UP_down(), "上行");
   EXPECT_EQ(page->segmentID(), kUpSegment);
   EXPECT_EQ(page->segmentName(), "火车站");
@@ -191,10 +191,10 @@ TEST_F(EachBusListPageTest, ACircularLineHasOneWideTabAndSharesOnlyItsOneDirecti
   transport().reply(lineUrl(), lineReply(true).dump());
   auto page = open();
   EXPECT_TRUE(page->huanxing());
-  EXPECT_EQ(page->tab(EachBusListPage::kUpTab)->frame().width(), 300);
-  EXPECT_TRUE(page->tab(EachBusListPage::kDownTab)->isHidden());
+  EXPECT_EQ(page->upTab()->frame().width(), 300);
+  EXPECT_TRUE(page->downTab()->isHidden());
   EXPECT_EQ(page->shareText(), "7路 经过站点：鼓楼-新街口-大行宫-火车站。");
-  page->directionTapped(*page->tab(EachBusListPage::kDownTab));
+  page->directionTapped(*page->downTab());
   EXPECT_TRUE(driver.toastSeen("环行路线暂无下行"));
   EXPECT_EQ(page->UP_down(), "上行");
 
@@ -231,15 +231,15 @@ TEST_F(EachBusListPageTest, ADirectionChangeClearsTheOpenStationAndLoadsThatDire
   auto page = open({.Showid = "102"});
   ASSERT_EQ(openSections(*page), std::vector<int>{1});
   transport().clearRecord();
-  page->directionTapped(*page->tab(EachBusListPage::kDownTab));
+  page->directionTapped(*page->downTab());
   EXPECT_EQ(page->showid(), "");
   EXPECT_TRUE(openSections(*page).empty());
   EXPECT_EQ(page->UP_down(), "下行");
   EXPECT_EQ(page->segmentID(), kDownSegment);
-  EXPECT_EQ(page->label(EachBusListPage::kShiftLabel)->text(), "首班 06:00 末班 72");
+  EXPECT_EQ(page->shiftLabel()->text(), "首班 06:00 末班 72");
   EXPECT_EQ(transport().requestedUrlsContaining(realtimeUrl(kDownSegment)).size(), 1u);
   EXPECT_FALSE(page->view()->viewWithTag(ProgressHud::kTag));
-  page->directionTapped(*page->tab(EachBusListPage::kUpTab));
+  page->directionTapped(*page->upTab());
   EXPECT_TRUE(openSections(*page).empty());
 }
 
@@ -401,12 +401,12 @@ TEST_F(EachBusListPageTest, TheEndOfServiceMarkComesOnlyWithTheBlockingLoad) {
   advance(5);
   EXPECT_EQ(page->title(), "7路（当日运营已结束）");
   transport().reply(realtimeUrl(kDownSegment), realtime("201", 1, 0, "0", "1").dump());
-  page->directionTapped(*page->tab(EachBusListPage::kDownTab));
+  page->directionTapped(*page->downTab());
   EXPECT_EQ(page->title(), "7路（当日运营已结束）");
-  page->directionTapped(*page->tab(EachBusListPage::kUpTab));
+  page->directionTapped(*page->upTab());
   EXPECT_EQ(page->title(), "7路");
   transport().fail(realtimeUrl(kDownSegment));
-  page->directionTapped(*page->tab(EachBusListPage::kDownTab));
+  page->directionTapped(*page->downTab());
   EXPECT_EQ(page->title(), "7路");
 }
 
@@ -433,7 +433,7 @@ TEST_F(EachBusListPageTest, ATickReplyForADirectionNoLongerShownIsDropped) {
   transport().replyAfter(realtimeUrl(kUpSegment), 2, realtime("103", 5, 0).dump());
   advance(5);
   transport().reply(realtimeUrl(kDownSegment), realtime("201", 1, 0).dump());
-  page->directionTapped(*page->tab(EachBusListPage::kDownTab));
+  page->directionTapped(*page->downTab());
   advance(2);
   ASSERT_EQ(page->realTimeArray().size(), 1u);
   EXPECT_EQ(page->realTimeArray().front().StationID, "201");
@@ -472,7 +472,7 @@ TEST_F(EachBusListPageTest, ALineReplyWithoutDirectionsOrNameSaysTheLineDoesNotE
     EXPECT_EQ(page->table()->numberOfSections(), 0);
     EXPECT_FALSE(page->refreshTimer().isRunning());
     EXPECT_FALSE(window->viewWithTag(ProgressHud::kTag));
-    page->directionTapped(*page->tab(EachBusListPage::kDownTab));
+    page->directionTapped(*page->downTab());
     page->radialMenuDidSelectIndex(*page->menu(), EachBusListPage::kShare);
     navigation->popViewController(false);
   }

@@ -74,10 +74,10 @@ void DatePickerSheet::buildPicker() {
     };
     addTextButton("▲", Rect{x, area.minY() + 20, columnWidth, 50}, kUpTag + column, stepper(1));
     auto value = std::make_shared<Label>(Rect{x, area.minY() + 83, columnWidth, 50});
-    value->setTag(kValueTag + column);
     value->setFont(Font::boldSystem(20));
     value->setTextAlignment(TextAlignment::Center);
     addSubview(value);
+    values_[static_cast<std::size_t>(column)] = value;
     addTextButton("▼", Rect{x, area.minY() + 146, columnWidth, 50}, kDownTag + column, stepper(-1));
   }
   showDate();
@@ -88,7 +88,7 @@ void DatePickerSheet::showDate() {
                                std::to_string(static_cast<unsigned>(date_.month())) + "月",
                                std::to_string(static_cast<unsigned>(date_.day())) + "日"};
   for (int column = Year; column <= Day; ++column) {
-    if (auto label = viewWithTagAs<Label>(kValueTag + column)) label->setText(texts[column]);
+    if (const auto& label = values_[static_cast<std::size_t>(column)]) label->setText(texts[column]);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -18,11 +19,9 @@ class DatePickerSheet : public PickerSheet {
  public:
   using Date = std::chrono::year_month_day;
   enum Column { Year, Month, Day };
-  // Tags of the step buttons: kUpTag + column, kDownTag + column; the
-  // column's value label is kValueTag + column.
+  // Tags of the step buttons: kUpTag + column, kDownTag + column.
   static constexpr int kUpTag = 9100;
   static constexpr int kDownTag = 9110;
-  static constexpr int kValueTag = 9120;
 
   static std::shared_ptr<DatePickerSheet> make(std::string title, Date start,
                                                std::function<void(Date chosen)> onDone);
@@ -48,6 +47,8 @@ class DatePickerSheet : public PickerSheet {
 
   Date date_;
   std::function<void(Date)> onDone_;
+  // The value label of each column, by Column.
+  std::array<std::shared_ptr<Label>, 3> values_;
 };
 
 }  // namespace ui
