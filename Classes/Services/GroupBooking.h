@@ -74,6 +74,7 @@ class GroupBooking : public FramedPage,
  private:
   void buildForm();
   void buildList();
+  void pulledDown();
   void messageChanged();
   void followTextHeight();
   void listAnswered(const Json& reply);
