@@ -88,16 +88,6 @@ void GroupBooking::pulledDown() {
 
 // --- The message ---
 
-bool GroupBooking::textFieldShouldChangeCharacters(ui::TextField&, ui::TextRange range,
-                                                   const std::string& replacement) {
-  return message_->acceptsChange(range, replacement);
-}
-
-bool GroupBooking::textFieldShouldReturn(ui::TextField& field) {
-  field.resignFirstResponder();
-  return false;
-}
-
 void GroupBooking::messageChanged() {
   placeholder_->setText(message_->text().empty() ? kPlaceholder : "");
   followTextHeight();

@@ -102,9 +102,9 @@ void TravellingRouteTableView::buildForm() {
 }
 
 void TravellingRouteTableView::buildList() {
-  auto list = FeedbackFormViews::addList(*this, {0, kListTop, kWidth, kViewHeight - kListTop},
-                                         &TravellingRouteTableView::addItemsOnTop,
-                                         &TravellingRouteTableView::addItemsOnBottom);
+  auto list =
+      FeedbackFormViews::addList(*this, {0, kListTop, kWidth, kViewHeight - kListTop},
+                                 &TravellingRouteTableView::addItemsOnTop, &TravellingRouteTableView::addItemsOnBottom);
   table_ = std::move(list.table);
   pull_ = std::move(list.pull);
 }
@@ -129,16 +129,6 @@ void TravellingRouteTableView::didDismissWithButtonIndex(ui::ActionSheet&, int i
   if (index < 0 || index >= static_cast<int>(kTypes.size())) return;
   typeIndex_ = index;
   typeButton_->setTitle(kTypes[static_cast<std::size_t>(index)]);
-}
-
-bool TravellingRouteTableView::textFieldShouldChangeCharacters(ui::TextField&, ui::TextRange range,
-                                                               const std::string& replacement) {
-  return message_->acceptsChange(range, replacement);
-}
-
-bool TravellingRouteTableView::textFieldShouldReturn(ui::TextField& field) {
-  field.resignFirstResponder();
-  return false;
 }
 
 void TravellingRouteTableView::messageChanged() { placeholder_->setText(message_->text().empty() ? kPlaceholder : ""); }
