@@ -45,7 +45,8 @@ void LeftMenuViewController::viewDidLoad() {
 
 void LeftMenuViewController::buildList() {
   const ui::Rect area = view()->bounds();
-  tableView_ = ListTables::clearFor(ui::Rect{kListLeft, kListTop, area.width(), area.height() - kListHeightLoss}, weakSelf(this));
+  tableView_ = ListTables::clearFor(ui::Rect{kListLeft, kListTop, area.width(), area.height() - kListHeightLoss},
+                                    weakSelf(this));
   tableView_->setTag(kListTag);
   tableView_->setBounces(false);
   tableView_->setRowHeight(kRowHeight);

@@ -60,7 +60,9 @@ void MorePage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBar(*this, kTitle);
 
-  tableview_ = ListTables::clearFor(ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, weakSelf(this), ui::TableView::Style::Grouped);
+  tableview_ =
+      ListTables::clearFor(ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+                           weakSelf(this), ui::TableView::Style::Grouped);
   view()->addSubview(tableview_);
   tableview_->reloadData();
 }

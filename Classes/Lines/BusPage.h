@@ -178,8 +178,8 @@ class BusPage : public FramedPage,
                       .indicatorTag = kUnderlineTag,
                       .indicatorColour = std::nullopt,
                       .listsTop = 114},
-                    {{kFavouritesTab, "收藏信息", ListTabStrip::List::Favourites},
-                     {kHistoryTab, "历史信息", ListTabStrip::List::History}}};
+                     {{kFavouritesTab, "收藏信息", ListTabStrip::List::Favourites},
+                      {kHistoryTab, "历史信息", ListTabStrip::List::History}}};
   std::shared_ptr<BusCompletionListView> autoList_;
   std::shared_ptr<ui::ViewController> locator_;
   std::shared_ptr<voice::RecognizerDialog> recognizer_;

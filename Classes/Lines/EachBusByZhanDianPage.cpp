@@ -28,7 +28,8 @@ void EachBusByZhanDianPage::viewDidLoad() {
     if (auto self = page.lock()) self->goBackBtnPressed();
   });
 
-  table_ = ListTables::clearFor(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, weakSelf(this));
+  table_ = ListTables::clearFor(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+                                weakSelf(this));
   view()->addSubview(table_);
 
   requestStations();

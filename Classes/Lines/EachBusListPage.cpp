@@ -96,7 +96,8 @@ void EachBusListPage::addTabs(ui::View& content) {
 }
 
 void EachBusListPage::addTable(ui::View& content) {
-  table_ = ListTables::clearFor(ui::Rect{0, kTableTop, ui::Window::kScreenWidth, content.frame().height() - kTableTop}, weakSelf(this));
+  table_ = ListTables::clearFor(ui::Rect{0, kTableTop, ui::Window::kScreenWidth, content.frame().height() - kTableTop},
+                                weakSelf(this));
   content.addSubview(table_);
 }
 

@@ -33,7 +33,8 @@ void LiuLiangTongJiPage::viewDidLoad() {
   platform::Console::log(textValueOf(PublicMethod::getObjectForKey(TrafficStatistics::kAddedKey)));
 
   infoArray_ = {TrafficStatistics::bytesToAvaiUnit(TrafficStatistics::currentBytes()), kResetText};
-  tableview_ = ListTables::clearFor(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, weakSelf(this), ui::TableView::Style::Grouped);
+  tableview_ = ListTables::clearFor(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+                                    weakSelf(this), ui::TableView::Style::Grouped);
   view()->addSubview(tableview_);
   tableview_->reloadData();
 }

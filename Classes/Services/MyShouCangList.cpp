@@ -46,7 +46,10 @@ void MyShouCangList::viewDidLoad() {
   underline_->setTag(kUnderlineTag);
   view()->addSubview(underline_);
 
-  tableview_ = ListTables::clearFor(ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kNavigationBarsHeight - kListTop - NewsTicker::kBarHeight}, weakSelf(this));
+  tableview_ = ListTables::clearFor(
+      ui::Rect{0, kListTop, ui::Window::kScreenWidth,
+               ui::Window::kScreenHeight - kNavigationBarsHeight - kListTop - NewsTicker::kBarHeight},
+      weakSelf(this));
   view()->addSubview(tableview_);
 
   xianluOrGongjiao_ = FavouriteList::kLinesAndStations;

@@ -46,7 +46,8 @@ PagedListBinding::Rows ShiWuZhaoLingListPage::listRows() {
                 return std::shared_ptr<ui::TableViewCell>(cell);
               },
           .link = [this](int index) -> std::optional<PageLink> {
-            return ShiWuZhaoLingListDetailViewControllerLink{.ContentDict = pages_.notices()[static_cast<std::size_t>(index)]};
+            return ShiWuZhaoLingListDetailViewControllerLink{.ContentDict =
+                                                                 pages_.notices()[static_cast<std::size_t>(index)]};
           }};
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DemoTableFooterView.h"
-#include "PagedListBinding.h"
 #include "PageRegistry.h"
+#include "PagedListBinding.h"
 #include "ProgressHud.h"
 #include "PullToRefreshTableController.h"
 #include "UiFixture.h"
@@ -21,17 +21,17 @@ class ListPage : public ui::ViewController {
   explicit ListPage(PageRequests::Mode mode, bool loadsMore = true)
       : list(std::make_shared<PagedListBinding>(
             *this, pages,
-            PagedListBinding::Rows{
-                .url = pageUrl,
-                .cell =
-                    [](ui::TableView&, const Json& row, int index) {
-                      auto cell = std::make_shared<ui::TableViewCell>();
-                      cell->textLabel()->setText(std::to_string(index) + ":" + row.value("ID", ""));
-                      return cell;
-                    },
-                .link = [this](int index) -> std::optional<PageLink> {
-                  return FanKuiXiangQingLink{.ContentDict = pages.rows()[static_cast<std::size_t>(index)]};
-                }},
+            PagedListBinding::Rows{.url = pageUrl,
+                                   .cell =
+                                       [](ui::TableView&, const Json& row, int index) {
+                                         auto cell = std::make_shared<ui::TableViewCell>();
+                                         cell->textLabel()->setText(std::to_string(index) + ":" + row.value("ID", ""));
+                                         return cell;
+                                       },
+                                   .link = [this](int index) -> std::optional<PageLink> {
+                                     return FanKuiXiangQingLink{.ContentDict =
+                                                                    pages.rows()[static_cast<std::size_t>(index)]};
+                                   }},
             PagedListBinding::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore})) {}
 
   void viewDidLoad() override {
@@ -59,7 +59,9 @@ class PagedListBindingPageTest : public UiFixture {
     loop().runDue();
     return page;
   }
-  void answer(int page, const Json& list, double delay = 0) { transport().replyAfter(pageUrl(page), delay, list.dump()); }
+  void answer(int page, const Json& list, double delay = 0) {
+    transport().replyAfter(pageUrl(page), delay, list.dump());
+  }
   static std::vector<std::string> ids(const ListPage& page) {
     std::vector<std::string> shown;
     for (const Json& row : page.list->rows()) shown.push_back(row.value("ID", ""));
