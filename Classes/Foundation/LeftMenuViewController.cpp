@@ -1,6 +1,7 @@
 #include "LeftMenuViewController.h"
 
 #include "LeftMenuBottomNarbarViewController.h"
+#include "ListTables.h"
 #include "PageRegistry.h"
 #include "SideMenuRules.h"
 #include "ui/ImageView.h"
@@ -44,15 +45,11 @@ void LeftMenuViewController::viewDidLoad() {
 
 void LeftMenuViewController::buildList() {
   const ui::Rect area = view()->bounds();
-  tableView_ = std::make_shared<ui::TableView>(
-      ui::Rect{kListLeft, kListTop, area.width(), area.height() - kListHeightLoss}, ui::TableView::Style::Plain);
+  tableView_ = ListTables::clearFor(ui::Rect{kListLeft, kListTop, area.width(), area.height() - kListHeightLoss},
+                                    weakSelf(this));
   tableView_->setTag(kListTag);
-  tableView_->setBackgroundColor(ui::Color::clearColor());
-  tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   tableView_->setBounces(false);
   tableView_->setRowHeight(kRowHeight);
-  tableView_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  tableView_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   view()->addSubview(tableView_);
   tableView_->reloadData();
 }

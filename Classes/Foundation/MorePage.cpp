@@ -1,6 +1,7 @@
 #include "MorePage.h"
 
 #include "BusServiceUrls.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
 #include "ui/AlertView.h"
@@ -59,13 +60,9 @@ void MorePage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBar(*this, kTitle);
 
-  tableview_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
-      ui::TableView::Style::Grouped);
-  tableview_->setBackgroundColor(ui::Color::clearColor());
-  tableview_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  tableview_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  tableview_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  tableview_ =
+      ListTables::clearFor(ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+                           weakSelf(this), ui::TableView::Style::Grouped);
   view()->addSubview(tableview_);
   tableview_->reloadData();
 }

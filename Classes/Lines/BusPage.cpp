@@ -10,7 +10,6 @@
 #include "VoiceInputDialog.h"
 #include "scanner/ScannerScreen.h"
 #include "ui/AlertView.h"
-#include "ui/Animation.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
@@ -26,9 +25,6 @@ namespace {
 constexpr const char* kCellIdentifier = "CellIdentifier";
 constexpr const char* kVehicleTitle = "车辆查询";
 constexpr const char* kStationResultsTitle = "相关站点";
-constexpr double kListTop = 114;
-constexpr double kBarsHeight = 64;
-constexpr double kTabWidth = 150;
 constexpr double kFooterHeight = 40;
 
 // The text without leading and trailing spaces and tabs.
@@ -69,10 +65,9 @@ void BusPage::viewDidLoad() {
   followPage();
   addLocator();
   addSearchBar();
-  addTabs();
-  tableViewFavourite_ = addList(false);
-  tableViewHistory_ = addList(true);
-  addAdvertiseList();
+  // The city's ads are loaded but never shown: no tab of this page shows them.
+  tabs_.build(*this, weakSelf(this), &BusPage::tabBtnPressed,
+              {.favourites = [this] { loadFavouriteData(); }, .history = [this] { loadHistoryData(); }});
 
   auto backgroundTap = std::make_shared<ui::TapGestureRecognizer>();
   backgroundTap->addAction([page = weakSelf(this)](ui::GestureRecognizer&) {
@@ -120,49 +115,6 @@ void BusPage::addSearchBar() {
   view()->addSubview(qrButton_);
 }
 
-void BusPage::addTabs() {
-  tabBar_ = std::make_shared<ui::View>(ui::Rect{10, 60, 300, 30});
-  tabBar_->setBackgroundColor(ui::Color::clearColor());
-  underline_ = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
-  underline_->setTag(kUnderlineTag);
-  underline_->setImage(ui::Image::named("btn_bg.png"));
-  tabBar_->addSubview(underline_);
-  for (const int tag : {kFavouritesTab, kHistoryTab}) {
-    auto tab = std::make_shared<ui::Button>(ui::Rect{tag == kFavouritesTab ? 0 : kTabWidth, 0, kTabWidth, 30});
-    tab->setTag(tag);
-    tab->setTitle(tag == kFavouritesTab ? "收藏信息" : "历史信息");
-    tab->setTitleColor(ui::Color::blackColor());
-    tab->setTitleFont(ui::Font::system(16));
-    tab->addTarget(weakSelf(this), &BusPage::tabBtnPressed);
-    tabBar_->addSubview(tab);
-  }
-  view()->addSubview(tabBar_);
-}
-
-std::shared_ptr<ui::TableView> BusPage::addList(bool hidden) {
-  auto table = std::make_shared<ui::TableView>(
-      ui::Rect{0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kListTop - kBarsHeight},
-      ui::TableView::Style::Plain);
-  table->setBackgroundColor(ui::Color::clearColor());
-  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
-  table->setHidden(hidden);
-  view()->addSubview(table);
-  return table;
-}
-
-// The city's ads are loaded (taking the view sends the list's first
-// request) but never shown: no control of this page shows them.
-void BusPage::addAdvertiseList() {
-  advertiseList_ = PageRegistry::shared().make(AdvertiseTableControllerLink{.QueryType = "City"});
-  if (!advertiseList_) return;
-  tableViewAdvertise_ = advertiseList_->view();
-  tableViewAdvertise_->setFrame({0, kListTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kListTop});
-  tableViewAdvertise_->setHidden(true);
-  view()->addSubview(tableViewAdvertise_);
-}
-
 void BusPage::initWindow() {
   NavigationBars::setNavTitleBar(*this, mode_.title);
   setTitle(mode_.title);
@@ -184,7 +136,7 @@ void BusPage::viewWillAppear(bool animated) {
         [this](const ui::NotificationCenter::Notification&) { textFieldChange(field_->text()); }, field_.get());
   }
   hideKeyboard();
-  if (tableViewHistory_->isHidden())
+  if (tableViewHistory()->isHidden())
     loadFavouriteData();
   else
     loadHistoryData();
@@ -203,7 +155,7 @@ std::vector<std::shared_ptr<ui::ViewController>> BusPage::embeddedChildren() con
 
 std::vector<std::shared_ptr<ui::ViewController>> BusPage::allChildren() const {
   std::vector<std::shared_ptr<ui::ViewController>> children = embeddedChildren();
-  if (advertiseList_) children.push_back(advertiseList_);
+  if (tabs_.advertiser()) children.push_back(tabs_.advertiser());
   return children;
 }
 
@@ -320,57 +272,26 @@ bool BusPage::textFieldShouldReturn(ui::TextField&) {
 
 // --- Tabs and lists ---
 
-void BusPage::tabBtnPressed(ui::Button& sender) {
-  switch (sender.tag()) {
-    case kFavouritesTab:
-      moveUnderline(0);
-      showFavouriteList();
-      break;
-    case kHistoryTab:
-      moveUnderline(kTabWidth);
-      showHistoryList();
-      break;
-    default:
-      break;
-  }
-}
+void BusPage::tabBtnPressed(ui::Button& sender) { tabs_.select(sender.tag()); }
 
-void BusPage::moveUnderline(double x) {
-  ui::Animation::animate(0.3, [underline = underline_, x] { underline->setFrame({x, 28, kTabWidth, 2}); });
-}
+void BusPage::showFavouriteList() { tabs_.show(ListTabStrip::List::Favourites); }
 
-void BusPage::showFavouriteList() { showList(true); }
+void BusPage::showHistoryList() { tabs_.show(ListTabStrip::List::History); }
 
-void BusPage::showHistoryList() { showList(false); }
-
-void BusPage::showList(bool favourites) {
-  tableViewFavourite_->setHidden(!favourites);
-  tableViewHistory_->setHidden(favourites);
-  if (tableViewAdvertise_) tableViewAdvertise_->setHidden(true);
-  if (favourites)
-    loadFavouriteData();
-  else
-    loadHistoryData();
-}
-
-void BusPage::showAdvertiseList() {
-  tableViewFavourite_->setHidden(true);
-  tableViewHistory_->setHidden(true);
-  if (tableViewAdvertise_) tableViewAdvertise_->setHidden(false);
-}
+void BusPage::showAdvertiseList() { tabs_.show(ListTabStrip::List::Advertise); }
 
 void BusPage::loadFavouriteData() {
   aryFavourite_.load();
-  tableViewFavourite_->reloadData();
+  tableViewFavourite()->reloadData();
 }
 
 void BusPage::loadHistoryData() {
   aryHistory_.load();
-  tableViewHistory_->reloadData();
+  tableViewHistory()->reloadData();
 }
 
 BusStoredList& BusPage::listOf(const ui::TableView& table) {
-  return &table == tableViewHistory_.get() ? aryHistory_ : aryFavourite_;
+  return &table == tableViewHistory().get() ? aryHistory_ : aryFavourite_;
 }
 
 int BusPage::numberOfRows(ui::TableView& table, int) { return static_cast<int>(listOf(table).rows().size()); }
@@ -383,7 +304,7 @@ std::shared_ptr<ui::TableViewCell> BusPage::cellForRow(ui::TableView& table, ui:
   const BusStoredList::Row& row = rows[static_cast<std::size_t>(indexPath.row)];
   cell->setTitle(row.title);
   cell->btn()->setHidden(!row.deletable);
-  const int base = &table == tableViewHistory_.get() ? kHistoryDeleteBase : kFavouriteDeleteBase;
+  const int base = &table == tableViewHistory().get() ? kHistoryDeleteBase : kFavouriteDeleteBase;
   if (row.deletable) cell->setDelegate(weakSelf(static_cast<BusShouCangCellDelegate*>(this)), base + indexPath.row);
   return cell;
 }
@@ -398,7 +319,7 @@ std::shared_ptr<ui::View> BusPage::viewForFooter(ui::TableView& table, int) {
   clear->setTitle(kClearAllTitle);
   clear->setTitleColor(ui::Color::whiteColor());
   clear->setBackgroundColor(ui::Color::redColor());
-  const bool history = &table == tableViewHistory_.get();
+  const bool history = &table == tableViewHistory().get();
   clear->addTarget(weakSelf(this), history ? &BusPage::deleteAllHistoryAlert : &BusPage::deleteAllFavouriteAlert);
   return clear;
 }
@@ -421,7 +342,7 @@ void BusPage::btnDelete_OnClicked(ui::Button& sender) {
 void BusPage::deleteTableRow(BusStoredList& list, int row) {
   if (row < 0) return;
   list.remove(static_cast<std::size_t>(row));
-  (&list == &aryHistory_ ? tableViewHistory_ : tableViewFavourite_)->reloadData();
+  (&list == &aryHistory_ ? tableViewHistory() : tableViewFavourite())->reloadData();
 }
 
 void BusPage::deleteAllFavouriteAlert() { askToClear(kClearFavouritesAlert); }
@@ -439,10 +360,10 @@ void BusPage::clickedButtonAtIndex(ui::AlertView& alert, int index) {
   if (index != 1) return;
   if (alert.tag() == kClearFavouritesAlert) {
     aryFavourite_.clear();
-    tableViewFavourite_->reloadData();
+    tableViewFavourite()->reloadData();
   } else if (alert.tag() == kClearHistoryAlert) {
     aryHistory_.clear();
-    tableViewHistory_->reloadData();
+    tableViewHistory()->reloadData();
   }
 }
 

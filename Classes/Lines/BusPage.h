@@ -10,6 +10,7 @@
 #include "BusShouCangCell.h"
 #include "BusStoredList.h"
 #include "FramedPage.h"
+#include "ListTabStrip.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
 #include "PageLinks.h"
@@ -104,8 +105,8 @@ class BusPage : public FramedPage,
   void deleteAllHistoryAlert();
   const BusStoredList& favourites() const { return aryFavourite_; }
   const BusStoredList& history() const { return aryHistory_; }
-  const std::shared_ptr<ui::TableView>& tableViewFavourite() const { return tableViewFavourite_; }
-  const std::shared_ptr<ui::TableView>& tableViewHistory() const { return tableViewHistory_; }
+  const std::shared_ptr<ui::TableView>& tableViewFavourite() const { return tabs_.favourites(); }
+  const std::shared_ptr<ui::TableView>& tableViewHistory() const { return tabs_.history(); }
 
   // --- Voice and QR input ---
   void goVoice();
@@ -114,7 +115,7 @@ class BusPage : public FramedPage,
 
   // --- The embedded pages (null when they are not built in) ---
   const std::shared_ptr<ui::ViewController>& mapLocationViewController() const { return locator_; }
-  const std::shared_ptr<ui::ViewController>& advertiseTableController() const { return advertiseList_; }
+  const std::shared_ptr<ui::ViewController>& advertiseTableController() const { return tabs_.advertiser(); }
   std::vector<std::shared_ptr<ui::ViewController>> embeddedChildren() const override;
   std::vector<std::shared_ptr<ui::ViewController>> allChildren() const override;
 
@@ -148,9 +149,6 @@ class BusPage : public FramedPage,
   // Building.
   void addLocator();
   void addSearchBar();
-  void addTabs();
-  std::shared_ptr<ui::TableView> addList(bool hidden);
-  void addAdvertiseList();
   void initWindow();
 
   // The completion list.
@@ -161,8 +159,6 @@ class BusPage : public FramedPage,
 
   // The lists.
   BusStoredList& listOf(const ui::TableView& table);
-  void showList(bool favourites);
-  void moveUnderline(double x);
   void deleteTableRow(BusStoredList& list, int row);
   void askToClear(int alertTag);
 
@@ -181,14 +177,15 @@ class BusPage : public FramedPage,
   std::shared_ptr<ui::TextField> field_;
   std::shared_ptr<ui::Button> searchButton_;
   std::shared_ptr<ui::Button> qrButton_;
-  std::shared_ptr<ui::View> tabBar_;
-  std::shared_ptr<ui::ImageView> underline_;
-  std::shared_ptr<ui::TableView> tableViewFavourite_;
-  std::shared_ptr<ui::TableView> tableViewHistory_;
+  ListTabStrip tabs_{{.strip = {10, 60, 300, 30},
+                      .tabWidth = 150,
+                      .indicatorTag = kUnderlineTag,
+                      .indicatorColour = std::nullopt,
+                      .listsTop = 114},
+                     {{kFavouritesTab, "收藏信息", ListTabStrip::List::Favourites},
+                      {kHistoryTab, "历史信息", ListTabStrip::List::History}}};
   std::shared_ptr<BusCompletionListView> autoList_;
   std::shared_ptr<ui::ViewController> locator_;
-  std::shared_ptr<ui::ViewController> advertiseList_;
-  std::shared_ptr<ui::View> tableViewAdvertise_;
   std::shared_ptr<voice::RecognizerDialog> recognizer_;
   std::shared_ptr<scanner::ScannerScreen> scanner_;
 };

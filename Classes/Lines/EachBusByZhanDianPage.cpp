@@ -1,6 +1,7 @@
 #include "EachBusByZhanDianPage.h"
 
 #include "BusServiceUrls.h"
+#include "ListTables.h"
 #include "MlgbCell.h"
 #include "OwnBackButton.h"
 #include "ui/NavigationController.h"
@@ -27,12 +28,8 @@ void EachBusByZhanDianPage::viewDidLoad() {
     if (auto self = page.lock()) self->goBackBtnPressed();
   });
 
-  table_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Plain);
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table_ = ListTables::clearFor(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+                                weakSelf(this));
   view()->addSubview(table_);
 
   requestStations();

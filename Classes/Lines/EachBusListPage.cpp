@@ -5,6 +5,7 @@
 #include "BusServiceUrls.h"
 #include "FavouritesAndHistories.h"
 #include "LineSections.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "NoVehicleNotice.h"
 #include "ProgressHud.h"
@@ -101,13 +102,8 @@ std::shared_ptr<ui::Button> EachBusListPage::addTab(ui::View& strip, int tag, do
 }
 
 void EachBusListPage::addTable(ui::View& content) {
-  table_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, kTableTop, ui::Window::kScreenWidth, content.frame().height() - kTableTop},
-      ui::TableView::Style::Plain);
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table_ = ListTables::clearFor(ui::Rect{0, kTableTop, ui::Window::kScreenWidth, content.frame().height() - kTableTop},
+                                weakSelf(this));
   content.addSubview(table_);
 }
 

@@ -7,6 +7,7 @@
 #include "BusServiceUrls.h"
 #include "DZTXDetailView.h"
 #include "DZZPSectionHeaderView.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "NoVehicleNotice.h"
 #include "ProgressHud.h"
@@ -44,12 +45,8 @@ void EveryBusInZhanDianPage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, "");
 
-  table_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Plain);
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table_ = ListTables::clearFor(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+                                weakSelf(this));
   view()->addSubview(table_);
 
   goSet();

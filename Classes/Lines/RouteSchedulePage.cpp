@@ -1,6 +1,7 @@
 #include "RouteSchedulePage.h"
 
 #include "BusServiceUrls.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "ProgressHud.h"
 #include "RouteScheduleCell.h"
@@ -57,18 +58,14 @@ void RouteSchedulePage::buildLayout() {
   view()->addSubview(container);
   container->addSubview(buildHeader());
 
-  table_ = std::make_shared<ui::TableView>(ui::Rect{0, kTableTop, kWidth, kContentHeight - kTableTop},
-                                           ui::TableView::Style::Plain);
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setBackgroundColor(ui::Color::clearColor());
+  table_ = ListTables::clear(ui::Rect{0, kTableTop, kWidth, kContentHeight - kTableTop});
   // The grid's top line, over the first row.
   auto topLine = std::make_shared<ui::View>(ui::Rect{0, 0, kWidth, 1});
   auto line = std::make_shared<ui::View>(ui::Rect{10, 0, 300, 1});
   line->setBackgroundColor(RouteScheduleCell::gridColor());
   topLine->addSubview(line);
   table_->setTableHeaderView(topLine);
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  ListTables::wire(*table_, weakSelf(this));
   container->addSubview(table_);
 }
 

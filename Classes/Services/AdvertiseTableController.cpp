@@ -5,6 +5,8 @@
 #include "AdvertiseTableCell.h"
 #include "DemoTableFooterView.h"
 #include "DemoTableHeaderView.h"
+#include "ListPull.h"
+#include "ListTables.h"
 #include "PullToRefreshTableController.h"
 #include "RecordFields.h"
 #include "RunLoop.h"
@@ -28,16 +30,9 @@ void AdvertiseTableController::loadView() {
 }
 
 void AdvertiseTableController::viewDidLoad() {
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
-  pullList_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
-  std::weak_ptr<AdvertiseTableController> weak = std::static_pointer_cast<AdvertiseTableController>(shared_from_this());
-  pullList_->setAddItemsOnTop([weak] {
-    if (auto self = weak.lock()) self->addItemsOnTop();
-  });
-  pullList_->setAddItemsOnBottom([weak] {
-    if (auto self = weak.lock()) self->addItemsOnBottom();
-  });
+  ListTables::wire(*table_, weakSelf(this));
+  pullList_ = ListPull::attach(table_, weakSelf(this), &AdvertiseTableController::addItemsOnTop,
+                               &AdvertiseTableController::addItemsOnBottom);
   table_->reloadData();
   beginRefreshing();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ListPages.h"
 #include "PagedList.h"
 #include "Value.h"
 
@@ -21,12 +22,7 @@ class ArticlePages {
   static constexpr const char* kStoreKey = "KPTableview_array";
 
   // What a reply or a failure did to the list.
-  struct Outcome {
-    bool applied = false;      // false: the reply came too late and was ignored
-    bool failed = false;       // the request failed, or its reply was not the list
-    bool fromStore = false;    // the stored first page is shown in place of nothing
-    bool empty = false;        // the list shows no article afterwards
-  };
+  using Outcome = ListPages::Outcome;
 
   // The service's page index of a request.
   static int pageIndex(const Ticket& ticket) { return ticket.page - 1; }

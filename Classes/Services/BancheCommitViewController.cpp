@@ -8,6 +8,7 @@
 #include "Console.h"
 #include "DateFormat.h"
 #include "FieldTextCell.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "PublicMethodViews.h"
 #include "RecordFields.h"
@@ -54,8 +55,7 @@ void BancheCommitViewController::viewDidLoad() {
 void BancheCommitViewController::buildTable() {
   table_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableView::Style::Plain);
   table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  ListTables::wire(*table_, weakSelf(this));
 
   auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, ui::Window::kScreenWidth, 60});
   auto submit = std::make_shared<ui::Button>(ui::Rect{20, 20, ui::Window::kScreenWidth - 40, 40});

@@ -3,6 +3,7 @@
 #include "BusServiceUrls.h"
 #include "CharterTypeChoice.h"
 #include "CheLiangTypeCell.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "ui/TableView.h"
 
@@ -16,8 +17,7 @@ void CheLiangTypeViewController::viewDidLoad() {
   setTitle(kTitle);
   table_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableView::Style::Plain);
   table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  ListTables::wire(*table_, weakSelf(this));
   // No separator lines after the last row.
   table_->setTableFooterView(std::make_shared<ui::View>());
   view()->addSubview(table_);

@@ -5,8 +5,9 @@
 #include "BusServiceUrls.h"
 #include "Console.h"
 #include "DemoTableFooterView.h"
-#include "DemoTableHeaderView.h"
 #include "HttpRequest.h"
+#include "ListPull.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
 #include "PageRequests.h"
@@ -60,22 +61,15 @@ void CustomTableView::viewDidLoad() {
 
   const ui::Rect frame{0, 0, tableviewWidth_, tableviewHeight_};
   table_ = std::make_shared<ui::TableView>(frame, ui::TableView::Style::Plain);
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  ListTables::wire(*table_, weakSelf(this));
   view()->addSubview(table_);
 
-  pull_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
+  pull_ = ListPull::attach(table_, weakSelf(this), &CustomTableView::addItemsOnTop, &CustomTableView::addItemsOnBottom);
   pull_->setWaitingText(kWaitingText);
   // The next page waits until the list is pulled past its end.
   pull_->setLoadMoreTrigger(PullToRefreshTableController::kPulledPastTheEnd);
-  auto page = weakSelf(this);
-  pull_->setAddItemsOnTop([page] {
-    if (auto self = page.lock()) self->addItemsOnTop();
-  });
-  pull_->setAddItemsOnBottom([page] {
-    if (auto self = page.lock()) self->addItemsOnBottom();
-  });
 
+  auto page = weakSelf(this);
   platform::RunLoop::main().post([page] {
     if (auto self = page.lock()) self->getInfoList(self->pages_.reload());
   });

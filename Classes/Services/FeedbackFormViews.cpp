@@ -3,7 +3,6 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/TableView.h"
 
 std::shared_ptr<ui::Label> FeedbackFormViews::placeholderLabel(ui::Rect frame) {
   auto label = std::make_shared<ui::Label>(frame);
@@ -24,11 +23,4 @@ std::shared_ptr<ui::Button> FeedbackFormViews::submitButton(ui::Rect frame, cons
   button->setTitleColor(ui::Color::whiteColor());
   button->setTitleFont(ui::Font::system(fontSize));
   return button;
-}
-
-std::shared_ptr<ui::TableView> FeedbackFormViews::listTable(ui::Rect frame) {
-  auto table = std::make_shared<ui::TableView>(frame);
-  table->setBackgroundColor(ui::Color::clearColor());
-  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  return table;
 }

@@ -3,7 +3,6 @@
 #include "BusServiceUrls.h"
 #include "Console.h"
 #include "DemoTableFooterView.h"
-#include "DemoTableHeaderView.h"
 #include "FeedbackFormViews.h"
 #include "FeedbackMessageRules.h"
 #include "FeedbackMessageView.h"
@@ -73,36 +72,21 @@ void GroupBooking::buildForm() {
 }
 
 void GroupBooking::buildList() {
-  table_ = FeedbackFormViews::listTable({0, kLoadListTop, kWidth, kViewHeight - kLoadListTop});
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
-  view()->addSubview(table_);
-  view()->bringSubviewToFront(table_);
-  pull_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
-  const auto weak = weakSelf(this);
-  // One list of one page: a pull-down asks for it again, nothing loads more.
-  pull_->setAddItemsOnTop([weak] {
-    auto page = weak.lock();
-    if (!page) return;
-    page->getInfoList();
-    page->pull_->setCanLoadMore(false);
-    page->pull_->footer()->infoLabel()->setHidden(true);
-    page->pull_->refreshCompleted();
-  });
-  table_->reloadData();
+  auto list = FeedbackFormViews::addList(*this, {0, kLoadListTop, kWidth, kViewHeight - kLoadListTop},
+                                         &GroupBooking::pulledDown);
+  table_ = std::move(list.table);
+  pull_ = std::move(list.pull);
+}
+
+// One list of one page: a pull-down asks for it again, nothing loads more.
+void GroupBooking::pulledDown() {
+  getInfoList();
+  pull_->setCanLoadMore(false);
+  pull_->footer()->infoLabel()->setHidden(true);
+  pull_->refreshCompleted();
 }
 
 // --- The message ---
-
-bool GroupBooking::textFieldShouldChangeCharacters(ui::TextField&, ui::TextRange range,
-                                                   const std::string& replacement) {
-  return message_->acceptsChange(range, replacement);
-}
-
-bool GroupBooking::textFieldShouldReturn(ui::TextField& field) {
-  field.resignFirstResponder();
-  return false;
-}
 
 void GroupBooking::messageChanged() {
   placeholder_->setText(message_->text().empty() ? kPlaceholder : "");

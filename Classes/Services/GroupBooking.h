@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FeedbackMessageDelegate.h"
 #include "FramedPage.h"
 #include "LegacyFeedbackRecord.h"
 #include "PageActions.h"
@@ -11,7 +12,6 @@
 #include "PageRequests.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
-#include "ui/TextFieldDelegate.h"
 
 class FeedbackMessageView;
 class PullToRefreshTableController;
@@ -29,7 +29,7 @@ class TableView;
 class GroupBooking : public FramedPage,
                      public ui::TableViewDataSource,
                      public ui::TableViewDelegate,
-                     public ui::TextFieldDelegate {
+                     public FeedbackMessageDelegate {
  public:
   static constexpr const char* kTitle = "意见反馈";
   static constexpr int kMessageTag = 71;
@@ -63,10 +63,6 @@ class GroupBooking : public FramedPage,
   // ui::TableViewDelegate
   std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override;
   void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
-  // ui::TextFieldDelegate
-  bool textFieldShouldChangeCharacters(ui::TextField& field, ui::TextRange range,
-                                       const std::string& replacement) override;
-  bool textFieldShouldReturn(ui::TextField& field) override;
 
  protected:
   void viewDidLoad() override;
@@ -74,6 +70,7 @@ class GroupBooking : public FramedPage,
  private:
   void buildForm();
   void buildList();
+  void pulledDown();
   void messageChanged();
   void followTextHeight();
   void listAnswered(const Json& reply);

@@ -1,6 +1,7 @@
 #include "LiuLiangTongJiPage.h"
 
 #include "Console.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "OwnBackButton.h"
 #include "PublicMethod.h"
@@ -32,12 +33,8 @@ void LiuLiangTongJiPage::viewDidLoad() {
   platform::Console::log(textValueOf(PublicMethod::getObjectForKey(TrafficStatistics::kAddedKey)));
 
   infoArray_ = {TrafficStatistics::bytesToAvaiUnit(TrafficStatistics::currentBytes()), kResetText};
-  tableview_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Grouped);
-  tableview_->setBackgroundColor(ui::Color::clearColor());
-  tableview_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  tableview_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  tableview_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  tableview_ = ListTables::clearFor(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight},
+                                    weakSelf(this), ui::TableView::Style::Grouped);
   view()->addSubview(tableview_);
   tableview_->reloadData();
 }

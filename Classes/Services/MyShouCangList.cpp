@@ -1,5 +1,6 @@
 #include "MyShouCangList.h"
 
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "NewsTicker.h"
 #include "ui/AlertView.h"
@@ -45,14 +46,10 @@ void MyShouCangList::viewDidLoad() {
   underline_->setTag(kUnderlineTag);
   view()->addSubview(underline_);
 
-  tableview_ = std::make_shared<ui::TableView>(
+  tableview_ = ListTables::clearFor(
       ui::Rect{0, kListTop, ui::Window::kScreenWidth,
                ui::Window::kScreenHeight - kNavigationBarsHeight - kListTop - NewsTicker::kBarHeight},
-      ui::TableView::Style::Plain);
-  tableview_->setBackgroundColor(ui::Color::clearColor());
-  tableview_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  tableview_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  tableview_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+      weakSelf(this));
   view()->addSubview(tableview_);
 
   xianluOrGongjiao_ = FavouriteList::kLinesAndStations;

@@ -3,8 +3,6 @@
 #include "BusServiceUrls.h"
 #include "Config.h"
 #include "Console.h"
-#include "DemoTableFooterView.h"
-#include "DemoTableHeaderView.h"
 #include "DeviceIdentifier.h"
 #include "FanKuiXiangQing.h"
 #include "FeedbackFormViews.h"
@@ -12,7 +10,6 @@
 #include "FeedbackMessageView.h"
 #include "FeedbackRecord.h"
 #include "NavigationBars.h"
-#include "PullToRefreshTableController.h"
 #include "fankuiCell.h"
 #include "ui/ActionSheet.h"
 #include "ui/Button.h"
@@ -105,21 +102,11 @@ void TravellingRouteTableView::buildForm() {
 }
 
 void TravellingRouteTableView::buildList() {
-  table_ = FeedbackFormViews::listTable({0, kListTop, kWidth, kViewHeight - kListTop});
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
-  view()->addSubview(table_);
-  view()->bringSubviewToFront(table_);
-
-  pull_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
-  const auto weak = weakSelf(this);
-  pull_->setAddItemsOnTop([weak] {
-    if (auto page = weak.lock()) page->addItemsOnTop();
-  });
-  pull_->setAddItemsOnBottom([weak] {
-    if (auto page = weak.lock()) page->addItemsOnBottom();
-  });
-  table_->reloadData();
+  auto list =
+      FeedbackFormViews::addList(*this, {0, kListTop, kWidth, kViewHeight - kListTop},
+                                 &TravellingRouteTableView::addItemsOnTop, &TravellingRouteTableView::addItemsOnBottom);
+  table_ = std::move(list.table);
+  pull_ = std::move(list.pull);
 }
 
 // --- Appearing ---
@@ -142,16 +129,6 @@ void TravellingRouteTableView::didDismissWithButtonIndex(ui::ActionSheet&, int i
   if (index < 0 || index >= static_cast<int>(kTypes.size())) return;
   typeIndex_ = index;
   typeButton_->setTitle(kTypes[static_cast<std::size_t>(index)]);
-}
-
-bool TravellingRouteTableView::textFieldShouldChangeCharacters(ui::TextField&, ui::TextRange range,
-                                                               const std::string& replacement) {
-  return message_->acceptsChange(range, replacement);
-}
-
-bool TravellingRouteTableView::textFieldShouldReturn(ui::TextField& field) {
-  field.resignFirstResponder();
-  return false;
 }
 
 void TravellingRouteTableView::messageChanged() { placeholder_->setText(message_->text().empty() ? kPlaceholder : ""); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "FeedbackMessageDelegate.h"
 #include "FramedPage.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
@@ -14,7 +15,6 @@
 #include "ui/ActionSheetDelegate.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
-#include "ui/TextFieldDelegate.h"
 
 class FeedbackMessageView;
 class PullToRefreshTableController;
@@ -34,7 +34,7 @@ class TravellingRouteTableView : public FramedPage,
                                  public NewsTickerHost,
                                  public ui::TableViewDataSource,
                                  public ui::TableViewDelegate,
-                                 public ui::TextFieldDelegate,
+                                 public FeedbackMessageDelegate,
                                  public ui::ActionSheetDelegate {
  public:
   static constexpr const char* kTitle = "意见反馈";
@@ -80,10 +80,6 @@ class TravellingRouteTableView : public FramedPage,
   // ui::TableViewDelegate
   std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override;
   void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
-  // ui::TextFieldDelegate
-  bool textFieldShouldChangeCharacters(ui::TextField& field, ui::TextRange range,
-                                       const std::string& replacement) override;
-  bool textFieldShouldReturn(ui::TextField& field) override;
   // ui::ActionSheetDelegate
   void didDismissWithButtonIndex(ui::ActionSheet&, int index) override;
 

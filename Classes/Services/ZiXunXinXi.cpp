@@ -1,16 +1,10 @@
 #include "ZiXunXinXi.h"
 
 #include "Console.h"
-#include "DemoTableFooterView.h"
-#include "DemoTableHeaderView.h"
 #include "NavigationBars.h"
 #include "NewsTicker.h"
-#include "ProgressHud.h"
-#include "PullToRefreshTableController.h"
 #include "RecordFields.h"
-#include "RunLoop.h"
 #include "ZiXunCell.h"
-#include "ui/Label.h"
 #include "ui/TableView.h"
 #include "ui/Window.h"
 
@@ -19,7 +13,9 @@ std::shared_ptr<ui::ViewController> ZiXunXinXi::make(const ZiXunXinXiLink& link)
 }
 
 ZiXunXinXi::ZiXunXinXi(const ZiXunXinXiLink& link)
-    : NewsTickerHost(static_cast<ui::ViewController&>(*this)), source_(link) {}
+    : NewsTickerHost(static_cast<ui::ViewController&>(*this)),
+      source_(link),
+      list_(std::make_shared<PagedListBinding>(*this, pages_, listRows(), listOptions())) {}
 
 // --- Building and life cycle ---
 
@@ -31,122 +27,58 @@ void ZiXunXinXi::viewDidLoad() {
     NavigationBars::setNavTitleBar(*this, source_.title());
   }
   setTitle(source_.title());
-  buildTable();
-  if (source_.showsTicker()) followPage();
-  goSet();
-
-  ProgressHud::show(view(), ProgressHud::kLoadingLabel);
-  const Ticket first = list_.requestFirstPage();
-  auto page = weakSelf(this);
-  platform::RunLoop::main().post([page, first] {
-    if (auto self = page.lock()) self->getInfoList(first);
-  });
-}
-
-void ZiXunXinXi::buildTable() {
-  table_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Plain);
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  list_->build({0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight});
   if (source_.showsTicker()) {
     // The last rows stay reachable above the ticker.
-    ui::EdgeInsets inset = table_->contentInset();
+    ui::EdgeInsets inset = table()->contentInset();
     inset.bottom = NewsTicker::kBarHeight;
-    table_->setContentInset(inset);
+    table()->setContentInset(inset);
+    followPage();
   }
-  view()->addSubview(table_);
-
-  pull_ = PullToRefreshTableController::attach(table_, DemoTableHeaderView::load(), DemoTableFooterView::load());
-  auto page = weakSelf(this);
-  pull_->setAddItemsOnTop([page] {
-    if (auto self = page.lock()) self->addItemsOnTop();
-  });
-  pull_->setAddItemsOnBottom([page] {
-    if (auto self = page.lock()) self->addItemsOnBottom();
-  });
+  goSet();
+  list_->loadFirstPage();
 }
 
 void ZiXunXinXi::viewWillAppear(bool) {
   // Items read in the pager lose their marker.
-  if (table_) table_->reloadData();
-}
-
-// --- Requests ---
-
-void ZiXunXinXi::addItemsOnTop() {
-  // No more loading until the reply decides (a failure decides at once).
-  offerMore(false);
-  getInfoList(list_.requestFirstPage());
-  pull_->refreshCompleted();
-}
-
-void ZiXunXinXi::addItemsOnBottom() {
-  offerMore(false);
-  // Nothing to ask while a reload runs or once the last page came short.
-  if (const auto next = list_.requestNextPage()) getInfoList(*next);
-  pull_->loadMoreCompleted();
-}
-
-void ZiXunXinXi::getInfoList(const Ticket& ticket) {
-  const std::string url = source_.url(ticket.page);
-  platform::Console::output("----" + url);
-  // Failures are silent here: only the failure of the request asked last
-  // is the page's concern (itemsFailed tells the rider).
-  requests_.send(
-      PageRequests::Request(url).timeout(kTimeout).removesOverlay().silent(),
-      [this, ticket](const Json& reply) { itemsArrived(ticket, reply); }, [this, ticket] { itemsFailed(ticket); });
-}
-
-void ZiXunXinXi::itemsArrived(const Ticket& ticket, const Json& reply) {
-  std::vector<Json> items;
-  for (const Json& entry : reply) {
-    if (entry.is_object()) items.push_back(entry);
-  }
-  if (!list_.apply(ticket, std::move(items))) return;
-  if (list_.rows().empty()) actions_.toast(kNoDataToast);
-  offerMore(list_.canLoadMore());
-  table_->reloadData();
-}
-
-void ZiXunXinXi::itemsFailed(const Ticket& ticket) {
-  if (!list_.fail(ticket)) return;
-  actions_.toast(PageRequests::kNetworkToast);
-  // The same page may be asked again.
-  offerMore(list_.canLoadMore());
-}
-
-void ZiXunXinXi::offerMore(bool more) {
-  const bool offered = more && source_.isPaged();
-  pull_->setCanLoadMore(offered);
-  if (const auto& footer = pull_->footer()) footer->infoLabel()->setHidden(!offered);
+  if (table()) table()->reloadData();
 }
 
 // --- Rows ---
 
-std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+PagedListBinding::Rows ZiXunXinXi::listRows() {
+  return {.url =
+              [this](int page) {
+                std::string url = source_.url(page);
+                platform::Console::output("----" + url);
+                return url;
+              },
+          .cell = [](ui::TableView& table, const Json& item, int) { return cellFor(table, item); },
+          .link = [this](int row) { return std::optional<PageLink>(pagerLink(row)); }};
+}
+
+PagedListBinding::Options ZiXunXinXi::listOptions() const {
+  // Only the news lists page on.
+  return {.rowHeight = kRowHeight, .timeoutSeconds = kTimeout, .loadsMore = source_.isPaged()};
+}
+
+std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellFor(ui::TableView& table, const Json& item) {
   auto cell =
       std::dynamic_pointer_cast<ZiXunCell>(table.dequeueReusableCellWithIdentifier(ZiXunCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<ZiXunCell>();
-  const auto& rows = list_.rows();
-  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;
-  const Json& item = rows[static_cast<std::size_t>(indexPath.row)];
   cell->setTitle(RecordFields::text(item, "Title"), RecordFields::text(item, "Content"),
                  RecordFields::text(item, "RealeaseTime"), item);
   return cell;
 }
 
-void ZiXunXinXi::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
-  table.deselectRow(indexPath, true);
-  const auto& rows = list_.rows();
-  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
-  if (auto cell = std::dynamic_pointer_cast<ZiXunCell>(table.cellForRow(indexPath))) cell->markRead();
+PageLink ZiXunXinXi::pagerLink(int row) const {
+  if (auto cell = std::dynamic_pointer_cast<ZiXunCell>(table()->cellForRow({0, row}))) cell->markRead();
   // The pager pages through a copy: a later reply changes only this list.
+  const auto& rows = pages_.rows();
   AdvertisingDetailLink link{
-      .ContentDict = rows[static_cast<std::size_t>(indexPath.row)], .InfoArray = rows, .CurrentIndex = indexPath.row};
+      .ContentDict = rows[static_cast<std::size_t>(row)], .InfoArray = rows, .CurrentIndex = row};
   if (const std::string title = source_.pagerTitle(); !title.empty()) link.NavTitle = title;
-  actions_.push(link);
+  return link;
 }
 
 // --- Popup menu ---

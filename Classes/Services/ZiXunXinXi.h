@@ -8,17 +8,9 @@
 #include "NewsTickerHost.h"
 #include "PageActions.h"
 #include "PageLinks.h"
-#include "PageRequests.h"
-#include "PagedList.h"
+#include "PagedListBinding.h"
 #include "ZiXunListSource.h"
 #include "ui/RadialMenuDelegate.h"
-#include "ui/TableViewDataSource.h"
-#include "ui/TableViewDelegate.h"
-
-class PullToRefreshTableController;
-namespace ui {
-class TableView;
-}
 
 // The news list: the general news, the festival news, or one line's or one
 // station's notices (ZiXunListSource decides from the opener's link). The
@@ -28,16 +20,11 @@ class TableView;
 // the request asked last is applied; a failure leaves the rows as they
 // were. Unread items carry a marker; a tap opens the detail pager on a copy
 // of the list. Every list but a line's notices shows the news ticker.
-class ZiXunXinXi : public FramedPage,
-                   public NewsTickerHost,
-                   public ui::TableViewDataSource,
-                   public ui::TableViewDelegate,
-                   public ui::RadialMenuDelegate {
+class ZiXunXinXi : public FramedPage, public NewsTickerHost, public ui::RadialMenuDelegate {
  public:
   static constexpr double kTimeout = 5;
   static constexpr double kRowHeight = 40;
   static constexpr double kBarsHeight = 64;
-  static constexpr const char* kNoDataToast = "暂无数据";
   static constexpr const char* kFeedbackSubject = "新闻资讯";
 
   static std::shared_ptr<ui::ViewController> make(const ZiXunXinXiLink& link);
@@ -45,22 +32,15 @@ class ZiXunXinXi : public FramedPage,
   explicit ZiXunXinXi(const ZiXunXinXiLink& link);
 
   const ZiXunListSource& source() const { return source_; }
-  const std::vector<Json>& items() const { return list_.rows(); }
-  const PagedList<Json>& pages() const { return list_; }
-  const std::shared_ptr<ui::TableView>& table() const { return table_; }
-  const std::shared_ptr<PullToRefreshTableController>& pullController() const { return pull_; }
+  const std::vector<Json>& items() const { return pages_.rows(); }
+  const ListPages& pages() const { return pages_; }
+  const std::shared_ptr<ui::TableView>& table() const { return list_->table(); }
+  const std::shared_ptr<PullToRefreshTableController>& pullController() const { return list_->pullController(); }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
 
-  // The pull hooks: page 1 again, and the next page.
-  void addItemsOnTop();
-  void addItemsOnBottom();
+  // The pull-down: page 1 again.
+  void addItemsOnTop() { list_->reload(); }
 
-  // ui::TableViewDataSource
-  int numberOfRows(ui::TableView&, int) override { return static_cast<int>(list_.rows().size()); }
-  std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-  // ui::TableViewDelegate
-  std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return kRowHeight; }
-  void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
   // ui::RadialMenuDelegate
   void radialMenuDidSelectIndex(ui::RadialMenu&, int index) override { actions_.menuItemChosen(index); }
 
@@ -69,21 +49,15 @@ class ZiXunXinXi : public FramedPage,
   void viewWillAppear(bool animated) override;
 
  private:
-  using Ticket = PagedList<Json>::Ticket;
-
-  void buildTable();
-  void getInfoList(const Ticket& ticket);
-  void itemsArrived(const Ticket& ticket, const Json& reply);
-  void itemsFailed(const Ticket& ticket);
-  // Lets the list load more (only the news lists page on).
-  void offerMore(bool more);
+  PagedListBinding::Rows listRows();
+  PagedListBinding::Options listOptions() const;
+  static std::shared_ptr<ui::TableViewCell> cellFor(ui::TableView& table, const Json& item);
+  PageLink pagerLink(int row) const;
   void goSet();
 
   ZiXunListSource source_;
   // The service names no page size: any page with an item may have a successor.
-  PagedList<Json> list_{1};
-  PageRequests requests_{*this, PageRequests::OnFailure::Silence};
+  ListPages pages_{1};
   PageActions actions_{*this};
-  std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<PullToRefreshTableController> pull_;
+  std::shared_ptr<PagedListBinding> list_;
 };

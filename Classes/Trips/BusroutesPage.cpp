@@ -5,6 +5,7 @@
 #include "CollapseClick.h"
 #include "Config.h"
 #include "Console.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
 #include "PlanShareText.h"
@@ -59,11 +60,7 @@ void BusroutesPage::viewDidLoad() {
   myCollapseClick_->setHidden(true);
   view()->addSubview(myCollapseClick_);
 
-  table_ = std::make_shared<ui::TableView>(ui::Rect{0, kListTop, 320, kListHeight}, ui::TableView::Style::Plain);
-  table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table_ = ListTables::clearFor(ui::Rect{0, kListTop, 320, kListHeight}, weakSelf(this));
   view()->addSubview(table_);
   addEmptyNote();
 

@@ -2,6 +2,7 @@
 
 #include "BusShouCangCell.h"
 #include "FavouritesAndHistories.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "OwnBackButton.h"
 #include "RecordFields.h"
@@ -33,11 +34,7 @@ void ChoosePointByListPage::viewDidLoad() {
   view()->addSubview(std::make_shared<ui::ImageView>(area));
   if (!infoArray_) infoArray_ = favouriteStations();
 
-  tableview_ = std::make_shared<ui::TableView>(area, ui::TableView::Style::Plain);
-  tableview_->setBackgroundColor(ui::Color::clearColor());
-  tableview_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  tableview_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  tableview_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  tableview_ = ListTables::clearFor(area, weakSelf(this));
   view()->addSubview(tableview_);
   tableview_->reloadData();
 }

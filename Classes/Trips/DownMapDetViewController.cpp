@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Console.h"
 #include "DownMapDetCell.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "RecordFields.h"
 #include "mapkit/OfflineMap.h"
@@ -37,9 +38,8 @@ void DownMapDetViewController::viewDidLoad() {
   aTableView_ = std::make_shared<ui::TableView>(
       ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Plain);
   aTableView_->setBackgroundColor(ui::Color::clearColor());
-  aTableView_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  aTableView_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   aTableView_->setTableFooterView(std::make_shared<ui::View>());
+  ListTables::wire(*aTableView_, weakSelf(this));
   view()->addSubview(aTableView_);
 
   offlineMap_ = mapkit::OfflineMap::make();

@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "DownMapDetViewController.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -27,9 +28,8 @@ void DownMapViewController::viewDidLoad() {
   aTabelView_ = std::make_shared<ui::TableView>(
       ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight}, ui::TableView::Style::Plain);
   aTabelView_->setBackgroundColor(ui::Color::clearColor());
-  aTabelView_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  aTabelView_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
   aTabelView_->setTableFooterView(std::make_shared<ui::View>());
+  ListTables::wire(*aTabelView_, weakSelf(this));
   view()->addSubview(aTabelView_);
   aTabelView_->reloadData();
 }

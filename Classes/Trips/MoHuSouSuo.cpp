@@ -1,6 +1,7 @@
 #include "MoHuSouSuo.h"
 
 #include "BusServiceUrls.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "RecordFields.h"
 #include "RunLoop.h"
@@ -11,12 +12,7 @@ void MoHuSouSuo::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   dressAsPage(kTitle);
   const ui::Rect bounds = view()->bounds();
-  table_ = std::make_shared<ui::TableView>(ui::Rect{0, 0, bounds.width(), bounds.height() - kListShortfall},
-                                           ui::TableView::Style::Plain);
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setBackgroundColor(ui::Color::clearColor());
-  table_->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table_->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  table_ = ListTables::clearFor(ui::Rect{0, 0, bounds.width(), bounds.height() - kListShortfall}, weakSelf(this));
   view()->addSubview(table_);
   auto page = weakSelf(this);
   platform::RunLoop::main().post([page] {

@@ -1,5 +1,6 @@
 #include "OtherNearByListPage.h"
 
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "NearbyEntryTexts.h"
 #include "OtherNeraByCell.h"
@@ -24,8 +25,7 @@ void OtherNearByListPage::viewDidLoad() {
   // The list holds the whole answer: reaching its end asks for nothing.
   auto table = frame_.buildList(SearchListFrame::belowTheBars(), nullptr);
   frame_.setCanLoadMore(false);
-  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  ListTables::wire(*table, weakSelf(this));
   table->reloadData();
   auto page = weakSelf(this);
   frame_.goSet([page] {

@@ -20,7 +20,6 @@
 #include "mapkit/LocationService.h"
 #include "scanner/ScannerScreen.h"
 #include "ui/ActionSheet.h"
-#include "ui/Animation.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
@@ -37,10 +36,6 @@ constexpr const char* kCellIdentifier = "CellIdentifier";
 constexpr double kRowHeight = 30;
 constexpr double kStartRowY = 20;
 constexpr double kEndRowY = 60;
-constexpr double kListsTop = 204;
-constexpr double kStatusBarHeight = 20;
-constexpr double kNavigationBarHeight = 44;
-constexpr double kTabWidth = 100;
 constexpr double kAutoListX = 40;
 constexpr double kAutoListWidth = 220;
 constexpr int kFirstSuggestionRow = 4000;
@@ -92,10 +87,10 @@ void RoadWayPage::viewDidLoad() {
   addEndRow(true, kStartRowY);
   addEndRow(false, kEndRowY);
   addUpperButtons();
-  addTabStrip();
-  tableViewFavourite_ = addList();
-  tableViewHistory_ = addList();
-  addAdvertiseList();
+  // The strip is shown, so that the history of past searches, the
+  // favourite plans and the city's ads can be reached.
+  tabs_.build(*this, weakSelf(this), &RoadWayPage::tabBtn_Pressed,
+              {.favourites = [this] { loadFavouriteData(); }, .history = [this] { loadHistoryData(); }});
 
   auto backgroundTap = std::make_shared<ui::TapGestureRecognizer>();
   backgroundTap->addAction([page = weakSelf(this)](ui::GestureRecognizer&) {
@@ -159,57 +154,9 @@ void RoadWayPage::addUpperButtons() {
   view()->addSubview(query);
 }
 
-// The strip over the three lists. It is shown, so that the history of past
-// searches, the favourite plans and the city's ads can be reached.
-void RoadWayPage::addTabStrip() {
-  tabStrip_ = std::make_shared<ui::View>(ui::Rect{10, 150, 300, 30});
-  tabStrip_->setBackgroundColor(ui::Color::clearColor());
-  indicator_ = std::make_shared<ui::ImageView>(ui::Rect{0, 28, kTabWidth, 2});
-  indicator_->setTag(kIndicatorTag);
-  indicator_->setBackgroundColor(ui::Color::blueColor());
-  indicator_->setImage(ui::Image::named("btn_bg.png"));
-  tabStrip_->addSubview(indicator_);
-  const std::pair<int, const char*> tabs[] = {
-      {kFavouritesTab, "收藏信息"}, {kHistoryTab, "历史信息"}, {kAdvertiseTab, "本地生活"}};
-  for (const auto& [tag, title] : tabs) {
-    auto tab = std::make_shared<ui::Button>(ui::Rect{kTabWidth * (tag - kFavouritesTab), 0, kTabWidth, 30});
-    tab->setTag(tag);
-    tab->setTitle(title);
-    tab->setTitleColor(ui::Color::blackColor());
-    tab->setTitleFont(ui::Font::system(16));
-    tab->setBackgroundColor(ui::Color::clearColor());
-    tab->addTarget(weakSelf(this), &RoadWayPage::tabBtn_Pressed);
-    tabStrip_->addSubview(tab);
-  }
-  view()->addSubview(tabStrip_);
-}
-
-std::shared_ptr<ui::TableView> RoadWayPage::addList() {
-  const double height = ui::Window::kScreenHeight - kStatusBarHeight - kNavigationBarHeight - kListsTop;
-  auto table = std::make_shared<ui::TableView>(ui::Rect{0, kListsTop, ui::Window::kScreenWidth, height},
-                                               ui::TableView::Style::Plain);
-  table->setBackgroundColor(ui::Color::clearColor());
-  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
-  table->setHidden(true);
-  view()->addSubview(table);
-  return table;
-}
-
-void RoadWayPage::addAdvertiseList() {
-  advertiseList_ = PageRegistry::shared().make(AdvertiseTableControllerLink{.QueryType = "City"});
-  if (!advertiseList_) return;
-  tableViewAdvertise_ = advertiseList_->view();
-  tableViewAdvertise_->setFrame({0, kListsTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kListsTop});
-  tableViewAdvertise_->setBackgroundColor(ui::Color::clearColor());
-  tableViewAdvertise_->setHidden(true);
-  view()->addSubview(tableViewAdvertise_);
-}
-
 std::vector<std::shared_ptr<ui::ViewController>> RoadWayPage::allChildren() const {
-  if (!advertiseList_) return {};
-  return {advertiseList_};
+  if (!tabs_.advertiser()) return {};
+  return {tabs_.advertiser()};
 }
 
 void RoadWayPage::viewWillAppear(bool animated) {
@@ -232,8 +179,8 @@ void RoadWayPage::viewWillAppear(bool animated) {
   }
   checkIsFavouriteStation(true);
   checkIsFavouriteStation(false);
-  if (!tableViewFavourite_->isHidden()) loadFavouriteData();
-  if (!tableViewHistory_->isHidden()) loadHistoryData();
+  if (!tableViewFavourite()->isHidden()) loadFavouriteData();
+  if (!tableViewHistory()->isHidden()) loadHistoryData();
 }
 
 // A list left up would still cover the end field and the query button
@@ -612,60 +559,27 @@ void RoadWayPage::stationLookedUp(const Json& reply) {
 
 // --- The lower lists ---
 
-void RoadWayPage::tabBtn_Pressed(ui::Button& sender) {
-  switch (sender.tag()) {
-    case kFavouritesTab:
-      moveIndicator(0);
-      showFavouriteList();
-      break;
-    case kHistoryTab:
-      moveIndicator(kTabWidth);
-      showHistoryList();
-      break;
-    case kAdvertiseTab:
-      moveIndicator(2 * kTabWidth);
-      showAdvertiseList();
-      break;
-    default:
-      break;
-  }
-}
+void RoadWayPage::tabBtn_Pressed(ui::Button& sender) { tabs_.select(sender.tag()); }
 
-void RoadWayPage::moveIndicator(double x) {
-  ui::Animation::animate(0.3, [indicator = indicator_, x] { indicator->setFrame({x, 28, kTabWidth, 2}); });
-}
+void RoadWayPage::showFavouriteList() { tabs_.show(ListTabStrip::List::Favourites); }
 
-void RoadWayPage::showLists(bool favourites, bool history, bool advertise) {
-  tableViewFavourite_->setHidden(!favourites);
-  tableViewHistory_->setHidden(!history);
-  if (tableViewAdvertise_) tableViewAdvertise_->setHidden(!advertise);
-}
+void RoadWayPage::showHistoryList() { tabs_.show(ListTabStrip::List::History); }
 
-void RoadWayPage::showFavouriteList() {
-  showLists(true, false, false);
-  loadFavouriteData();
-}
-
-void RoadWayPage::showHistoryList() {
-  showLists(false, true, false);
-  loadHistoryData();
-}
-
-void RoadWayPage::showAdvertiseList() { showLists(false, false, true); }
+void RoadWayPage::showAdvertiseList() { tabs_.show(ListTabStrip::List::Advertise); }
 
 void RoadWayPage::loadFavouriteData() {
   aryFavorite_ = FavouritesAndHistories::getFavouriteRoadWayPlan();
-  tableViewFavourite_->reloadData();
+  tableViewFavourite()->reloadData();
 }
 
 void RoadWayPage::loadHistoryData() {
   aryHistory_ = FavouritesAndHistories::getRoadWayHistory();
-  tableViewHistory_->reloadData();
+  tableViewHistory()->reloadData();
 }
 
 int RoadWayPage::numberOfRows(ui::TableView& table, int) {
-  if (&table == tableViewHistory_.get()) return static_cast<int>(aryHistory_.size());
-  if (&table == tableViewFavourite_.get()) return static_cast<int>(aryFavorite_.size());
+  if (&table == tableViewHistory().get()) return static_cast<int>(aryHistory_.size());
+  if (&table == tableViewFavourite().get()) return static_cast<int>(aryFavorite_.size());
   return 0;
 }
 
@@ -673,7 +587,7 @@ std::shared_ptr<ui::TableViewCell> RoadWayPage::cellForRow(ui::TableView& table,
   auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
   if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
   const auto row = static_cast<std::size_t>(indexPath.row);
-  const bool history = &table == tableViewHistory_.get();
+  const bool history = &table == tableViewHistory().get();
   if (history && row < aryHistory_.size()) cell->setTitle(aryHistory_[row].name);
   if (!history && row < aryFavorite_.size()) cell->setTitle(aryFavorite_[row].name());
   // The toolkit's tables have no swipe: the row's delete button deletes.
@@ -685,9 +599,9 @@ std::shared_ptr<ui::TableViewCell> RoadWayPage::cellForRow(ui::TableView& table,
 void RoadWayPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
   const auto row = static_cast<std::size_t>(indexPath.row);
-  if (&table == tableViewHistory_.get() && row < aryHistory_.size()) {
+  if (&table == tableViewHistory().get() && row < aryHistory_.size()) {
     fillFromHistory(aryHistory_[row]);
-  } else if (&table == tableViewFavourite_.get() && row < aryFavorite_.size()) {
+  } else if (&table == tableViewFavourite().get() && row < aryFavorite_.size()) {
     const Json& plan = aryFavorite_[row].fields();
     actions_.push(BusroutesPageDetailLink{.itemDict = {plan},
                                           .beginPointName = RecordFields::text(plan, "beginPointName"),
@@ -711,17 +625,17 @@ void RoadWayPage::fillFromHistory(const RoadWayHistoryRecord& entry) {
 void RoadWayPage::btnDelete_OnClicked(ui::Button& sender) {
   const int tag = sender.tag();
   if (tag >= kHistoryDeleteBase)
-    deleteRow(*tableViewHistory_, tag - kHistoryDeleteBase);
+    deleteRow(*tableViewHistory(), tag - kHistoryDeleteBase);
   else if (tag >= kFavouriteDeleteBase)
-    deleteRow(*tableViewFavourite_, tag - kFavouriteDeleteBase);
+    deleteRow(*tableViewFavourite(), tag - kFavouriteDeleteBase);
 }
 
 void RoadWayPage::deleteRow(ui::TableView& table, int row) {
   if (row < 0) return;
   const auto index = static_cast<std::size_t>(row);
-  if (&table == tableViewHistory_.get() && index < aryHistory_.size()) {
+  if (&table == tableViewHistory().get() && index < aryHistory_.size()) {
     aryHistory_ = FavouritesAndHistories::deleteRoadWayHistory(row);
-  } else if (&table == tableViewFavourite_.get() && index < aryFavorite_.size()) {
+  } else if (&table == tableViewFavourite().get() && index < aryFavorite_.size()) {
     const RoadWayPlanRecord& plan = aryFavorite_[index];
     aryFavorite_ = FavouritesAndHistories::deleteFavouriteRoadWayPlan(plan.name(), plan.detailText());
   } else {

@@ -8,6 +8,7 @@
 #include "BusShouCangCell.h"
 #include "ChoosePointByListPageDelegate.h"
 #include "FramedPage.h"
+#include "ListTabStrip.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
 #include "PageLinks.h"
@@ -156,10 +157,10 @@ class RoadWayPage : public FramedPage,
   const std::vector<RoadWayPlanRecord>& aryFavorite() const { return aryFavorite_; }
   const std::vector<RoadWayHistoryRecord>& aryHistory() const { return aryHistory_; }
   std::shared_ptr<ui::TextField> field(bool isStart) const { return isStart ? startField_ : endField_; }
-  const std::shared_ptr<ui::View>& tabStrip() const { return tabStrip_; }
-  const std::shared_ptr<ui::TableView>& tableViewFavourite() const { return tableViewFavourite_; }
-  const std::shared_ptr<ui::TableView>& tableViewHistory() const { return tableViewHistory_; }
-  const std::shared_ptr<ui::ViewController>& advertiseTableController() const { return advertiseList_; }
+  const std::shared_ptr<ui::View>& tabStrip() const { return tabs_.strip(); }
+  const std::shared_ptr<ui::TableView>& tableViewFavourite() const { return tabs_.favourites(); }
+  const std::shared_ptr<ui::TableView>& tableViewHistory() const { return tabs_.history(); }
+  const std::shared_ptr<ui::ViewController>& advertiseTableController() const { return tabs_.advertiser(); }
   const std::shared_ptr<voice::RecognizerDialog>& recognizerViewController() const { return recognizer_; }
   const std::shared_ptr<scanner::ScannerScreen>& scanner() const { return scanner_; }
   // The suggestion list while it is on the page, else null.
@@ -200,11 +201,8 @@ class RoadWayPage : public FramedPage,
   // Building.
   void addEndRow(bool isStart, double y);
   void addUpperButtons();
-  void addTabStrip();
-  std::shared_ptr<ui::TableView> addList();
   // The start or end field by its tag (kStartField, kEndField), else null.
   std::shared_ptr<ui::TextField> fieldTagged(int tag) const;
-  void addAdvertiseList();
   void startLocating();
 
   // Inputs.
@@ -217,8 +215,6 @@ class RoadWayPage : public FramedPage,
   void fillFromHistory(const RoadWayHistoryRecord& entry);
 
   // Lists.
-  void showLists(bool favourites, bool history, bool advertise);
-  void moveIndicator(double x);
 
   TripPointRecord start_;
   TripPointRecord stop_;
@@ -241,13 +237,15 @@ class RoadWayPage : public FramedPage,
   std::shared_ptr<ui::TextField> endField_;
   std::shared_ptr<ui::Button> startStar_;
   std::shared_ptr<ui::Button> endStar_;
-  std::shared_ptr<ui::ImageView> indicator_;
   std::shared_ptr<BusCompletionListView> autoList_;
-  std::shared_ptr<ui::View> tabStrip_;
-  std::shared_ptr<ui::TableView> tableViewFavourite_;
-  std::shared_ptr<ui::TableView> tableViewHistory_;
-  std::shared_ptr<ui::ViewController> advertiseList_;
-  std::shared_ptr<ui::View> tableViewAdvertise_;
+  ListTabStrip tabs_{{.strip = {10, 150, 300, 30},
+                      .tabWidth = 100,
+                      .indicatorTag = kIndicatorTag,
+                      .indicatorColour = ui::Color::blueColor(),
+                      .listsTop = 204},
+                     {{kFavouritesTab, "收藏信息", ListTabStrip::List::Favourites},
+                      {kHistoryTab, "历史信息", ListTabStrip::List::History},
+                      {kAdvertiseTab, "本地生活", ListTabStrip::List::Advertise}}};
   std::shared_ptr<voice::RecognizerDialog> recognizer_;
   std::shared_ptr<scanner::ScannerScreen> scanner_;
 };

@@ -1,6 +1,7 @@
 #include "SearchListFrame.h"
 
 #include "DemoTableFooterView.h"
+#include "ListTables.h"
 #include "PullToRefreshTableController.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/Label.h"
@@ -12,9 +13,7 @@
 SearchListFrame::SearchListFrame(ui::ViewController& page, PageActions& actions) : page_(page), actions_(actions) {}
 
 std::shared_ptr<ui::TableView> SearchListFrame::buildList(ui::Rect frame, std::function<void()> loadMore) {
-  table_ = std::make_shared<ui::TableView>(frame, ui::TableView::Style::Plain);
-  table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table_->setBackgroundColor(ui::Color::clearColor());
+  table_ = ListTables::clear(frame);
   table_->setRowHeight(kRowHeight);
   page_.view()->addSubview(table_);
   // No pull-down header: a pull only completes, it reloads nothing.

@@ -1,6 +1,7 @@
 #include "SearchListPage.h"
 
 #include "ConfiguredMapCentre.h"
+#include "ListTables.h"
 #include "NavigationBars.h"
 #include "NearbyPlacePages.h"
 #include "SearchListCell.h"
@@ -34,8 +35,7 @@ void SearchListPage::viewDidLoad() {
   auto table = frame_.buildList(SearchListFrame::belowTheBars(), [page] {
     if (auto self = page.lock()) self->loadMoreData();
   });
-  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  ListTables::wire(*table, weakSelf(this));
   // The page hears its searches only while shown; the first one is answered
   // after the page has appeared.
   loadMoreData();

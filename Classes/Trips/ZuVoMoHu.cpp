@@ -1,6 +1,7 @@
 #include "ZuVoMoHu.h"
 
 #include "ConfiguredMapCentre.h"
+#include "ListTables.h"
 #include "NearbyPlacePages.h"
 #include "ZuVoMoHuCell.h"
 #include "mapkit/MapView.h"
@@ -23,8 +24,7 @@ void ZuVoMoHu::viewDidLoad() {
   auto table = frame_.buildList(view()->bounds(), [page] {
     if (auto self = page.lock()) self->sousuola();
   });
-  table->setDataSource(weakSelf(static_cast<ui::TableViewDataSource*>(this)));
-  table->setDelegate(weakSelf(static_cast<ui::TableViewDelegate*>(this)));
+  ListTables::wire(*table, weakSelf(this));
   // The tab is shown inside the point search page, which never tells it it
   // appears: it hears its searches from the start.
   pages_->listen(true);

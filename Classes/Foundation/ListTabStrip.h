@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ListTables.h"
+#include "ui/Color.h"
+#include "ui/Rect.h"
+
+namespace ui {
+class Button;
+class View;
+class ViewController;
+}  // namespace ui
+
+// The strip of tabs over the lists a query page keeps under its fields:
+// the rider's favourites and history (clear lists of the page's own) and
+// the city's merchant ads, loaded as the page opens but shown only through
+// a tab of their own when the page has one. One list shows at a time; a
+// tab slides the indicator under itself and shows its list, and the page
+// hears that a list of its own came up (to load its rows).
+class ListTabStrip {
+ public:
+  enum class List { Favourites, History, Advertise };
+  struct Tab {
+    int tag;
+    const char* title;
+    List list;
+  };
+  struct Layout {
+    ui::Rect strip;
+    double tabWidth;
+    int indicatorTag;
+    // The indicator's own colour under its picture, if any.
+    std::optional<ui::Color> indicatorColour;
+    // The lists' top edge on the page's view.
+    double listsTop;
+  };
+  // What the page does when its list comes up.
+  struct Shown {
+    std::function<void()> favourites;
+    std::function<void()> history;
+  };
+
+  ListTabStrip(Layout layout, std::vector<Tab> tabs) : layout_(layout), tabs_(std::move(tabs)) {}
+
+  // Builds the strip, the two lists and the ads on the page's view. The
+  // owner is the lists' data source and delegate and hears the tabs' taps
+  // (and hands them to select()).
+  template <class Owner>
+  void build(ui::ViewController& page, const std::weak_ptr<Owner>& owner, void (Owner::*tabPressed)(ui::Button&),
+             Shown shown) {
+    shown_ = std::move(shown);
+    addStrip(page, [owner, tabPressed](ui::Button& tab) {
+      if (auto alive = owner.lock()) ((*alive).*tabPressed)(tab);
+    });
+    favourites_ = addList(page);
+    ListTables::wire(*favourites_, owner);
+    history_ = addList(page);
+    ListTables::wire(*history_, owner);
+    addAdvertiseList(page);
+  }
+
+  // The tab with the tag was tapped.
+  void select(int tag);
+  // Shows the list (and tells the page, for its own lists).
+  void show(List list);
+
+  const std::shared_ptr<ui::View>& strip() const { return strip_; }
+  const std::shared_ptr<ui::TableView>& favourites() const { return favourites_; }
+  const std::shared_ptr<ui::TableView>& history() const { return history_; }
+  // The ads' controller, null when no maker of it is registered.
+  const std::shared_ptr<ui::ViewController>& advertiser() const { return advertiser_; }
+
+ private:
+  void addStrip(ui::ViewController& page, std::function<void(ui::Button&)> tabPressed);
+  std::shared_ptr<ui::TableView> addList(ui::ViewController& page) const;
+  void addAdvertiseList(ui::ViewController& page);
+  void moveIndicator(double x);
+
+  Layout layout_;
+  std::vector<Tab> tabs_;
+  Shown shown_;
+  std::shared_ptr<ui::View> strip_;
+  std::shared_ptr<ui::TableView> favourites_;
+  std::shared_ptr<ui::TableView> history_;
+  std::shared_ptr<ui::ViewController> advertiser_;
+  std::shared_ptr<ui::View> advertiseView_;
+};
