@@ -6,13 +6,13 @@
 #include <string>
 #include <thread>
 
-#include "CityGenerator.h"
-#include "FaultInjector.h"
-#include "FeedbackBook.h"
-#include "OverrideDirectory.h"
-#include "SimClock.h"
-#include "SimRouter.h"
-#include "SimServer.h"
+#include "bus/FeedbackBook.h"
+#include "city/CityGenerator.h"
+#include "clock/SimClock.h"
+#include "server/FaultInjector.h"
+#include "server/OverrideDirectory.h"
+#include "server/SimRouter.h"
+#include "server/SimServer.h"
 
 class LoopbackSim {
  public:

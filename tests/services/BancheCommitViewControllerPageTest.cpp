@@ -9,7 +9,7 @@
 #include "FieldTextCell.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
-#include "QueryParameters.h"
+#include "protocol/QueryParameters.h"
 #include "ui/Button.h"
 #include "ui/DatePickerSheet.h"
 #include "ui/Keyboard.h"

@@ -1,9 +1,9 @@
-#include "FaultInjector.h"
-#include "FeedbackBook.h"
-#include "SimClock.h"
-#include "SimRouter.h"
-#include "SimServer.h"
 #include "SimTestCity.h"
+#include "bus/FeedbackBook.h"
+#include "clock/SimClock.h"
+#include "server/FaultInjector.h"
+#include "server/SimRouter.h"
+#include "server/SimServer.h"
 
 #include <gtest/gtest.h>
 
