@@ -10,6 +10,10 @@ namespace {
 constexpr std::chrono::sys_days kDayZero{std::chrono::year{2024} / std::chrono::June / 3};
 
 std::string twoDigits(long long value) {
+    if (value >= 0 && value < 100) {
+        // Every hour and minute of a clock text: no formatter needed.
+        return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    }
     char text[24];
     std::snprintf(text, sizeof text, "%02lld", value);
     return text;

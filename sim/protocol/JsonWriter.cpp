@@ -1,6 +1,8 @@
 #include "protocol/JsonWriter.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace bussim {
 
@@ -64,44 +66,85 @@ JsonWriter &JsonWriter::value(const Json &tree) {
     return *this;
 }
 
-void JsonWriter::quoted(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    text_ += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            text_ += "\\\"";
+namespace {
+
+bool needsEscape(unsigned char c) {
+    return c < 0x20 || c == '"' || c == '\\';
+}
+
+// Whether any of the eight bytes is below `n` (at most 0x80): the bytes of UTF-8
+// sequences (0x80 and up) never are.
+constexpr bool anyByteBelow(std::uint64_t bytes, std::uint64_t n) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    return ((bytes - kOnes * n) & ~bytes & kHighBits) != 0;
+}
+
+// Where the first byte that JSON must escape is, from `from` on; the text's size when none.
+// Eight bytes are looked at together, since almost all text has nothing to escape.
+std::size_t firstToEscape(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    std::size_t at = from;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + at, 8);
+        if (anyByteBelow(bytes, 0x20) || anyByteBelow(bytes ^ (kOnes * '"'), 1) ||
+            anyByteBelow(bytes ^ (kOnes * '\\'), 1)) {
             break;
-        case '\\':
-            text_ += "\\\\";
-            break;
-        case '\b':
-            text_ += "\\b";
-            break;
-        case '\f':
-            text_ += "\\f";
-            break;
-        case '\n':
-            text_ += "\\n";
-            break;
-        case '\r':
-            text_ += "\\r";
-            break;
-        case '\t':
-            text_ += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                const auto code = static_cast<unsigned char>(c);
-                text_ += "\\u00";
-                text_ += kHex[code >> 4];
-                text_ += kHex[code & 0xf];
-            } else {
-                text_ += c;
-            }
         }
     }
+    while (at < text.size() && !needsEscape(static_cast<unsigned char>(text[at]))) {
+        ++at;
+    }
+    return at;
+}
+
+} // namespace
+
+void JsonWriter::quoted(std::string_view text) {
     text_ += '"';
+    // Most text needs no escape: copy it a run at a time, not a character at a time.
+    for (std::size_t plainFrom = 0;;) {
+        const std::size_t at = firstToEscape(text, plainFrom);
+        text_.append(text.substr(plainFrom, at - plainFrom));
+        if (at == text.size()) {
+            break;
+        }
+        escaped(static_cast<unsigned char>(text[at]));
+        plainFrom = at + 1;
+    }
+    text_ += '"';
+}
+
+void JsonWriter::escaped(unsigned char c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    switch (c) {
+    case '"':
+        text_ += "\\\"";
+        break;
+    case '\\':
+        text_ += "\\\\";
+        break;
+    case '\b':
+        text_ += "\\b";
+        break;
+    case '\f':
+        text_ += "\\f";
+        break;
+    case '\n':
+        text_ += "\\n";
+        break;
+    case '\r':
+        text_ += "\\r";
+        break;
+    case '\t':
+        text_ += "\\t";
+        break;
+    default:
+        text_ += "\\u00";
+        text_ += kHex[c >> 4];
+        text_ += kHex[c & 0xf];
+    }
 }
 
 } // namespace bussim

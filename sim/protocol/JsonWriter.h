@@ -21,6 +21,11 @@ namespace bussim {
 // Texts must be UTF-8, as every text of the city is.
 class JsonWriter {
 public:
+    // Room for a typical polled reply, so that writing one seldom moves the text.
+    static constexpr std::size_t kStartCapacity = 4096;
+
+    JsonWriter() { text_.reserve(kStartCapacity); }
+
     JsonWriter &beginObject() { return open('{'); }
     JsonWriter &endObject() { return close('}'); }
     JsonWriter &beginArray() { return open('['); }
@@ -50,6 +55,7 @@ private:
     JsonWriter &close(char bracket);
     void beforeValue();
     void quoted(std::string_view text);
+    void escaped(unsigned char c);
 
     std::string text_;
     // A value was written at this level, so the next one needs a comma first.

@@ -25,9 +25,9 @@ struct SimServer::Impl {
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::string baseUrl(const httplib::Request &request) const;
-    static void send(const Reply &reply, httplib::Response &response);
-    static void sendThrottled(const Reply &reply, httplib::Response &response);
-    static void sendTruncated(const Reply &reply, httplib::Response &response);
+    static void send(Reply reply, httplib::Response &response);
+    static void sendThrottled(Reply reply, httplib::Response &response);
+    static void sendTruncated(Reply reply, httplib::Response &response);
 };
 
 namespace {
@@ -53,19 +53,22 @@ std::string SimServer::Impl::baseUrl(const httplib::Request &request) const {
     return "http://" + (isPlainHost(named) ? named : host + ":" + std::to_string(port)) + "/";
 }
 
-void SimServer::Impl::send(const Reply &reply, httplib::Response &response) {
+void SimServer::Impl::send(Reply reply, httplib::Response &response) {
     response.status = reply.status;
     if (reply.bytesPerSecond > 0) {
-        sendThrottled(reply, response);
+        sendThrottled(std::move(reply), response);
         return;
     }
-    response.set_content(reply.body, reply.contentType);
+    // What set_content does, but the body moves instead of being copied.
+    response.body = std::move(reply.body);
+    response.headers.erase("Content-Type");
+    response.set_header("Content-Type", reply.contentType);
 }
 
-void SimServer::Impl::sendThrottled(const Reply &reply, httplib::Response &response) {
+void SimServer::Impl::sendThrottled(Reply reply, httplib::Response &response) {
     // Slices of a tenth of the rate, each after a tenth of a second; the library cuts
     // the range a request asks for out of the same provider.
-    auto body = std::make_shared<std::string>(reply.body);
+    auto body = std::make_shared<std::string>(std::move(reply.body));
     const std::size_t slice = std::max<std::size_t>(1, static_cast<std::size_t>(reply.bytesPerSecond) / 10);
     response.set_content_provider(body->size(), reply.contentType,
                                   [body, slice](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
@@ -74,9 +77,9 @@ void SimServer::Impl::sendThrottled(const Reply &reply, httplib::Response &respo
                                   });
 }
 
-void SimServer::Impl::sendTruncated(const Reply &reply, httplib::Response &response) {
+void SimServer::Impl::sendTruncated(Reply reply, httplib::Response &response) {
     // The headers promise the whole body; the connection closes after half of it.
-    auto body = std::make_shared<std::string>(reply.body);
+    auto body = std::make_shared<std::string>(std::move(reply.body));
     response.status = reply.status;
     response.set_content_provider(body->size(), reply.contentType,
                                   [body](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
@@ -117,10 +120,10 @@ void SimServer::Impl::serve(const httplib::Request &request, httplib::Response &
         break;
     case Fault::Truncate:
     case Fault::Drop: // the connection could not be found: break it off in the body instead
-        sendTruncated(reply, response);
+        sendTruncated(std::move(reply), response);
         break;
     case Fault::None:
-        send(reply, response);
+        send(std::move(reply), response);
         break;
     }
 }
