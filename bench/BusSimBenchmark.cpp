@@ -5,6 +5,7 @@
 //
 // - One client, one request after another, on a kept connection and on a new
 //   connection each: requests per second.
+// - bus-sim's reply alone, without the transport: its own cost per request.
 // - Many clients at once, each on its own kept connection (as many riders'
 //   phones polling): requests per second and the slowest single request
 //   (`slowest_ms`, over the whole run).
@@ -137,6 +138,23 @@ BENCHMARK(BM_BareServerReusedConnection)->Unit(benchmark::kMicrosecond)->UseReal
 
 void BM_BusSimNewConnectionEachRequest(benchmark::State& state) { oneClient(state, true, false); }
 BENCHMARK(BM_BusSimNewConnectionEachRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// bus-sim's own share of a request: the reply to the same target written without
+// the transport (parsing the target, dispatch, the reply's text).
+void BM_BusSimReplyWithoutTransport(benchmark::State& state) {
+  LoopbackSim& sim = servers().sim;
+  const std::string target = "/" + stationTarget(sim);
+  const bussim::RequestContext context{8 * 3600, sim.root()};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const bussim::Reply reply = sim.router().route(target, context);
+    bytes += reply.body.size();
+    benchmark::DoNotOptimize(reply.body.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_BusSimReplyWithoutTransport)->Unit(benchmark::kMicrosecond);
 
 // Each iteration: every client sends this many requests one after another, all
 // clients at once, each on the connection it kept from the iteration before.

@@ -6,13 +6,13 @@
 #include <string>
 #include <thread>
 
-#include "CityGenerator.h"
-#include "FaultInjector.h"
-#include "FeedbackBook.h"
-#include "OverrideDirectory.h"
-#include "SimClock.h"
-#include "SimRouter.h"
-#include "SimServer.h"
+#include "bus/FeedbackBook.h"
+#include "city/CityGenerator.h"
+#include "clock/SimClock.h"
+#include "server/FaultInjector.h"
+#include "server/OverrideDirectory.h"
+#include "server/SimRouter.h"
+#include "server/SimServer.h"
 
 class LoopbackSim {
  public:
@@ -36,6 +36,8 @@ class LoopbackSim {
   // The service root, as Config.plist names it.
   std::string root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   const bussim::DemoCity& city() const { return city_; }
+  // The router the server answers with, to time a reply without the transport.
+  bussim::SimRouter& router() { return router_; }
 
  private:
   bussim::DemoCity city_;

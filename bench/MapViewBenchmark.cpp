@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "CityGenerator.h"
-#include "MapHandler.h"
 #include "WindowCanvas.h"
+#include "city/CityGenerator.h"
+#include "map/MapHandler.h"
 #include "mapkit/CityLabels.h"
 #include "mapkit/CityMap.h"
 #include "mapkit/MapView.h"

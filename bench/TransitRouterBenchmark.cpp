@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "CityGenerator.h"
-#include "MapHandler.h"
-#include "TransitService.h"
+#include "city/CityGenerator.h"
+#include "map/MapHandler.h"
+#include "map/TransitService.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // bus-sim: serves the bus-information service, the ad service and their pictures for
 // a generated demo city on loopback. See docs/BUS-SIM.md.
-#include "CityGenerator.h"
-#include "FaultInjector.h"
-#include "FeedbackBook.h"
-#include "OverrideDirectory.h"
-#include "RequestLog.h"
-#include "SimClock.h"
-#include "SimOptions.h"
-#include "SimRouter.h"
-#include "SimServer.h"
+#include "bus/FeedbackBook.h"
+#include "city/CityGenerator.h"
+#include "clock/SimClock.h"
+#include "server/FaultInjector.h"
+#include "server/OverrideDirectory.h"
+#include "server/RequestLog.h"
+#include "server/SimOptions.h"
+#include "server/SimRouter.h"
+#include "server/SimServer.h"
 
 #include <cerrno>
 #include <chrono>

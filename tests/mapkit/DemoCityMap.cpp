@@ -1,7 +1,7 @@
 #include "DemoCityMap.h"
 
-#include "CityGenerator.h"
-#include "MapHandler.h"
+#include "city/CityGenerator.h"
+#include "map/MapHandler.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemoCity.h"
+#include "city/DemoCity.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CityGenerator.h"
+#include "city/CityGenerator.h"
 #include "HeadlessAppRun.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "DateFormat.h"
 #include "FieldTextCell.h"
 #include "ProgressHud.h"
-#include "QueryParameters.h"
+#include "protocol/QueryParameters.h"
 #include "ui/Button.h"
 #include "ui/DatePickerSheet.h"
 #include "ui/Keyboard.h"

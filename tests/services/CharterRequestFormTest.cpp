@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CharterRequestForm.h"
-#include "QueryParameters.h"
+#include "protocol/QueryParameters.h"
 #include "TestEnvironment.h"
 
 namespace {

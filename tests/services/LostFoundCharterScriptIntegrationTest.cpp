@@ -7,7 +7,7 @@
 
 #include "HeadlessAppRun.h"
 #include "KeyValueStore.h"
-#include "QueryParameters.h"
+#include "protocol/QueryParameters.h"
 #include "RecordFields.h"
 #include "Value.h"
 

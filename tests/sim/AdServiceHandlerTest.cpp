@@ -1,5 +1,5 @@
-#include "AdServiceHandler.h"
 #include "SimTestCity.h"
+#include "ads/AdServiceHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "BusServiceHandler.h"
 #include "SimTestCity.h"
+#include "bus/BusServiceHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CityGenerator.h"
 #include "SimTestCity.h"
-#include "VehicleTracker.h"
+#include "bus/VehicleTracker.h"
+#include "city/CityGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ConnectionWorkers.h"
+#include "server/ConnectionWorkers.h"
 
 #include <gtest/gtest.h>
 

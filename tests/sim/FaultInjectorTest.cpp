@@ -1,4 +1,4 @@
-#include "FaultInjector.h"
+#include "server/FaultInjector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GridTestCity.h"
 
-#include "LocalMetres.h"
+#include "geo/LocalMetres.h"
 
 #include <string>
 

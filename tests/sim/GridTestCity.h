@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DemoCity.h"
-#include "GeoPoint.h"
+#include "city/DemoCity.h"
+#include "geo/GeoPoint.h"
 
 #include <utility>
 #include <vector>

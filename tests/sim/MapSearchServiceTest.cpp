@@ -1,13 +1,13 @@
-#include "BusServiceHandler.h"
-#include "CityGenerator.h"
-#include "FeedbackBook.h"
-#include "MapHandler.h"
 #include "SimTestCity.h"
-#include "TransitNetwork.h"
-#include "TransitService.h"
+#include "bus/BusServiceHandler.h"
+#include "bus/FeedbackBook.h"
+#include "city/CityGenerator.h"
+#include "map/MapHandler.h"
+#include "map/TransitService.h"
 #include "mapkit/PoiResult.h"
 #include "mapkit/SuggestionResult.h"
 #include "mapkit/TransitRouteResult.h"
+#include "routing/TransitNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "MapHandler.h"
-#include "OfflineFileHandler.h"
-#include "SimJson.h"
 #include "SimTestCity.h"
+#include "map/MapHandler.h"
+#include "map/OfflineFileHandler.h"
+#include "protocol/SimJson.h"
 
 #include <gtest/gtest.h>
 

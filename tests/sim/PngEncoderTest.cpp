@@ -1,5 +1,5 @@
-#include "PictureMaker.h"
-#include "PngEncoder.h"
+#include "media/PictureMaker.h"
+#include "media/PngEncoder.h"
 
 #include <gtest/gtest.h>
 

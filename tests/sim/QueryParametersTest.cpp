@@ -1,5 +1,5 @@
-#include "QueryParameters.h"
-#include "RequestTarget.h"
+#include "protocol/QueryParameters.h"
+#include "protocol/RequestTarget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "MapHandler.h"
 #include "SimTestCity.h"
+#include "map/MapHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SimCalendar.h"
-#include "SimClock.h"
-#include "SimOptions.h"
+#include "clock/SimCalendar.h"
+#include "clock/SimClock.h"
+#include "server/SimOptions.h"
 
 #include <gtest/gtest.h>
 

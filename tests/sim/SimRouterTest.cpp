@@ -1,5 +1,5 @@
-#include "SimRouter.h"
 #include "SimTestCity.h"
+#include "server/SimRouter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "FaultInjector.h"
-#include "FeedbackBook.h"
-#include "SimClock.h"
-#include "SimRouter.h"
-#include "SimServer.h"
 #include "SimTestCity.h"
+#include "bus/FeedbackBook.h"
+#include "clock/SimClock.h"
+#include "server/FaultInjector.h"
+#include "server/SimRouter.h"
+#include "server/SimServer.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,8 @@ std::optional<sockaddr_in> peerAddress(int socket) {
 // look at the server's end of a connection.
 class InProcessSim {
 public:
-    InProcessSim()
-        : router_(sharedTestCity(), feedback_, OverrideDirectory()), faults_(FaultRates{}, 1), clock_(8 * 3600, 1.0),
+    explicit InProcessSim(double clockSpeed = 1.0)
+        : router_(sharedTestCity(), feedback_, OverrideDirectory()), faults_(FaultRates{}, 1), clock_(8 * 3600, clockSpeed),
           server_(router_, clock_, faults_, nullptr), port_(server_.bind("127.0.0.1", 0)),
           thread_([this] { server_.run(); }) {}
     ~InProcessSim() {
@@ -87,8 +87,19 @@ public:
     bool connected() const { return connected_; }
     int localPort() const { return localAddress(socket_) ? portOf(*localAddress(socket_)) : -1; }
 
+    struct Answer {
+        std::string head; // the status line and the header lines
+        std::string body;
+    };
+
     // The status line of the reply; empty when the connection gave no whole reply.
     std::string get(const std::string &target) {
+        const Answer answer = fetch(target);
+        return answer.head.substr(0, answer.head.find("\r\n"));
+    }
+
+    // The whole reply; an empty head when the connection gave no whole reply.
+    Answer fetch(const std::string &target) {
         const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         if (::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
             return {};
@@ -106,8 +117,9 @@ public:
                 return {};
             }
         }
+        Answer answer{head, pending_.substr(headerEnd + 4, total - headerEnd - 4)};
         pending_.erase(0, total);
-        return head.substr(0, head.find("\r\n"));
+        return answer;
     }
 
 private:
@@ -186,6 +198,34 @@ TEST(SimServer, AnswersEveryClientWhileManyKeepTheirConnections) {
     }
     for (auto &client : clients) {
         EXPECT_EQ(client->get(kTarget), "HTTP/1.1 200 OK") << "again on the kept connection";
+    }
+}
+
+// The server hands each reply on as the services wrote it: the same content type and
+// the very same bytes, whatever the kind of reply.
+TEST(SimServer, SendsEveryReplyByteForByteAsTheServiceWroteIt) {
+    InProcessSim sim(0.0); // the clock stands still, so both ask at the same moment
+    FeedbackBook feedback;
+    SimRouter expected(sharedTestCity(), feedback, OverrideDirectory());
+    const RequestContext context{8 * 3600, "http://127.0.0.1/"};
+    const std::string station = sharedTestCity().stations.front().id;
+    const std::vector<std::string> targets = {
+        "/BusService/Query_ByStationID/?StationID=" + station,
+        "/BusService/Query_ByRouteID/?RouteID=" + std::to_string(sharedTestCity().lines.front().id),
+        "/BusService/Query_ByNewInfoPartNP/?Index=0",
+        "/BusService/Query_StaByStationNameOri/?StationName=%E8%B7%AF",
+        "/ad/getCityData.xhtml?page=1&rows=5",
+        "/img/ad/1.png",
+        "/doc/contact.html",
+        "/BusService/Query_Nothing/?a=1",
+    };
+    KeptAliveConnection connection(sim.port());
+    ASSERT_TRUE(connection.connected());
+    for (const std::string &target : targets) {
+        const Reply reply = expected.route(target, context);
+        const KeptAliveConnection::Answer answer = connection.fetch(target);
+        EXPECT_NE(answer.head.find("\r\nContent-Type: " + reply.contentType + "\r\n"), std::string::npos) << target;
+        EXPECT_EQ(answer.body, reply.body) << target;
     }
 }
 

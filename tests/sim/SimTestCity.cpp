@@ -1,6 +1,6 @@
 #include "SimTestCity.h"
 
-#include "CityGenerator.h"
+#include "city/CityGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DemoCity.h"
-#include "Reply.h"
-#include "SimJson.h"
+#include "city/DemoCity.h"
+#include "protocol/Reply.h"
+#include "protocol/SimJson.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // rules allow is built one by one, and the router must offer exactly the ones that no
 // other beats on arrival, rides and walking, one of each, under the same limits.
 #include "GridTestCity.h"
-#include "TransitRouter.h"
+#include "routing/TransitRouter.h"
 
 #include <gtest/gtest.h>
 

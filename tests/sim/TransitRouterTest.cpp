@@ -1,5 +1,5 @@
 #include "SimTestCity.h"
-#include "TransitService.h"
+#include "map/TransitService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CityGenerator.h"
+#include "city/CityGenerator.h"
 #include "HeadlessAppRun.h"
 
 namespace {
