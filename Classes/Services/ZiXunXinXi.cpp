@@ -144,8 +144,9 @@ void ZiXunXinXi::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
   if (auto cell = std::dynamic_pointer_cast<ZiXunCell>(table.cellForRow(indexPath))) cell->markRead();
   // The pager pages through a copy: a later reply changes only this list.
-  AdvertisingDetailLink link{
-      .ContentDict = rows[static_cast<std::size_t>(indexPath.row)], .InfoArray = rows, .CurrentIndex = indexPath.row};
+  AdvertisingDetailLink link{.CurrentIndex = indexPath.row};
+  for (const Json& row : rows) link.InfoArray.push_back(NewsRecord::from(row));
+  link.ContentDict = link.InfoArray[static_cast<std::size_t>(indexPath.row)];
   if (const std::string title = source_.pagerTitle(); !title.empty()) link.NavTitle = title;
   actions_.push(link);
 }
