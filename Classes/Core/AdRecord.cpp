@@ -18,3 +18,15 @@ AdRecord AdRecord::from(const Json& entry) {
 }
 
 std::vector<AdRecord> AdRecord::listFrom(const Value& list) { return RecordFields::records<AdRecord>(list); }
+
+Json AdRecord::toJson() const {
+  return RecordFields::withTexts(raw, {{"adid", &adid},
+                                       {"type", &type},
+                                       {"title", &title},
+                                       {"imgurl", &imgurl},
+                                       {"price", &price},
+                                       {"tel", &tel},
+                                       {"address", &address},
+                                       {"longitude", &longitude},
+                                       {"latitude", &latitude}});
+}

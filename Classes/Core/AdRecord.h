@@ -22,6 +22,9 @@ struct AdRecord {
 
   static AdRecord from(const Json& entry);
   static std::vector<AdRecord> listFrom(const Value& list);
+  // The entry as it came, with any field changed since reading written over it.
+  Json toJson() const;
+  bool operator==(const AdRecord&) const = default;
   // The location the ad detail reports a click from: "1" for a city ad, "2" otherwise.
   std::string clickLocation() const { return type == "City" ? "1" : "2"; }
 };

@@ -1,6 +1,7 @@
 #include "CoordinateText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -18,6 +19,17 @@ bool isWholeNumber(const std::string& digits) {
 std::string withoutLeadingZeros(std::string digits) {
   const size_t first = digits.find_first_not_of('0');
   return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+// Degrees from their decimal text; nothing for any other text.
+std::optional<double> degreesOf(const std::string& text) {
+  const std::string decimal = CoordinateText::formatLonLat(text);
+  if (!CoordinateText::isDecimalNumber(decimal)) return std::nullopt;
+  // from_chars takes no leading plus.
+  const char* begin = decimal.data() + (decimal[0] == '+' ? 1 : 0);
+  double degrees = 0;
+  if (std::from_chars(begin, decimal.data() + decimal.size(), degrees).ec != std::errc()) return std::nullopt;
+  return degrees;
 }
 
 }  // namespace
@@ -70,4 +82,11 @@ bool CoordinateText::isDecimalNumber(const std::string& text) {
   const std::size_t fractionStart = ++at;
   while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
   return at == text.size() && at > fractionStart;
+}
+
+std::optional<Coordinate2D> CoordinateText::pointOf(const std::string& longitude, const std::string& latitude) {
+  const auto lon = degreesOf(longitude);
+  const auto lat = degreesOf(latitude);
+  if (!lon || !lat) return std::nullopt;
+  return Coordinate2D{.latitude = *lat, .longitude = *lon};
 }

@@ -14,3 +14,7 @@ FeedbackRecord FeedbackRecord::from(const Json& entry) {
 std::vector<FeedbackRecord> FeedbackRecord::listFrom(const Value& list) {
   return RecordFields::records<FeedbackRecord>(list);
 }
+
+Json FeedbackRecord::toJson() const {
+  return Json{{"Content", Content}, {"AnsContent", AnsContent}, {"QueTime", QueTime}, {"AnsTime", AnsTime}};
+}

@@ -14,4 +14,8 @@ struct FeedbackRecord {
 
   static FeedbackRecord from(const Json& entry);
   static std::vector<FeedbackRecord> listFrom(const Value& list);
+  // The entry again, under the service's keys.
+  Json toJson() const;
+
+  bool operator==(const FeedbackRecord&) const = default;
 };

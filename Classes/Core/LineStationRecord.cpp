@@ -14,3 +14,11 @@ LineStationRecord LineStationRecord::from(const Json& entry) {
 std::vector<LineStationRecord> LineStationRecord::listFrom(const Value& list) {
   return RecordFields::records<LineStationRecord>(list);
 }
+
+Json LineStationRecord::toJson() const {
+  Json json = RecordFields::withTexts(raw, {{"StationID", &StationID}, {"StationName", &StationName}});
+  if (PositionRecord::from(RecordFields::object(json, "StationPostion")) != StationPostion) {
+    json["StationPostion"] = {{"Longitude", StationPostion.Longitude}, {"Latitude", StationPostion.Latitude}};
+  }
+  return json;
+}

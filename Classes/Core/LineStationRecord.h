@@ -19,4 +19,8 @@ struct LineStationRecord {
 
   static LineStationRecord from(const Json& entry);
   static std::vector<LineStationRecord> listFrom(const Value& list);
+  // The entry as it came, with any field changed since reading written over it.
+  Json toJson() const;
+
+  bool operator==(const LineStationRecord&) const = default;
 };

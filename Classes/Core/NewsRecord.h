@@ -22,4 +22,6 @@ struct NewsRecord {
   Json toJson() const;
   // An empty HTML body and the service's "System.Byte[]" both mean none.
   bool hasHtmlBody() const;
+
+  bool operator==(const NewsRecord&) const = default;
 };

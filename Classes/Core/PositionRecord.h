@@ -9,4 +9,6 @@ struct PositionRecord {
   double Latitude = 0;
 
   static PositionRecord from(const Json& entry);
+
+  bool operator==(const PositionRecord&) const = default;
 };

@@ -98,3 +98,12 @@ Json RecordFields::object(const Json& entry, std::string_view key) {
   const Json* field = find(entry, key);
   return field && field->is_object() ? *field : Json::object();
 }
+
+Json RecordFields::withTexts(const Json& entry,
+                             std::initializer_list<std::pair<const char*, const std::string*>> texts) {
+  Json json = entry.is_object() ? entry : Json::object();
+  for (const auto& [key, value] : texts) {
+    if (text(json, key) != *value) json[key] = *value;
+  }
+  return json;
+}

@@ -3,8 +3,10 @@
 #include "NullableField.h"
 #include "Value.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Reads the fields of a service reply entry. Every reader tolerates any
@@ -49,6 +51,12 @@ class RecordFields {
   // The same readings of a bare value, for the fields above.
   static std::string textOf(const Json& value);
   static double degreesOf(const Json& value);
+
+  // A kept entry (an empty record if it is none) with each text field
+  // written over where it no longer reads back the same, so that an id
+  // that came as a number stays a number.
+  static Json withTexts(const Json& entry,
+                        std::initializer_list<std::pair<const char*, const std::string*>> texts);
 };
 
 template <class Record>

@@ -16,3 +16,14 @@ SegmentRecord SegmentRecord::from(const Json& entry) {
 std::vector<SegmentRecord> SegmentRecord::listFrom(const Value& list) {
   return RecordFields::records<SegmentRecord>(list);
 }
+
+Json SegmentRecord::toJson() const {
+  Json stations = Json::array();
+  for (const LineStationRecord& station : StationList) stations.push_back(station.toJson());
+  return Json{{"SegmentID", SegmentID},
+              {"SegmentName", SegmentName},
+              {"Baidumapid", Baidumapid},
+              {"RoutePrice", RoutePrice},
+              {"FirtLastShiftInfo", FirtLastShiftInfo},
+              {"StationList", std::move(stations)}};
+}

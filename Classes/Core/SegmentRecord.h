@@ -18,4 +18,8 @@ struct SegmentRecord {
 
   static SegmentRecord from(const Json& entry);
   static std::vector<SegmentRecord> listFrom(const Value& list);
+  // The direction under the service's keys.
+  Json toJson() const;
+
+  bool operator==(const SegmentRecord&) const = default;
 };

@@ -101,7 +101,7 @@ void NewsTicker::clickNewsBar(ui::NavigationController* navigation) {
   const auto& news = delegate->aryLastNews();
   const int index = delegate->currentNewsIndex();
   if (index < 0 || index >= static_cast<int>(news.size())) return;
-  const Json item = news[static_cast<std::size_t>(index)].toJson();
+  const NewsRecord& item = news[static_cast<std::size_t>(index)];
   PageRegistry::shared().push(AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item}, .CurrentIndex = 0},
                               navigation);
 }

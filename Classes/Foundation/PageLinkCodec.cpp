@@ -1,5 +1,10 @@
 #include "PageLinkCodec.h"
 
+#include "CoordinateText.h"
+#include "ui/Utf8.h"
+
+#include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -7,6 +12,13 @@
 namespace {
 
 // --- One option's value, by the member's type ---
+//
+// Scripts write records, plans and lists as quoted texts holding their JSON;
+// links written back by encode() hold them as JSON.
+
+Json parsedIfText(const Json& value) {
+  return value.is_string() ? Json::parse(value.get<std::string>(), nullptr, false) : value;
+}
 
 bool read(const Json& value, std::string& out) {
   if (!value.is_string()) return false;
@@ -32,19 +44,47 @@ bool read(const Json& value, bool& out) {
   return true;
 }
 
-// A script writes a record as a quoted text holding its JSON object.
 bool read(const Json& value, Json& out) {
-  const Json record = value.is_string() ? Json::parse(value.get<std::string>(), nullptr, false) : value;
+  const Json record = parsedIfText(value);
   if (!record.is_object()) return false;
   out = record;
   return true;
 }
 
-bool read(const Json& value, std::vector<Json>& out) {
-  // A script hands a list over as a quoted text holding its JSON, as a record.
-  const Json list = value.is_string() ? Json::parse(value.get<std::string>(), nullptr, false) : value;
-  if (!list.is_array()) return false;
-  out.assign(list.begin(), list.end());
+// A point is written "longitude,latitude" in degrees, blanks allowed around
+// each number.
+bool read(const Json& value, Coordinate2D& out) {
+  if (!value.is_string()) return false;
+  const std::string text = value.get<std::string>();
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) return false;
+  const auto point = CoordinateText::pointOf(ui::Utf8::trimmedBlanks(text.substr(0, comma)),
+                                             ui::Utf8::trimmedBlanks(text.substr(comma + 1)));
+  if (!point) return false;
+  out = *point;
+  return true;
+}
+
+// A service record: read from its entry by the record's own reader, and
+// written back as the entry.
+template <class Record>
+concept ServiceRecord = requires(const Json& entry, const Record& record) {
+  { Record::from(entry) } -> std::same_as<Record>;
+  { record.toJson() } -> std::convertible_to<Json>;
+};
+
+template <ServiceRecord Record>
+bool read(const Json& value, Record& out) {
+  const Json entry = parsedIfText(value);
+  if (!entry.is_object()) return false;
+  out = Record::from(entry);
+  return true;
+}
+
+bool read(const Json& value, mapkit::TransitPlan& out) {
+  auto plan = mapkit::TransitPlan::fromJson(parsedIfText(value));
+  if (!plan) return false;
+  out = std::move(*plan);
   return true;
 }
 
@@ -60,24 +100,94 @@ bool read(const Json& value, std::optional<Value>& out) {
   return true;
 }
 
+// An entry of a list: a list of JSON values takes any value as it is.
+bool readEntry(const Json& entry, Json& out) {
+  out = entry;
+  return true;
+}
+
+template <class Entry>
+bool readEntry(const Json& entry, Entry& out) {
+  return read(entry, out);
+}
+
+template <class Entry>
+bool read(const Json& value, std::vector<Entry>& out) {
+  const Json list = parsedIfText(value);
+  if (!list.is_array()) return false;
+  std::vector<Entry> entries(list.size());
+  for (std::size_t index = 0; index < list.size(); ++index) {
+    if (!readEntry(list[index], entries[index])) return false;
+  }
+  out = std::move(entries);
+  return true;
+}
+
 std::string expected(const std::string*) { return "a text in double quotes"; }
 std::string expected(const int*) { return "a whole number"; }
 std::string expected(const bool*) { return "true or false"; }
 std::string expected(const Json*) { return "a record"; }
-std::string expected(const std::vector<Json>*) { return "a list"; }
+std::string expected(const Coordinate2D*) { return "a point \"longitude,latitude\" in degrees"; }
+std::string expected(const mapkit::TransitPlan*) { return "a transit plan"; }
+template <ServiceRecord Record>
+std::string expected(const Record*) {
+  return "a record";
+}
 template <class Value>
 std::string expected(const std::optional<Value>*) {
   return expected(static_cast<const Value*>(nullptr)) + " or null";
 }
-
-template <class Value>
-void write(Json& options, const char* key, const Value& value) {
-  options[key] = value;
+template <class Entry>
+std::string expected(const std::vector<Entry>*) {
+  return "a list";
 }
 
 template <class Value>
+Json jsonOf(const Value& value) {
+  return value;
+}
+
+// Each degree in the fewest digits that read back as the same double, with
+// a decimal point always: a whole number would read as 1/100000 degrees.
+Json jsonOf(const Coordinate2D& point) {
+  const auto degrees = [](double value) {
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    std::string degrees(text, written.ptr);
+    if (degrees.find('.') == std::string::npos) degrees += ".0";
+    return degrees;
+  };
+  return degrees(point.longitude) + "," + degrees(point.latitude);
+}
+
+Json jsonOf(const mapkit::TransitPlan& plan) { return plan.toJson(); }
+
+template <ServiceRecord Record>
+Json jsonOf(const Record& record) {
+  return record.toJson();
+}
+
+template <class Value>
+Json jsonOf(const std::optional<Value>& value) {
+  return value ? jsonOf(*value) : Json();
+}
+
+template <class Entry>
+Json jsonOf(const std::vector<Entry>& entries) {
+  Json list = Json::array();
+  for (const Entry& entry : entries) list.push_back(jsonOf(entry));
+  return list;
+}
+
+template <class Value>
+void write(Json& options, const char* key, const Value& value) {
+  options[key] = jsonOf(value);
+}
+
+// An unset option is left out.
+template <class Value>
 void write(Json& options, const char* key, const std::optional<Value>& value) {
-  if (value) options[key] = *value;
+  if (value) options[key] = jsonOf(*value);
 }
 
 // --- One link type ---

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "AdRecord.h"
+#include "Coordinate2D.h"
+#include "LineStationRecord.h"
+#include "NewsRecord.h"
+#include "FeedbackRecord.h"
 #include "PageLinkField.h"
+#include "SegmentRecord.h"
 #include "Value.h"
+#include "mapkit/TransitRouteResult.h"
 
 #include <optional>
 #include <string>
@@ -38,11 +45,11 @@ struct RoadWayPageLink {
 };
 
 // The nearby search page; a line page's station panel gives it its station
-// (an entry of a line's station list: StationID, StationName, StationPostion
-// and StationMemo when known), which the page marks on its map.
+// (of a line's station list, as the service sent it), which the page marks
+// on its map.
 struct NearByBuildingPageLink {
   static constexpr const char* kClassName = "NearByBuildingPage";
-  std::optional<Json> ShowStation{};
+  std::optional<LineStationRecord> ShowStation{};
 
   static constexpr auto fields() {
     return std::tuple{PageLinkField{"ShowStation", &NearByBuildingPageLink::ShowStation}};
@@ -138,8 +145,8 @@ struct EachBusListPageLink {
 // page through and where to start; NavTitle replaces the bar's title.
 struct AdvertisingDetailLink {
   static constexpr const char* kClassName = "AdvertisingDetail";
-  Json ContentDict = Json::object();
-  std::vector<Json> InfoArray{};
+  NewsRecord ContentDict{};
+  std::vector<NewsRecord> InfoArray{};
   int CurrentIndex = 0;
   std::optional<std::string> NavTitle{};
 
@@ -192,14 +199,14 @@ struct AbuoutUsLink {
   bool operator==(const AbuoutUsLink&) const = default;
 };
 
-// The line map: the line's name in the bar, its up and down direction
-// records (the down one empty for a circular line), the line, and the
-// direction shown first ("上行" or "下行").
+// The line map: the line's name in the bar, its up and down directions (no
+// down one for a circular line), the line, and the direction shown first
+// ("上行" or "下行").
 struct EachBusMapPageLink {
   static constexpr const char* kClassName = "EachBusMapPage";
   std::string title{};
-  Json UpInfoDict = Json::object();
-  Json DowmInfoDict = Json::object();
+  SegmentRecord UpInfoDict{};
+  std::optional<SegmentRecord> DowmInfoDict{};
   std::string RouteID{};
   std::string DownUp{};
 
@@ -277,19 +284,19 @@ struct StationAdvertiseViewControllerLink {
 // The ad detail page: the ad (an entry of the ad service's list).
 struct AdImageDetViewControllerLink {
   static constexpr const char* kClassName = "AdImageDetViewController";
-  Json Dic = Json::object();
+  AdRecord Dic{};
 
   static constexpr auto fields() { return std::tuple{PageLinkField{"Dic", &AdImageDetViewControllerLink::Dic}}; }
   bool operator==(const AdImageDetViewControllerLink&) const = default;
 };
 
-// The transit plan list between two points: each point as "longitude,latitude"
-// in degrees, with the name shown for it.
+// The transit plan list between two points, with the name shown for each;
+// an unset point sends no search.
 struct BusroutesPageLink {
   static constexpr const char* kClassName = "BusroutesPage";
-  std::string BeginPoint{};
+  std::optional<Coordinate2D> BeginPoint{};
   std::string BeginPointName{};
-  std::string OverPoint{};
+  std::optional<Coordinate2D> OverPoint{};
   std::string OverPointName{};
 
   static constexpr auto fields() {
@@ -301,11 +308,10 @@ struct BusroutesPageLink {
   bool operator==(const BusroutesPageLink&) const = default;
 };
 
-// The feedback detail: one earlier message with its answer, in the keys of
-// the feedback list's entries (Content, QueTime, AnsContent, AnsTime).
+// The feedback detail: one earlier message with its answer.
 struct FanKuiXiangQingLink {
   static constexpr const char* kClassName = "FanKuiXiangQing";
-  Json ContentDict = Json::object();
+  FeedbackRecord ContentDict{};
 
   static constexpr auto fields() { return std::tuple{PageLinkField{"ContentDict", &FanKuiXiangQingLink::ContentDict}}; }
   bool operator==(const FanKuiXiangQingLink&) const = default;
@@ -325,8 +331,8 @@ struct GroupBookingLink {
 struct CustomTableViewLink {
   static constexpr const char* kClassName = "CustomTableView";
   std::string requestUrl{};
-  std::vector<Json> keyArray{};
-  std::vector<Json> valueArray{};
+  std::vector<std::string> keyArray{};
+  std::vector<std::string> valueArray{};
   int tableviewWidth = 320;
   int tableviewHeight = 504;
   int tableViewCellType = 0;
@@ -356,11 +362,12 @@ struct CustomDetailPageLink {
   bool operator==(const CustomDetailPageLink&) const = default;
 };
 
-// The plan detail pager opened on saved plans: the plans (records as the
-// trip page built them) and the names of the two ends.
+// The plan detail pager opened on plans: the plans (nothing for a saved
+// plan that holds no map plan: its page shows only the two ends) and the
+// names of the two ends.
 struct BusroutesPageDetailLink {
   static constexpr const char* kClassName = "BusroutesPageDetail";
-  std::vector<Json> itemDict{};
+  std::vector<std::optional<mapkit::TransitPlan>> itemDict{};
   std::string beginPointName{};
   std::string overPointName{};
   // The plan shown first (0-based).
@@ -412,11 +419,11 @@ struct ChoosePointPageLink {
   bool operator==(const ChoosePointPageLink&) const = default;
 };
 
-// The plan map: one transit plan (as TransitPlan::toJson writes it), the
-// names of its two ends and its place in its list.
+// The plan map: one transit plan (unset: the map shows none), the names of
+// its two ends and its place in its list.
 struct RouteSearchDemoViewControllerLink {
   static constexpr const char* kClassName = "RouteSearchDemoViewController";
-  Json plan = Json::object();
+  std::optional<mapkit::TransitPlan> plan{};
   std::string beginPointName{};
   std::string overPointName{};
   int index = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Point.h"
+#include "Point.h"
 
 namespace ui {
 class RadialMenu;

@@ -140,7 +140,6 @@ bool EachBusListPage::applyLine(const Json& reply) {
   // A line without a name or a direction cannot be shown.
   if (!line || line->RouteName.empty() || line->SegmentList.empty()) return false;
   line_ = std::move(line);
-  lineEntry_ = reply.front();
   routeName_ = line_->RouteName;
   showDirections();
   buildList();
@@ -380,7 +379,7 @@ void EachBusListPage::subCateBtnAction(int tag, const LineStationRecord& station
     requestRow(station.StationID);
     table_->reloadData();
   } else if (tag == SubCateViewController::kNearby) {
-    actions_.push(NearByBuildingPageLink{.ShowStation = station.raw});
+    actions_.push(NearByBuildingPageLink{.ShowStation = station});
   }
 }
 
@@ -393,14 +392,7 @@ void EachBusListPage::lookImageActionWithDic(const RealtimeBusRecord& vehicle, c
 
 void EachBusListPage::goSet() {
   actions_.addPopupMenu({
-      actions_.pageEntry("地图", "map_btn.png",
-                         [this] {
-                           return PageLink{EachBusMapPageLink{.title = title(),
-                                                              .UpInfoDict = directionRecord(0),
-                                                              .DowmInfoDict = directionRecord(1),
-                                                              .RouteID = routeID_,
-                                                              .DownUp = UP_down_}};
-                         }),
+      actions_.pageEntry("地图", "map_btn.png", [this] { return PageLink{mapLink()}; }),
       actions_.pageEntry("线路公告", "lineannouncement_btn.png",
                          [this] { return PageLink{ZiXunXinXiLink{.RouteID = routeID_, .StationID = ""}}; }),
       actions_.pageEntry("时刻表", "lineschedule_btn.png",
@@ -412,10 +404,17 @@ void EachBusListPage::goSet() {
   if (table_) actions_.keepRowsClearOfMenu(*table_);
 }
 
-Json EachBusListPage::directionRecord(std::size_t index) const {
-  const Json segments = lineEntry_.value("SegmentList", Json::array());
-  return segments.is_array() && index < segments.size() && segments[index].is_object() ? segments[index]
-                                                                                        : Json::object();
+EachBusMapPageLink EachBusListPage::mapLink() const {
+  return {.title = title(),
+          .UpInfoDict = directionRecord(0).value_or(SegmentRecord{}),
+          .DowmInfoDict = directionRecord(1),
+          .RouteID = routeID_,
+          .DownUp = UP_down_};
+}
+
+std::optional<SegmentRecord> EachBusListPage::directionRecord(std::size_t index) const {
+  if (!line_ || index >= line_->SegmentList.size()) return std::nullopt;
+  return line_->SegmentList[index];
 }
 
 std::string EachBusListPage::shareText() const {

@@ -166,7 +166,8 @@ class EachBusListPage : public FramedPage,
 
   // Popup menu.
   bool toggleFavourite();
-  Json directionRecord(std::size_t index) const;
+  EachBusMapPageLink mapLink() const;
+  std::optional<SegmentRecord> directionRecord(std::size_t index) const;
 
   std::string routeID_;
   std::string routeName_;
@@ -177,8 +178,6 @@ class EachBusListPage : public FramedPage,
   std::string UP_down_;
   bool huanxing_ = false;
   std::optional<RouteDetailRecord> line_;
-  // Element 0 of the line reply as it came, for the pages it is handed to.
-  Json lineEntry_ = Json::object();
   std::size_t direction_ = 0;
   std::vector<QQList> infoArray_;
   std::vector<RealtimeStationRecord> realTimeArray_;

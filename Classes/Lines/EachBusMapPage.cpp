@@ -49,9 +49,9 @@ std::shared_ptr<ui::ViewController> EachBusMapPage::make(const EachBusMapPageLin
   return page;
 }
 
-void EachBusMapPage::setDowmInfoDict(const Json& down) {
-  hasDown_ = down.is_object() && !down.empty();
-  down_ = hasDown_ ? SegmentRecord::from(down) : SegmentRecord{};
+void EachBusMapPage::setDowmInfoDict(std::optional<SegmentRecord> down) {
+  hasDown_ = down.has_value();
+  down_ = down ? std::move(*down) : SegmentRecord{};
 }
 
 // --- Building ---

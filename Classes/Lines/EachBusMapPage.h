@@ -45,9 +45,9 @@ class EachBusMapPage : public FramedPage, public mapkit::MapViewDelegate {
   EachBusMapPage() = default;
 
   void setRouteID(std::string routeId) { routeID_ = std::move(routeId); }
-  void setUpInfoDict(const Json& up) { up_ = SegmentRecord::from(up); }
+  void setUpInfoDict(SegmentRecord up) { up_ = std::move(up); }
   // An empty record (or none) is a line of one direction.
-  void setDowmInfoDict(const Json& down);
+  void setDowmInfoDict(std::optional<SegmentRecord> down);
   void setDownUp(std::string downUp) { downUp_ = std::move(downUp); }
 
   const std::string& downUp() const { return downUp_; }

@@ -4,4 +4,6 @@
 struct Coordinate2D {
   double latitude = 0;
   double longitude = 0;
+
+  bool operator==(const Coordinate2D&) const = default;
 };

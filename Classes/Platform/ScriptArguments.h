@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Point.h"
 #include "ScriptToken.h"
 #include "Value.h"
-#include "ui/Point.h"
 
 #include <optional>
 #include <string>

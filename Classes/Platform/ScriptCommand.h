@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Coordinate2D.h"
+#include "Point.h"
 #include "Value.h"
-#include "ui/Point.h"
 
 #include <map>
 #include <optional>

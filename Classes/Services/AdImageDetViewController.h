@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "AdClickReporter.h"
 #include "AdRecord.h"
@@ -27,8 +28,7 @@ class AdImageDetViewController : public FramedPage {
 
   AdImageDetViewController() = default;
 
-  void setDic(const Json& dic) { dic_ = dic; ad_ = AdRecord::from(dic); }
-  const Json& dic() const { return dic_; }
+  void setDic(AdRecord ad) { ad_ = std::move(ad); }
 
   void phoneAction();
   void addrAction();
@@ -50,7 +50,6 @@ class AdImageDetViewController : public FramedPage {
   void buildHeader();
   void buildButtons();
 
-  Json dic_ = Json::object();
   AdRecord ad_;
   AdClickReporter formRequest_;
   std::shared_ptr<ui::View> headerView_;

@@ -52,10 +52,9 @@ bool AdvertiserContact::routeTo(const AdRecord& ad) {
 
 BusroutesPageLink AdvertiserContact::routeLink(const AdRecord& ad, Coordinate2D from) {
   return BusroutesPageLink{
-      .BeginPoint = CoordinateText::formatLonLat(CoordinateText::degrees(from.longitude)) + "," +
-                    CoordinateText::formatLonLat(CoordinateText::degrees(from.latitude)),
+      .BeginPoint = from,
       .BeginPointName = kMyPosition,
-      .OverPoint = CoordinateText::formatLonLat(ad.longitude) + "," + CoordinateText::formatLonLat(ad.latitude),
+      .OverPoint = CoordinateText::pointOf(ad.longitude, ad.latitude),
       .OverPointName = ad.title,
   };
 }

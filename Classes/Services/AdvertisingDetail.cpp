@@ -7,7 +7,6 @@
 #include "NewsSwipePager.h"
 #include "PopupMenuBuilder.h"
 #include "PublicMethod.h"
-#include "RecordFields.h"
 #include "ZiXunDetail.h"
 #include "ui/Window.h"
 
@@ -50,26 +49,26 @@ void AdvertisingDetail::viewDidLoad() {
 
 std::shared_ptr<ui::ViewController> AdvertisingDetail::makePage(int index) const {
   if (index < 0 || index >= static_cast<int>(infoArray_.size())) return nullptr;
-  const Json& item = infoArray_[static_cast<std::size_t>(index)];
+  const NewsRecord& item = infoArray_[static_cast<std::size_t>(index)];
   auto detail = std::make_shared<ZiXunDetail>();
   detail->setContentDict(item);
   // An item without an id has no read mark to keep.
-  if (const std::string id = RecordFields::text(item, "ID"); !id.empty()) PublicMethod::setNewsRead(id);
+  if (!item.ID.empty()) PublicMethod::setNewsRead(item.ID);
   return detail;
 }
 
 void AdvertisingDetail::show(int index) {
   currentIndex_ = index;
   contentDict_ = infoArray_[static_cast<std::size_t>(index)];
-  shownTitle_ = RecordFields::text(contentDict_, "Title");
-  isFav_ = FavouritesAndHistories::isFavouriteNews(RecordFields::text(contentDict_, "ID"));
+  shownTitle_ = contentDict_.Title;
+  isFav_ = FavouritesAndHistories::isFavouriteNews(contentDict_.ID);
 }
 
 // --- Popup menu ---
 
 void AdvertisingDetail::goSet() {
   actions_.addPopupMenu({
-      actions_.shareEntry([this] { return RecordFields::text(contentDict_, "Content"); }),
+      actions_.shareEntry([this] { return contentDict_.Content; }),
       actions_.feedbackEntry([this] { return shownTitle_; }),
       actions_.favouriteEntry(isFav_, [this] { return saveFavourite(); }),
   });
@@ -80,12 +79,12 @@ void AdvertisingDetail::radialMenuWillOpen(ui::RadialMenu& menu) {
 }
 
 bool AdvertisingDetail::saveFavourite() {
-  const std::string id = RecordFields::text(contentDict_, "ID");
+  const std::string& id = contentDict_.ID;
   if (FavouritesAndHistories::isFavouriteNews(id)) {
     FavouritesAndHistories::deleteFavouriteNews(id);
     isFav_ = false;
   } else {
-    FavouritesAndHistories::saveNews(contentDict_);
+    FavouritesAndHistories::saveNews(contentDict_.toJson());
     isFav_ = true;
   }
   return isFav_;

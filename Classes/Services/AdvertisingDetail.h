@@ -29,15 +29,15 @@ class AdvertisingDetail : public FramedPage, public ui::RadialMenuDelegate {
   static std::shared_ptr<ui::ViewController> make(const AdvertisingDetailLink& link);
 
   // The inputs, set before the view loads.
-  void setInfoArray(std::vector<Json> items) { infoArray_ = std::move(items); }
+  void setInfoArray(std::vector<NewsRecord> items) { infoArray_ = std::move(items); }
   void setCurrentIndex(int index) { currentIndex_ = index; }
-  void setContentDict(Json item) { contentDict_ = std::move(item); }
+  void setContentDict(NewsRecord item) { contentDict_ = std::move(item); }
   void setNavTitle(std::optional<std::string> title) { navTitle_ = std::move(title); }
 
-  const std::vector<Json>& infoArray() const { return infoArray_; }
+  const std::vector<NewsRecord>& infoArray() const { return infoArray_; }
   int currentIndex() const { return currentIndex_; }
   // The item shown now, and its title (the subject of feedback).
-  const Json& contentDict() const { return contentDict_; }
+  const NewsRecord& contentDict() const { return contentDict_; }
   const std::string& shownTitle() const { return shownTitle_; }
   bool isFav() const { return isFav_; }
   const std::shared_ptr<NewsSwipePager>& pager() const { return pager_; }
@@ -58,9 +58,9 @@ class AdvertisingDetail : public FramedPage, public ui::RadialMenuDelegate {
   void show(int index);
   void goSet();
 
-  std::vector<Json> infoArray_;
+  std::vector<NewsRecord> infoArray_;
   int currentIndex_ = 0;
-  Json contentDict_ = Json::object();
+  NewsRecord contentDict_;
   std::optional<std::string> navTitle_;
   std::string shownTitle_;
   bool isFav_ = false;

@@ -21,22 +21,11 @@
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 
-namespace {
-
-std::vector<std::string> texts(const std::vector<Json>& values) {
-  std::vector<std::string> read;
-  read.reserve(values.size());
-  for (const Json& value : values) read.push_back(RecordFields::textOf(value));
-  return read;
-}
-
-}  // namespace
-
 std::shared_ptr<ui::ViewController> CustomTableView::make(const CustomTableViewLink& link) {
   auto page = std::make_shared<CustomTableView>();
   page->setRequestUrl(link.requestUrl);
-  page->setKeyArray(texts(link.keyArray));
-  page->setValueArray(texts(link.valueArray));
+  page->setKeyArray(link.keyArray);
+  page->setValueArray(link.valueArray);
   page->setTableviewWidth(static_cast<float>(link.tableviewWidth));
   page->setTableviewHeight(static_cast<float>(link.tableviewHeight));
   page->setTableViewCellType(link.tableViewCellType);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "FeedbackRecord.h"
 #include "FramedPage.h"
@@ -26,7 +27,7 @@ class FanKuiXiangQing : public FramedPage {
   FanKuiXiangQing() = default;
 
   // The record shown: the keys of a FeedbackRecord; a missing key shows nothing.
-  void setContentDict(const Json& record) { contentDict_ = FeedbackRecord::from(record); }
+  void setContentDict(FeedbackRecord record) { contentDict_ = std::move(record); }
   const FeedbackRecord& contentDict() const { return contentDict_; }
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
 

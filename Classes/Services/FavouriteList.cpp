@@ -72,14 +72,16 @@ std::optional<PageLink> FavouriteList::linkFor(const std::vector<Row>& rows, std
             return EveryBusInZhanDianPageLink{.StationID = station.StationID, .title = station.StationName};
           },
           [&rows, index](const NewsEntry& news) -> PageLink {
-            AdvertisingDetailLink link{.ContentDict = news.item, .CurrentIndex = static_cast<int>(index)};
+            AdvertisingDetailLink link{.ContentDict = NewsRecord::from(news.item),
+                                       .CurrentIndex = static_cast<int>(index)};
             for (const Row& row : rows) {
-              if (const auto* item = std::get_if<NewsEntry>(&row.entry)) link.InfoArray.push_back(item->item);
+              const auto* item = std::get_if<NewsEntry>(&row.entry);
+              if (item) link.InfoArray.push_back(NewsRecord::from(item->item));
             }
             return link;
           },
           [](const RoadWayPlanRecord& plan) -> PageLink {
-            return BusroutesPageDetailLink{.itemDict = {plan.toJson()},
+            return BusroutesPageDetailLink{.itemDict = {mapkit::TransitPlan::fromJson(plan.fields())},
                                            .beginPointName = RecordFields::text(plan.fields(), "beginPointName"),
                                            .overPointName = RecordFields::text(plan.fields(), "overPointName")};
           },

@@ -32,8 +32,11 @@ std::shared_ptr<ui::ViewController> GroupBooking::make(const GroupBookingLink&) 
   return std::make_shared<GroupBooking>();
 }
 
-Json GroupBooking::detailRecord(const LegacyFeedbackRecord& row) {
-  return Json{{"Content", row.Quescontent}, {"AnsContent", row.Answcontent}};
+FeedbackRecord GroupBooking::detailRecord(const LegacyFeedbackRecord& row) {
+  FeedbackRecord record;
+  record.Content = row.Quescontent;
+  record.AnsContent = row.Answcontent;
+  return record;
 }
 
 // --- Building ---

@@ -54,8 +54,8 @@ class GroupBooking : public FramedPage,
   void postBtnPressed();
   // The list, always its first page.
   void getInfoList();
-  // The record the feedback detail shows for a row, in the detail's keys.
-  static Json detailRecord(const LegacyFeedbackRecord& row);
+  // The record the feedback detail shows for a row.
+  static FeedbackRecord detailRecord(const LegacyFeedbackRecord& row);
 
   // ui::TableViewDataSource
   int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows_.size()); }

@@ -223,5 +223,6 @@ void TravellingRouteTableView::didSelectRow(ui::TableView& table, ui::IndexPath 
   table.deselectRow(indexPath, true);
   const auto& rows = list_.rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
-  actions_.push(FanKuiXiangQingLink{.ContentDict = rows[static_cast<std::size_t>(indexPath.row)]});
+  const Json& row = rows[static_cast<std::size_t>(indexPath.row)];
+  actions_.push(FanKuiXiangQingLink{.ContentDict = FeedbackRecord::from(row)});
 }

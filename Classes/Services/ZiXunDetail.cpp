@@ -64,7 +64,7 @@ void ZiXunDetail::viewDidLoad() {
 
   const double titleHeight = addTitle();
   const double bodyTop = titleHeight + kBodyGap;
-  const NewsRecord item = NewsRecord::from(contentDict_);
+  const NewsRecord& item = contentDict_;
   if (item.hasHtmlBody()) {
     addWebBody({0, bodyTop, ui::Window::kScreenWidth, kPageHeight - bodyTop}, item.ContentHtml);
   } else {
@@ -81,7 +81,7 @@ double ZiXunDetail::addTitle() {
   titleLabel_->setBackgroundColor(ui::Color::clearColor());
   titleLabel_->setNumberOfLines(0);
   titleLabel_->setLineBreakMode(ui::LineBreakMode::WordWrap);
-  titleLabel_->setText(NewsRecord::from(contentDict_).Title);
+  titleLabel_->setText(contentDict_.Title);
   const double height = std::ceil(titleLabel_->sizeThatFits({kTitleWidth, 0}).height);
   titleLabel_->setFrame({10, kTitleTop, kTitleWidth, height});
   scrollView_->addSubview(titleLabel_);

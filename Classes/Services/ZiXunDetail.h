@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FramedPage.h"
+#include "NewsRecord.h"
 #include "Value.h"
 #include "ui/WebViewDelegate.h"
 
@@ -30,8 +32,8 @@ class ZiXunDetail : public FramedPage, public ui::WebViewDelegate {
   static constexpr double kSpinnerSide = 32;
   static constexpr const char* kIndent = "      ";
 
-  void setContentDict(Json item) { contentDict_ = std::move(item); }
-  const Json& contentDict() const { return contentDict_; }
+  void setContentDict(NewsRecord item) { contentDict_ = std::move(item); }
+  const NewsRecord& contentDict() const { return contentDict_; }
 
   // The plain body: the indent, then the content without the blank space
   // around it.
@@ -57,7 +59,7 @@ class ZiXunDetail : public FramedPage, public ui::WebViewDelegate {
   void addWebBody(ui::Rect frame, const std::string& html);
   void addTextBody(ui::Rect frame, const std::string& content);
 
-  Json contentDict_ = Json::object();
+  NewsRecord contentDict_;
   std::shared_ptr<ui::ScrollView> scrollView_;
   std::shared_ptr<ui::Label> titleLabel_;
   std::shared_ptr<ui::WebView> webView_;

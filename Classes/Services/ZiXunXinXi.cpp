@@ -74,9 +74,9 @@ std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellFor(ui::TableView& table, con
 PageLink ZiXunXinXi::pagerLink(int row) const {
   if (auto cell = std::dynamic_pointer_cast<ZiXunCell>(table()->cellForRow({0, row}))) cell->markRead();
   // The pager pages through a copy: a later reply changes only this list.
-  const auto& rows = pages_.rows();
-  AdvertisingDetailLink link{
-      .ContentDict = rows[static_cast<std::size_t>(row)], .InfoArray = rows, .CurrentIndex = row};
+  AdvertisingDetailLink link{.CurrentIndex = row};
+  for (const Json& entry : pages_.rows()) link.InfoArray.push_back(NewsRecord::from(entry));
+  link.ContentDict = link.InfoArray[static_cast<std::size_t>(row)];
   if (const std::string title = source_.pagerTitle(); !title.empty()) link.NavTitle = title;
   return link;
 }

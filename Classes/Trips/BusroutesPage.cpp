@@ -14,7 +14,6 @@
 #include "PublicMethod.h"
 #include "PublicMethodViews.h"
 #include "Sharing.h"
-#include "TripEndpointString.h"
 #include "subView.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
@@ -137,15 +136,13 @@ void BusroutesPage::emptyLists() {
 void BusroutesPage::getCountiesFromUrlByProvinceId() {
   mapkit::TransitRoutePlanOption option;
   option.city = textValueOf(Config::sharedConfig().ChooseCity());
-  const auto from = TripEndpointString::read(beginPoint_);
-  const auto to = TripEndpointString::read(overPoint_);
   for (const auto& tab : kTabs)
     if (sortType_ == tab.sortType) option.policy = tab.policy;
-  if (from && to) {
-    option.from = *from;
-    option.to = *to;
+  if (beginPoint_ && overPoint_) {
+    option.from = *beginPoint_;
+    option.to = *overPoint_;
   }
-  if (!from || !to || !routesearch_->transitSearch(option)) {
+  if (!beginPoint_ || !overPoint_ || !routesearch_->transitSearch(option)) {
     platform::Console::log("bus检索发送失败");
     return;
   }
@@ -191,7 +188,7 @@ std::shared_ptr<ui::TableViewCell> BusroutesPage::cellForRow(ui::TableView& tabl
 void BusroutesPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
   BusroutesPageDetailLink link{.beginPointName = beginPointName_, .overPointName = overPointName_};
-  for (const auto& plan : itemDict_) link.itemDict.push_back(plan.toJson());
+  link.itemDict.assign(itemDict_.begin(), itemDict_.end());
   link.currentIndex = indexPath.row;
   actions_.push(link);
 }

@@ -59,12 +59,12 @@ class BusroutesPage : public FramedPage,
   static std::shared_ptr<ui::ViewController> make(const BusroutesPageLink& link);
 
   // Inputs, read when the view loads.
-  void setBeginPoint(const std::string& point) { beginPoint_ = point; }
-  void setOverPoint(const std::string& point) { overPoint_ = point; }
+  void setBeginPoint(const std::optional<Coordinate2D>& point) { beginPoint_ = point; }
+  void setOverPoint(const std::optional<Coordinate2D>& point) { overPoint_ = point; }
   void setBeginPointName(const std::string& name) { beginPointName_ = name; }
   void setOverPointName(const std::string& name) { overPointName_ = name; }
-  const std::string& beginPoint() const { return beginPoint_; }
-  const std::string& overPoint() const { return overPoint_; }
+  const std::optional<Coordinate2D>& beginPoint() const { return beginPoint_; }
+  const std::optional<Coordinate2D>& overPoint() const { return overPoint_; }
   const std::string& beginPointName() const { return beginPointName_; }
   const std::string& overPointName() const { return overPointName_; }
 
@@ -122,8 +122,8 @@ class BusroutesPage : public FramedPage,
   void addEmptyNote();
   void showEmptyNote(const std::string& text);
 
-  std::string beginPoint_;
-  std::string overPoint_;
+  std::optional<Coordinate2D> beginPoint_;
+  std::optional<Coordinate2D> overPoint_;
   std::string beginPointName_;
   std::string overPointName_;
   std::string sortType_;

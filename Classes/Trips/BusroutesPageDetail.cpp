@@ -24,14 +24,6 @@ std::shared_ptr<ui::ViewController> BusroutesPageDetail::make(const BusroutesPag
   return page;
 }
 
-void BusroutesPageDetail::setItemDict(std::vector<Json> plans) {
-  items_.clear();
-  for (Json& json : plans) {
-    auto plan = mapkit::TransitPlan::fromJson(json);
-    items_.push_back({std::move(json), std::move(plan)});
-  }
-}
-
 std::shared_ptr<ui::Button> BusroutesPageDetail::tab(int index) const {
   if (index < 0 || index >= static_cast<int>(tabs_.size())) return nullptr;
   return tabs_[static_cast<std::size_t>(index)];
@@ -87,7 +79,7 @@ void BusroutesPageDetail::addTabStrip() {
 std::shared_ptr<ui::ViewController> BusroutesPageDetail::makePage(int index) {
   if (index < 0 || index >= planCount()) return nullptr;
   auto step = std::make_shared<subView>();
-  step->setPlan(items_[static_cast<std::size_t>(index)].plan);
+  step->setPlan(items_[static_cast<std::size_t>(index)]);
   step->setBeginPointName(beginPointName_);
   step->setOverPointName(overPointName_);
   step->setDelegate(weakSelf(static_cast<subViewDelegate*>(this)));
@@ -115,7 +107,7 @@ RouteSearchDemoViewControllerLink BusroutesPageDetail::mapLink() const {
   const int index = pager_ ? pager_->currentPage() : currentIndex_;
   RouteSearchDemoViewControllerLink link{.beginPointName = beginPointName_, .overPointName = overPointName_,
                                          .index = index};
-  if (index >= 0 && index < planCount()) link.plan = items_[static_cast<std::size_t>(index)].json;
+  if (index >= 0 && index < planCount()) link.plan = items_[static_cast<std::size_t>(index)];
   return link;
 }
 

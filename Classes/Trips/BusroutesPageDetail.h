@@ -36,9 +36,9 @@ class BusroutesPageDetail : public FramedPage,
 
   static std::shared_ptr<ui::ViewController> make(const BusroutesPageDetailLink& link);
 
-  // The inputs, set before the view loads. A plan is handed over as the map
-  // kit writes it; an entry that is not one shows only the two ends.
-  void setItemDict(std::vector<Json> plans);
+  // The inputs, set before the view loads. An entry without a plan shows
+  // only the two ends.
+  void setItemDict(std::vector<std::optional<mapkit::TransitPlan>> plans) { items_ = std::move(plans); }
   void setCurrentIndex(int index) { currentIndex_ = index; }
   void setBeginPointName(std::string name) { beginPointName_ = std::move(name); }
   void setOverPointName(std::string name) { overPointName_ = std::move(name); }
@@ -61,17 +61,12 @@ class BusroutesPageDetail : public FramedPage,
   std::vector<std::shared_ptr<ui::ViewController>> allChildren() const override;
 
  private:
-  struct Item {
-    Json json;
-    std::optional<mapkit::TransitPlan> plan;
-  };
-
   void addTabStrip();
   std::shared_ptr<ui::ViewController> makePage(int index);
   void colourTabs(int current);
   void goSet();
 
-  std::vector<Item> items_;
+  std::vector<std::optional<mapkit::TransitPlan>> items_;
   int currentIndex_ = 0;
   std::string beginPointName_;
   std::string overPointName_;

@@ -112,7 +112,7 @@ void NearByBuildingPage::createMap() {
 // position, else the configured centre.
 Coordinate2D NearByBuildingPage::firstCentre() const {
   if (showStation_) {
-    const PositionRecord station = NearbyEntryTexts::position(*showStation_, NearbySearchKind::kStations);
+    const PositionRecord station = NearbyEntryTexts::position(showStation_->raw, NearbySearchKind::kStations);
     return {station.Latitude, station.Longitude};
   }
   return LastKnownPosition::orCityCentre();
@@ -227,7 +227,7 @@ void NearByBuildingPage::viewWillAppear(bool animated) {
   attachDelegates();
   if (!showStation_) return;
   // The station is marked once, as a station entry of the service.
-  const Json station = *showStation_;
+  const Json station = showStation_->raw;
   showStation_.reset();
   busOrICOrCycle_ = NearbySearchKind::kStations;
   setOtherPoinOnMap(&station);

@@ -93,7 +93,7 @@ class NearByBuildingPage : public FramedPage,
   // A station of a line's station list (StationID, StationName,
   // StationPostion, StationMemo when known), marked once when the page
   // next comes on screen.
-  void setShowStation(const Json& station) { showStation_ = station; }
+  void setShowStation(LineStationRecord station) { showStation_ = std::move(station); }
 
   // --- State ---
   Coordinate2D point() const { return point_; }
@@ -203,7 +203,7 @@ class NearByBuildingPage : public FramedPage,
   Coordinate2D lookedUp_;
   int addressRetries_ = 0;
   unsigned lookUpSerial_ = 0;
-  std::optional<Json> showStation_;
+  std::optional<LineStationRecord> showStation_;
   TripPointRecord sartPointDict_;
   TripPointRecord stopPointDict_;
 

@@ -603,7 +603,7 @@ void RoadWayPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
     fillFromHistory(aryHistory_[row]);
   } else if (&table == tableViewFavourite().get() && row < aryFavorite_.size()) {
     const Json& plan = aryFavorite_[row].fields();
-    actions_.push(BusroutesPageDetailLink{.itemDict = {plan},
+    actions_.push(BusroutesPageDetailLink{.itemDict = {mapkit::TransitPlan::fromJson(plan)},
                                           .beginPointName = RecordFields::text(plan, "beginPointName"),
                                           .overPointName = RecordFields::text(plan, "overPointName")});
   }

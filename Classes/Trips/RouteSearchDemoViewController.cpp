@@ -67,7 +67,7 @@ std::shared_ptr<ui::ViewController> RouteSearchDemoViewController::make(const Ro
   auto page = std::make_shared<RouteSearchDemoViewController>();
   page->setBeginPointName(link.beginPointName);
   page->setOverPointName(link.overPointName);
-  page->setPlan(mapkit::TransitPlan::fromJson(link.plan));
+  page->setPlan(link.plan);
   page->setIndex(link.index);
   return page;
 }
@@ -228,6 +228,6 @@ void RouteSearchDemoViewController::setTitle(int index, const mapkit::TransitPla
 void RouteSearchDemoViewController::planView_OnClick() {
   if (!plan_ || !navigationController()) return;
   auto detail = BusroutesPageDetail::make(
-      {.itemDict = {plan_->toJson()}, .beginPointName = beginPointName_, .overPointName = overPointName_});
+      {.itemDict = {plan_}, .beginPointName = beginPointName_, .overPointName = overPointName_});
   navigationController()->pushViewController(detail, true);
 }

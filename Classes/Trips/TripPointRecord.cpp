@@ -39,10 +39,7 @@ std::string TripPointRecord::field(const char* key) const {
   return found == fields_.end() ? std::string() : textForm(*found);
 }
 
-std::optional<std::string> TripPointRecord::endpoint() const {
+std::optional<Coordinate2D> TripPointRecord::endpoint() const {
   if (!hasPoint()) return std::nullopt;
-  const std::string longitude = CoordinateText::formatLonLat(field("Longitude"));
-  const std::string latitude = CoordinateText::formatLonLat(field("Latitude"));
-  if (!CoordinateText::isDecimalNumber(longitude) || !CoordinateText::isDecimalNumber(latitude)) return std::nullopt;
-  return longitude + "," + latitude;
+  return CoordinateText::pointOf(field("Longitude"), field("Latitude"));
 }

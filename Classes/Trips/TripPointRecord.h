@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Coordinate2D.h"
 #include "Value.h"
 
 // One end of a trip as the trip page keeps it: empty while the field's text
@@ -29,10 +30,10 @@ class TripPointRecord {
   std::string field(const char* key) const;
   const Json& json() const { return fields_; }
 
-  // "longitude,latitude" in decimal degrees, as the plan list takes an end;
-  // nothing when either coordinate is not a number (an end that names a
-  // point without knowing where it is).
-  std::optional<std::string> endpoint() const;
+  // The point in degrees, as the plan list takes an end; nothing when either
+  // coordinate is not a number (an end that names a point without knowing
+  // where it is).
+  std::optional<Coordinate2D> endpoint() const;
 
   // The text a value is stored as: texts as they are, numbers in decimal,
   // anything missing as kAbsent.

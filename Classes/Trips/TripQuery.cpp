@@ -1,19 +1,17 @@
 #include "TripQuery.h"
 
-#include "CoordinateText.h"
-
 std::string TripQuery::trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::variant<std::string, TripQuery::Refusal> TripQuery::endpointOf(const std::string& text,
-                                                                    const TripPointRecord& record,
-                                                                    const std::optional<Coordinate2D>& position) {
+std::variant<Coordinate2D, TripQuery::Refusal> TripQuery::endpointOf(const std::string& text,
+                                                                     const TripPointRecord& record,
+                                                                     const std::optional<Coordinate2D>& position) {
   if (text == kMyPosition) {
     if (!position) return Refusal{kNoPosition};
-    return CoordinateText::degrees(position->longitude) + "," + CoordinateText::degrees(position->latitude);
+    return *position;
   }
   // An end that names a point without knowing where it is (a favourite
   // station keeps no coordinates) is never handed on as text.
@@ -36,9 +34,9 @@ TripQuery::Outcome TripQuery::decide(const Ends& ends) {
   if (const auto* refusal = std::get_if<Refusal>(&overPoint)) return *refusal;
 
   Plan plan;
-  plan.link.BeginPoint = std::get<std::string>(beginPoint);
+  plan.link.BeginPoint = std::get<Coordinate2D>(beginPoint);
   plan.link.BeginPointName = start == kMyPosition ? std::string(kMyPosition) : ends.start.stationName();
-  plan.link.OverPoint = std::get<std::string>(overPoint);
+  plan.link.OverPoint = std::get<Coordinate2D>(overPoint);
   plan.link.OverPointName = end == kMyPosition ? std::string(kMyPosition) : ends.end.stationName();
   if (start != kMyPosition && end != kMyPosition)
     plan.historyName = ends.start.stationName() + " -> " + ends.end.stationName();
@@ -49,8 +47,8 @@ std::optional<BusroutesPageLink> TripQuery::planBetween(const TripPointRecord& s
   const auto beginPoint = start.endpoint();
   const auto overPoint = end.endpoint();
   if (!beginPoint || !overPoint) return std::nullopt;
-  return BusroutesPageLink{.BeginPoint = *beginPoint,
+  return BusroutesPageLink{.BeginPoint = beginPoint,
                            .BeginPointName = start.stationName(),
-                           .OverPoint = *overPoint,
+                           .OverPoint = overPoint,
                            .OverPointName = end.stationName()};
 }

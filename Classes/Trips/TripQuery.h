@@ -54,6 +54,6 @@ class TripQuery {
 
  private:
   // An end's point as the plan list takes it, or the refusal's toast.
-  static std::variant<std::string, Refusal> endpointOf(const std::string& text, const TripPointRecord& record,
+  static std::variant<Coordinate2D, Refusal> endpointOf(const std::string& text, const TripPointRecord& record,
                                                        const std::optional<Coordinate2D>& position);
 };

@@ -134,9 +134,9 @@ TEST_F(NewsTickerPageTest, ATapOpensExactlyTheShownItemAsAOnePagePager) {
   ASSERT_EQ(details->size(), 1u);
   const auto* detail = std::get_if<AdvertisingDetailLink>(&details->front()->link);
   ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->ContentDict["Title"], title);
-  EXPECT_EQ(detail->ContentDict["ID"], "103");
-  EXPECT_EQ(detail->InfoArray, std::vector<Json>{detail->ContentDict});
+  EXPECT_EQ(detail->ContentDict.Title, title);
+  EXPECT_EQ(detail->ContentDict.ID, "103");
+  EXPECT_EQ(detail->InfoArray, std::vector<NewsRecord>{detail->ContentDict});
   EXPECT_EQ(detail->CurrentIndex, 0);
 }
 

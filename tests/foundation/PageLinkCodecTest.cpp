@@ -1,5 +1,6 @@
 #include "PageLinkCodec.h"
 #include "PageLinkPrinter.h"
+#include "mapkit/Mercator.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,25 @@
 namespace {
 
 using Inputs = PageLinkCodec::Inputs;
+
+// A plan of one walk, its ends and course in full double precision.
+mapkit::TransitPlan walkPlan() {
+  mapkit::TransitStep walk;
+  walk.distance = 400;
+  walk.instruction = "步行";
+  walk.entrance = {"", {.latitude = 32.0412345678901, .longitude = 118.78}};
+  walk.exit = {"鼓楼", {.latitude = 32.05, .longitude = 118.7812345678901}};
+  for (const auto& end : {walk.entrance, walk.exit}) {
+    walk.points.push_back(mapkit::Mercator::mapPointForCoordinate(end.location));
+  }
+  mapkit::TransitPlan plan;
+  plan.steps = {walk};
+  plan.distance = 400;
+  plan.minutes = 6;
+  plan.starting = walk.entrance.location;
+  plan.terminal = walk.exit.location;
+  return plan;
+}
 
 struct DecodeCase {
   std::string className;
@@ -43,16 +63,47 @@ TEST(PageLinkCodecTest, OptionsAreReadByKeyAndTypeOrRefusedWithTheReason) {
       {"TravellingRouteTableView", {{"Text", 5}}, std::nullopt,
        "Text= of TravellingRouteTableView takes a text in double quotes or null, not 5"},
       {"AdvertisingDetail", {{"ContentDict", item}, {"InfoArray", Json::array({item})}, {"CurrentIndex", 0}},
-       AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item}, .CurrentIndex = 0}, ""},
-      {"AdvertisingDetail", {{"ContentDict", R"({"ID":"7"})"}}, AdvertisingDetailLink{.ContentDict = {{"ID", "7"}}}, ""},
+       AdvertisingDetailLink{
+           .ContentDict = NewsRecord::from(item), .InfoArray = {NewsRecord::from(item)}, .CurrentIndex = 0},
+       ""},
+      {"AdvertisingDetail", {{"ContentDict", R"({"ID":"7"})"}},
+       AdvertisingDetailLink{.ContentDict = NewsRecord::from(Json{{"ID", "7"}})}, ""},
       {"AdvertisingDetail", {{"ContentDict", "[1]"}}, std::nullopt, "ContentDict= of AdvertisingDetail takes a record, not \"[1]\""},
       {"AdvertisingDetail", {{"ContentDict", "停运通知"}}, std::nullopt,
        "ContentDict= of AdvertisingDetail takes a record, not \"停运通知\""},
-      {"AdvertisingDetail", {{"InfoArray", R"([{"ID":"7"}])"}}, AdvertisingDetailLink{.InfoArray = std::vector<Json>{Json{{"ID", "7"}}}}, ""},
+      {"AdvertisingDetail", {{"InfoArray", R"([{"ID":"7"}])"}},
+       AdvertisingDetailLink{.InfoArray = {NewsRecord::from(Json{{"ID", "7"}})}}, ""},
+      {"AdvertisingDetail", {{"InfoArray", R"([{"ID":"7"}, 8])"}}, std::nullopt,
+       R"(InfoArray= of AdvertisingDetail takes a list, not "[{\"ID\":\"7\"}, 8]")"},
       {"AdvertisingDetail", {{"InfoArray", "停运通知"}}, std::nullopt,
        "InfoArray= of AdvertisingDetail takes a list, not \"停运通知\""},
       {"AdvertisingDetail", {{"InfoArray", item}}, std::nullopt,
        "InfoArray= of AdvertisingDetail takes a list, not {\"ID\":\"7\",\"Title\":\"停运通知\"}"},
+      {"BusroutesPage", {{"BeginPoint", "118.78,32.04"}, {"OverPoint", " 118.80 ,\t32.06 "}},
+       BusroutesPageLink{.BeginPoint = Coordinate2D{.latitude = 32.04, .longitude = 118.78},
+                         .OverPoint = Coordinate2D{.latitude = 32.06, .longitude = 118.8}},
+       ""},
+      {"BusroutesPage", {{"OverPoint", "12038299,3204100"}},
+       BusroutesPageLink{.OverPoint = Coordinate2D{.latitude = 32.041, .longitude = 120.38299}}, ""},
+      {"BusroutesPage", {{"BeginPoint", nullptr}}, BusroutesPageLink{}, ""},
+      {"BusroutesPage", {{"BeginPoint", "118.78 32.04"}}, std::nullopt,
+       "BeginPoint= of BusroutesPage takes a point \"longitude,latitude\" in degrees or null, not \"118.78 32.04\""},
+      {"BusroutesPage", {{"BeginPoint", "我的位置"}}, std::nullopt,
+       "BeginPoint= of BusroutesPage takes a point \"longitude,latitude\" in degrees or null, not \"我的位置\""},
+      {"BusroutesPage", {{"BeginPoint", "118.78,32.04,9"}}, std::nullopt,
+       "BeginPoint= of BusroutesPage takes a point \"longitude,latitude\" in degrees or null, not \"118.78,32.04,9\""},
+      {"BusroutesPage", {{"BeginPoint", "1e2,32.04"}}, std::nullopt,
+       "BeginPoint= of BusroutesPage takes a point \"longitude,latitude\" in degrees or null, not \"1e2,32.04\""},
+      {"BusroutesPage", {{"BeginPoint", 118.78}}, std::nullopt,
+       "BeginPoint= of BusroutesPage takes a point \"longitude,latitude\" in degrees or null, not 118.78"},
+      {"RouteSearchDemoViewController", {{"plan", walkPlan().toJson().dump()}},
+       RouteSearchDemoViewControllerLink{.plan = walkPlan()}, ""},
+      {"RouteSearchDemoViewController", {{"plan", R"({"distance":2400})"}}, std::nullopt,
+       "plan= of RouteSearchDemoViewController takes a transit plan or null, not \"{\\\"distance\\\":2400}\""},
+      {"BusroutesPageDetail", {{"itemDict", Json::array({walkPlan().toJson(), nullptr})}},
+       BusroutesPageDetailLink{.itemDict = {walkPlan(), std::nullopt}}, ""},
+      {"BusroutesPageDetail", {{"itemDict", Json::array({Json{{"name", "方案1"}}})}}, std::nullopt,
+       "itemDict= of BusroutesPageDetail takes a list, not [{\"name\":\"方案1\"}]"},
       {"settings", {}, SettingsLink{}, ""},
       {"settings", {{"title", "设置"}}, std::nullopt, "settings takes no options, not title="},
       {"Settings", {}, std::nullopt, "unknown page Settings"},
@@ -77,7 +128,7 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
   const std::vector<PageLink> links = {
       BusPageLink{.XianLuOrZhanDian = 1},
       RoadWayPageLink{},
-      NearByBuildingPageLink{.ShowStation = Json{{"StationID", "300"}, {"StationName", "鼓楼"}}},
+      NearByBuildingPageLink{.ShowStation = LineStationRecord::from(Json{{"StationID", "300"}, {"StationName", "鼓楼"}})},
       ZiXunXinXiLink{.IsJie = true, .RouteID = "1001", .StationID = "10004"},
       MyShouCangListLink{},
       ShiWuZhaoLingListPageLink{},
@@ -87,14 +138,17 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       QRCodeViewControllerLink{.ShowType = 1},
       EachBusListPageLink{.ShowTitle = "鼓楼", .Showid = "300", .title = "34路", .RouteID = "34", .SegmentID = "2",
                           .SegmentName = "开往→火车站"},
-      AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item, Json{{"ID", "8"}}}, .CurrentIndex = 1,
-                            .NavTitle = "Reravezuziz"},
+      AdvertisingDetailLink{.ContentDict = NewsRecord::from(item),
+                            .InfoArray = {NewsRecord::from(item), NewsRecord::from(Json{{"ID", 8}, {"Kind", "通知"}})},
+                            .CurrentIndex = 1, .NavTitle = "Reravezuziz"},
       EveryBusInZhanDianPageLink{.StationID = "300", .title = "鼓楼"},
       RightMenuViewControllerLink{},
       AbuoutUsLink{},
       EachBusMapPageLink{.title = "34路",
-                         .UpInfoDict = Json{{"SegmentID", "1"}},
-                         .DowmInfoDict = Json{{"SegmentID", "2"}},
+                         .UpInfoDict = SegmentRecord::from(Json{
+                             {"SegmentID", "1"},
+                             {"StationList", {{{"StationID", 300}, {"StationName", "鼓楼"}, {"Memo", "北口"}}}}}),
+                         .DowmInfoDict = SegmentRecord::from(Json{{"SegmentID", "2"}, {"SegmentName", "开往→火车站"}}),
                          .RouteID = "34",
                          .DownUp = "下行"},
       RouteSchedulePageLink{.title = "34路", .RouteID = "34"},
@@ -103,24 +157,25 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
       MapLocationViewControllerLink{},
       AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = Json{{"StationID", "300"}}},
       StationAdvertiseViewControllerLink{.title = "鼓楼", .StationID = "300"},
-      AdImageDetViewControllerLink{.Dic = Json{{"adid", 7}, {"title", "面馆"}}},
-      BusroutesPageLink{.BeginPoint = "118.780000,32.040000", .BeginPointName = "我的位置",
-                        .OverPoint = "118.79,32.05", .OverPointName = "面馆"},
-      FanKuiXiangQingLink{.ContentDict = Json{{"Content", "站牌坏了"}, {"AnsContent", "已修好"}}},
+      AdImageDetViewControllerLink{.Dic = AdRecord::from(Json{{"adid", 7}, {"title", "面馆"}, {"shop", "老街"}})},
+      BusroutesPageLink{.BeginPoint = Coordinate2D{.latitude = 32.04, .longitude = 118.78}, .BeginPointName = "我的位置",
+                        .OverPoint = Coordinate2D{.latitude = 32.05, .longitude = 118.79}, .OverPointName = "面馆"},
+      FanKuiXiangQingLink{.ContentDict = FeedbackRecord::from(
+                              Json{{"Content", "站牌坏了"}, {"AnsContent", "已修好"}, {"QueTime", "2026-12-01 08:00"}})},
       GroupBookingLink{},
       CustomTableViewLink{.requestUrl = "http://bus.test/articles",
-                          .keyArray = {Json("Type")},
-                          .valueArray = {Json("1")},
+                          .keyArray = {"Type"},
+                          .valueArray = {"1"},
                           .tableviewWidth = 300,
                           .tableviewHeight = 400,
                           .tableViewCellType = 3},
       CustomDetailPageLink{.urlStr = "http://bus.test/page", .navTitle = "帮助"},
-      BusroutesPageDetailLink{.itemDict = {Json{{"name", "方案1"}}}, .beginPointName = "鼓楼", .overPointName = "新街口",
-                              .currentIndex = 1},
+      BusroutesPageDetailLink{.itemDict = {walkPlan(), std::nullopt}, .beginPointName = "鼓楼",
+                              .overPointName = "新街口", .currentIndex = 1},
       ImageViewControllerLink{.RouteID = "12", .Segmentid = "1", .StaionId = "300", .Busid = "苏A 80412"},
       TipsLink{.tipstype = "tipsroudplan"},
       ChoosePointPageLink{.isStart = true},
-      RouteSearchDemoViewControllerLink{.plan = Json{{"distance", 2400}}, .beginPointName = "鼓楼",
+      RouteSearchDemoViewControllerLink{.plan = walkPlan(), .beginPointName = "鼓楼",
                                         .overPointName = "新街口", .index = 2},
       SearchResultLink{.numuber = 2, .StationName = "鼓楼"},
       MainViewSettingControllerLink{},
@@ -146,6 +201,29 @@ TEST(PageLinkCodecTest, EveryLinkReadsBackFromItsClassNameAndOptions) {
     const auto read = PageLinkCodec::decode(PageLinkCodec::className(link), options.get<Inputs>(), reason);
     EXPECT_EQ(read, std::optional<PageLink>(link)) << options.dump() << ' ' << reason;
   }
+}
+
+// A point written by the codec reads back as the same doubles, to the last
+// bit, and a script's point in its usual six decimals reads as those decimals.
+TEST(PageLinkCodecTest, PointsReadBackToTheLastBit) {
+  const Coordinate2D points[] = {
+      {.latitude = 32.0412345678901, .longitude = 118.7812345678901},
+      {.latitude = -33.86881970000001, .longitude = 151.2092955},
+      {.latitude = 1e-9, .longitude = -0.000001},
+      {.latitude = -90, .longitude = 180},
+  };
+  for (const Coordinate2D& point : points) {
+    const PageLink link = BusroutesPageLink{.BeginPoint = point};
+    const Json options = PageLinkCodec::encode(link);
+    std::string reason;
+    EXPECT_EQ(PageLinkCodec::decode("BusroutesPage", options.get<Inputs>(), reason), std::optional<PageLink>(link))
+        << options.dump() << ' ' << reason;
+  }
+  std::string reason;
+  const auto read = PageLinkCodec::decode("BusroutesPage", {{"BeginPoint", "118.781234,32.041234"}}, reason);
+  ASSERT_TRUE(read) << reason;
+  EXPECT_EQ(std::get<BusroutesPageLink>(*read).BeginPoint,
+            (Coordinate2D{.latitude = 32.041234, .longitude = 118.781234}));
 }
 
 }  // namespace

@@ -517,8 +517,8 @@ TEST_F(EachBusListPageTest, TheMenuOpensTheMapTimetableNoticesAndFeedbackOfThisL
   EXPECT_EQ(map.RouteID, kRoute);
   EXPECT_EQ(map.DownUp, "下行");
   EXPECT_EQ(map.title, "7路");
-  EXPECT_EQ(map.UpInfoDict, upSegment());
-  EXPECT_EQ(map.DowmInfoDict, downSegment());
+  EXPECT_EQ(map.UpInfoDict, SegmentRecord::from(upSegment()));
+  EXPECT_EQ(map.DowmInfoDict, SegmentRecord::from(downSegment()));
   navigation->popViewController(false);
   page->radialMenuDidSelectIndex(*page->menu(), EachBusListPage::kTimetable);
   EXPECT_EQ(std::get<RouteSchedulePageLink>(topOpened()->link), (RouteSchedulePageLink{.title = "7路", .RouteID = kRoute}));
@@ -547,7 +547,7 @@ TEST_F(EachBusListPageTest, ThePanelsStationPageRefreshAndNearbyActOnItsOwnStati
   page->panel()->subCateBtnAction(*page->panel()->button(SubCateViewController::kNearby));
   const auto nearby = std::get<NearByBuildingPageLink>(topOpened()->link);
   ASSERT_TRUE(nearby.ShowStation);
-  EXPECT_EQ(*nearby.ShowStation, station("102", "新街口")) << "the station entry as the line's list gave it";
+  EXPECT_EQ(nearby.ShowStation->raw, station("102", "新街口")) << "the station entry as the line's list gave it";
 }
 
 TEST_F(EachBusListPageTest, ThePanelsFavouriteAndReminderButtonsFollowTheStore) {

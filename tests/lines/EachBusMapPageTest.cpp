@@ -79,10 +79,10 @@ class EachBusMapPageTest : public LinesFixture {
   }
 
   // The map as the line page opens it, through its link.
-  std::shared_ptr<EachBusMapPage> open(Json down = downDirection(), const std::string& downUp = "上行",
-                                       const std::string& routeId = kRoute) {
+  std::shared_ptr<EachBusMapPage> open(std::optional<SegmentRecord> down = SegmentRecord::from(downDirection()),
+                                       const std::string& downUp = "上行", const std::string& routeId = kRoute) {
     PageRegistry::shared().push(EachBusMapPageLink{.title = "34路",
-                                                   .UpInfoDict = upDirection(),
+                                                   .UpInfoDict = SegmentRecord::from(upDirection()),
                                                    .DowmInfoDict = std::move(down),
                                                    .RouteID = routeId,
                                                    .DownUp = downUp},
@@ -233,7 +233,7 @@ TEST_F(EachBusMapPageTest, ACircularLineStaysOnItsOnlyDirection) {
     navigation->popToRootViewController(false);
     transport().clearRecord();
     transport().reply(vehiclesUrl("1"), vehicles(1).dump());
-    auto page = open(Json::object(), openedOn);
+    auto page = open(std::nullopt, openedOn);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->downUp(), "上行");
     EXPECT_EQ(marks(*page, false).size(), 3u);
@@ -264,7 +264,7 @@ TEST_F(EachBusMapPageTest, TheLinesIdAndDirectionReachTheUrlEscaped) {
   auto down = downDirection();
   down["SegmentID"] = "2&x=1";
   transport().reply("*", vehicles(0).dump());
-  auto page = open(down, "下行", "3 4&RouteID=9#");
+  auto page = open(SegmentRecord::from(down), "下行", "3 4&RouteID=9#");
   ASSERT_TRUE(page);
   ASSERT_FALSE(vehicleRequests().empty());
   EXPECT_EQ(vehicleRequests().front(), vehiclesUrl("2%26x%3D1", "3%204%26RouteID%3D9%23"));
@@ -310,8 +310,8 @@ TEST_F(EachBusMapPageTest, ADirectionWithAMapLineIdIsDrawnFromTheSearchWithTheOw
   auto up = upDirection();
   up["Baidumapid"] = "b&34";
   PageRegistry::shared().push(
-      EachBusMapPageLink{.title = "34路", .UpInfoDict = up, .DowmInfoDict = downDirection(), .RouteID = kRoute,
-                         .DownUp = "上行"},
+      EachBusMapPageLink{.title = "34路", .UpInfoDict = SegmentRecord::from(up),
+                         .DowmInfoDict = SegmentRecord::from(downDirection()), .RouteID = kRoute, .DownUp = "上行"},
       navigation.get(), false);
   loop().runDue();
   auto page = std::dynamic_pointer_cast<EachBusMapPage>(navigation->topViewController());

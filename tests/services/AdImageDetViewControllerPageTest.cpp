@@ -13,7 +13,7 @@ class AdImageDetViewControllerPageTest : public AdsFixture {
  protected:
   std::shared_ptr<AdImageDetViewController> open(const Json& dic) {
     auto page = std::dynamic_pointer_cast<AdImageDetViewController>(
-        AdImageDetViewController::make(AdImageDetViewControllerLink{.Dic = dic}));
+        AdImageDetViewController::make(AdImageDetViewControllerLink{.Dic = AdRecord::from(dic)}));
     navigation->pushViewController(page, false);
     loop().runDue();
     return page;
@@ -78,8 +78,8 @@ TEST_F(AdImageDetViewControllerPageTest, TheAddressOpensThePlansFromTheKnownPosi
   DemoPoiObject::sharedDemoPoiObject().setNowlocation({32.0402, 118.7801});
   page->addrAction();
   ASSERT_TRUE(openedRoute());
-  EXPECT_EQ(openedRoute()->BeginPoint, "118.780100,32.040200");
-  EXPECT_EQ(openedRoute()->OverPoint, "118.79,32.045");
+  EXPECT_EQ(openedRoute()->BeginPoint, (Coordinate2D{.latitude = 32.0402, .longitude = 118.7801}));
+  EXPECT_EQ(openedRoute()->OverPoint, (Coordinate2D{.latitude = 32.045, .longitude = 118.79}));
   EXPECT_EQ(openedRoute()->OverPointName, "商家8");
   EXPECT_EQ(transport().requestedUrlsContaining(clickUrl("8", "1")).size(), 1u);
 }

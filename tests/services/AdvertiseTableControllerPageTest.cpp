@@ -260,9 +260,10 @@ TEST_F(AdvertiseTableControllerPageTest, TheAddressButtonRoutesFromTheKnownPosit
   ASSERT_TRUE(driver.tapText("中山路1号"));
   const BusroutesPageLink* route = openedRoute();
   ASSERT_TRUE(route);
-  EXPECT_EQ(route->BeginPoint, "118.780000,32.040000");
+  EXPECT_EQ(route->BeginPoint, (Coordinate2D{.latitude = 32.04, .longitude = 118.78}));
   EXPECT_EQ(route->BeginPointName, "我的位置");
-  EXPECT_EQ(route->OverPoint, "118.79,32.045") << "whole units of 1/100000 degree become degrees";
+  EXPECT_EQ(route->OverPoint, (Coordinate2D{.latitude = 32.045, .longitude = 118.79}))
+      << "whole units of 1/100000 degree become degrees";
   EXPECT_EQ(route->OverPointName, "商家1");
   EXPECT_EQ(transport().requestedUrlsContaining(clickUrl("1", "1")).size(), 1u);
 }
@@ -283,7 +284,7 @@ TEST_F(AdvertiseTableControllerPageTest, AnAdWithoutAPositionOnlyReportsTheClick
 
   ASSERT_TRUE(driver.tapText("中山路4号"));
   ASSERT_TRUE(openedRoute());
-  EXPECT_EQ(openedRoute()->OverPoint, "118.8,32.1") << "degrees pass unchanged";
+  EXPECT_EQ(openedRoute()->OverPoint, (Coordinate2D{.latitude = 32.1, .longitude = 118.8})) << "degrees pass unchanged";
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ class CustomTableViewPageTest : public FavouritesPagesFixture {
   std::shared_ptr<CustomTableView> open(int cellType = 0) {
     auto page = std::dynamic_pointer_cast<CustomTableView>(CustomTableView::make(
         CustomTableViewLink{.requestUrl = kListUrl,
-                            .keyArray = {Json("Type"), Json("City")},
-                            .valueArray = {Json("新闻"), Json("南京&市")},
+                            .keyArray = {"Type", "City"},
+                            .valueArray = {"新闻", "南京&市"},
                             .tableViewCellType = cellType}));
     push(page);
     return page;

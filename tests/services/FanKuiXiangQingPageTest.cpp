@@ -13,12 +13,14 @@ namespace {
 
 class FanKuiXiangQingPageTest : public FeedbackFixture {
  protected:
-  std::shared_ptr<FanKuiXiangQing> open(const Json& record) {
+  std::shared_ptr<FanKuiXiangQing> open(const FeedbackRecord& record) {
     PageRegistry::shared().push(FanKuiXiangQingLink{.ContentDict = record}, navigation.get());
     loop().runDue();
     page = std::dynamic_pointer_cast<FanKuiXiangQing>(topPage());
     return page;
   }
+  // A feedback list's entry, read as the list reads it.
+  std::shared_ptr<FanKuiXiangQing> openEntry(const Json& entry) { return open(FeedbackRecord::from(entry)); }
   std::shared_ptr<ui::Label> label(int tag) const { return page->scrollView()->viewWithTagAs<ui::Label>(tag); }
   std::string text(int tag) const { return label(tag) ? label(tag)->text() : "<none>"; }
   double top(int tag) const { return label(tag)->frame().y(); }
@@ -27,8 +29,8 @@ class FanKuiXiangQingPageTest : public FeedbackFixture {
 };
 
 TEST_F(FanKuiXiangQingPageTest, ShowsTheMessageAndAnswerUnderTheirCaptions) {
-  ASSERT_TRUE(open({{"Content", "车站太远"}, {"QueTime", "2026-12-01 08:00"}, {"AnsContent", "已转交"},
-                    {"AnsTime", "2026-12-01 08:10"}}));
+  ASSERT_TRUE(openEntry({{"Content", "车站太远"}, {"QueTime", "2026-12-01 08:00"}, {"AnsContent", "已转交"},
+                         {"AnsTime", "2026-12-01 08:10"}}));
   EXPECT_EQ(page->title(), "意见书反馈");
   EXPECT_EQ(barImage(page->navigationItem().rightBarButtonItem()), "iconhome");
   EXPECT_EQ(text(FanKuiXiangQing::kContentTag), "留言内容：车站太远");
@@ -45,7 +47,7 @@ TEST_F(FanKuiXiangQingPageTest, AnUnansweredOrOddRecordShowsNothingAfterTheCapti
       {{"Content", "车站太远"}},
   };
   for (const auto& record : records) {
-    ASSERT_TRUE(open(record));
+    ASSERT_TRUE(openEntry(record));
     EXPECT_EQ(text(FanKuiXiangQing::kAnswerTag), "留言回复：") << record.dump();
     EXPECT_EQ(text(FanKuiXiangQing::kAnsTimeTag), "反馈时间：") << record.dump();
     navigation->popViewController(false);
@@ -53,12 +55,12 @@ TEST_F(FanKuiXiangQingPageTest, AnUnansweredOrOddRecordShowsNothingAfterTheCapti
 }
 
 TEST_F(FanKuiXiangQingPageTest, ALongerMessagePushesTheOtherTextsDown) {
-  ASSERT_TRUE(open({{"Content", "短"}}));
+  ASSERT_TRUE(openEntry({{"Content", "短"}}));
   const double shortTop = top(FanKuiXiangQing::kQueTimeTag);
   const double oneLine = label(FanKuiXiangQing::kContentTag)->frame().height();
   navigation->popViewController(false);
 
-  ASSERT_TRUE(open({{"Content", std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z')}}));
+  ASSERT_TRUE(openEntry({{"Content", std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z')}}));
   const double threeLines = label(FanKuiXiangQing::kContentTag)->frame().height();
   EXPECT_GT(threeLines, 2 * oneLine);
   EXPECT_DOUBLE_EQ(top(FanKuiXiangQing::kQueTimeTag) - shortTop, threeLines - oneLine);
@@ -71,7 +73,7 @@ TEST_F(FanKuiXiangQingPageTest, ALongerMessagePushesTheOtherTextsDown) {
 TEST_F(FanKuiXiangQingPageTest, TextsLongerThanTheAreaScrollIntoSightWhole) {
   std::string answer;
   for (int i = 0; i < 60; ++i) answer += "我们已将您的意见转交相关部门处理。";
-  ASSERT_TRUE(open({{"Content", "问"}, {"AnsContent", answer}}));
+  ASSERT_TRUE(openEntry({{"Content", "问"}, {"AnsContent", answer}}));
   const auto last = label(FanKuiXiangQing::kAnsTimeTag);
   ASSERT_GT(last->frame().maxY(), page->scrollView()->frame().height());
   EXPECT_DOUBLE_EQ(page->scrollView()->contentSize().height, last->frame().maxY() + 10);

@@ -105,7 +105,7 @@ TEST_F(MyShouCangListPageTest, RowsOpenTheirLineStationOrNewsPage) {
 
   ASSERT_TRUE(driver.tapTag(MyShouCangList::kNewsTabTag));
   ASSERT_TRUE(driver.selectRow(0, 1));
-  const auto items = FavouritesAndHistories::getFavouriteNews();
+  const auto items = NewsRecord::listFrom(Json(FavouritesAndHistories::getFavouriteNews()));
   EXPECT_EQ(openedLink(), PageLink(AdvertisingDetailLink{.ContentDict = items[1], .InfoArray = items, .CurrentIndex = 1}));
 }
 
@@ -198,7 +198,7 @@ TEST_F(MyShouCangListPageTest, ThePlanModeListsOpensAndDeletesSavedPlans) {
 
   ASSERT_TRUE(driver.selectRow(0, 0));
   const auto plans = FavouritesAndHistories::getFavouriteRoadWayPlan();
-  EXPECT_EQ(openedLink(), PageLink(BusroutesPageDetailLink{.itemDict = {plans[0].toJson()},
+  EXPECT_EQ(openedLink(), PageLink(BusroutesPageDetailLink{.itemDict = {std::nullopt},
                                                            .beginPointName = RecordFields::text(plans[0].fields(), "beginPointName"),
                                                            .overPointName = RecordFields::text(plans[0].fields(), "overPointName")}));
   ASSERT_TRUE(driver.goBack());

@@ -23,8 +23,7 @@ namespace {
 class NewsDetailPageTest : public NewsFixture {
  protected:
   std::shared_ptr<AdvertisingDetail> openPager(int count, int index, std::optional<std::string> title = {}) {
-    const Json items = newsItems(1, count);
-    std::vector<Json> list(items.begin(), items.end());
+    const std::vector<NewsRecord> list = NewsRecord::listFrom(newsItems(1, count));
     return std::dynamic_pointer_cast<AdvertisingDetail>(
         open(AdvertisingDetailLink{.ContentDict = list.at(static_cast<std::size_t>(index)),
                                    .InfoArray = list,
@@ -48,7 +47,7 @@ class NewsDetailPageTest : public NewsFixture {
   // Opens a detail view of the item as the pager does.
   std::shared_ptr<ZiXunDetail> detailOf(const Json& item) {
     auto detail = std::make_shared<ZiXunDetail>();
-    detail->setContentDict(item);
+    detail->setContentDict(NewsRecord::from(item));
     window->addSubview(detail->view());
     return detail;
   }
@@ -90,7 +89,7 @@ TEST_F(NewsDetailPageTest, AfterASwipeTheMenuActsOnTheItemNowShown) {
   ASSERT_TRUE(driver.drag({250, 300}, {-200, 0})) << driver.lastError();
   advance(1);
   ASSERT_EQ(pager->pager()->currentPage(), 1);
-  EXPECT_EQ(pager->contentDict(), newsItem(2));
+  EXPECT_EQ(pager->contentDict(), NewsRecord::from(newsItem(2)));
 
   ASSERT_TRUE(chooseMenuItem(pager->menu(), AdvertisingDetail::kFeedback));
   ASSERT_EQ(feedbackOpened().size(), 1u);
@@ -138,7 +137,7 @@ TEST_F(NewsDetailPageTest, TheStarFollowsTheItemShownAndTogglesItsFavourite) {
 
 TEST_F(NewsDetailPageTest, AnOpenerWithoutAListStillShowsItsItem) {
   auto pager = std::dynamic_pointer_cast<AdvertisingDetail>(
-      open(AdvertisingDetailLink{.ContentDict = newsItem(9), .InfoArray = {}, .CurrentIndex = 4}));
+      open(AdvertisingDetailLink{.ContentDict = NewsRecord::from(newsItem(9)), .InfoArray = {}, .CurrentIndex = 4}));
   ASSERT_TRUE(pager);
   EXPECT_EQ(pager->pager()->pageCount(), 1);
   EXPECT_EQ(pager->shownTitle(), "标题9");
@@ -148,7 +147,8 @@ TEST_F(NewsDetailPageTest, AnOpenerWithoutAListStillShowsItsItem) {
 TEST_F(NewsDetailPageTest, AnItemWithoutAnIdIsShownButNotMarkedRead) {
   Json item = newsItem(1);
   item.erase("ID");
-  open(AdvertisingDetailLink{.ContentDict = item, .InfoArray = {item}, .CurrentIndex = 0});
+  const NewsRecord record = NewsRecord::from(item);
+  open(AdvertisingDetailLink{.ContentDict = record, .InfoArray = {record}, .CurrentIndex = 0});
   EXPECT_FALSE(PublicMethod::getObjectForKey("ReadNews"));
 }
 

@@ -40,6 +40,11 @@ class NewsListPageTest : public NewsFixture {
     for (const auto& item : items) result.push_back(item.value("ID", ""));
     return result;
   }
+  static std::vector<std::string> ids(const std::vector<NewsRecord>& items) {
+    std::vector<std::string> result;
+    for (const auto& item : items) result.push_back(item.ID);
+    return result;
+  }
   static std::vector<std::string> idRange(int first, int count) {
     std::vector<std::string> result;
     for (int id = first; id < first + count; ++id) result.push_back(std::to_string(id));
@@ -284,7 +289,7 @@ TEST_F(NewsListPageTest, ATapOpensThePagerOnACopyOfTheListAndTheReadMarkShowsOnR
   auto pager = std::dynamic_pointer_cast<AdvertisingDetail>(topPage());
   ASSERT_TRUE(pager);
   EXPECT_EQ(pager->currentIndex(), 3);
-  EXPECT_EQ(pager->contentDict(), newsItem(4));
+  EXPECT_EQ(pager->contentDict(), NewsRecord::from(newsItem(4)));
   EXPECT_EQ(ids(pager->infoArray()), idRange(1, 10));
   EXPECT_EQ(pager->title(), "资讯消息");
 

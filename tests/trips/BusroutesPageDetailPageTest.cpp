@@ -35,11 +35,11 @@ class OpenedFromPlanPage : public ui::ViewController {
 };
 
 // Plan i rides line "<i+1>路".
-std::vector<Json> plans(int count) {
-  std::vector<Json> list;
+std::vector<std::optional<mapkit::TransitPlan>> plans(int count) {
+  std::vector<std::optional<mapkit::TransitPlan>> list;
   for (int index = 0; index < count; ++index) {
     const std::string line = std::to_string(index + 1) + "路";
-    list.push_back(plan({walk(100), ride(line, 3 + index)}).toJson());
+    list.push_back(plan({walk(100), ride(line, 3 + index)}));
   }
   return list;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "Tips.h"
-#include "TripEndpointString.h"
+#include "TripQuery.h"
 #include "UiFixture.h"
 #include "mapkit/CityMapStore.h"
 #include "mapkit/MapServiceCall.h"
@@ -32,8 +33,8 @@
 namespace {
 
 constexpr const char* kTransit = "http://bus.test/map/transit/*";
-constexpr const char* kFrom = "118.78,32.04";
-constexpr const char* kTo = "118.80,32.06";
+constexpr Coordinate2D kFrom{.latitude = 32.04, .longitude = 118.78};
+constexpr Coordinate2D kTo{.latitude = 32.06, .longitude = 118.80};
 
 // A plan riding the named lines, each for `stops` stops, after a walk.
 Json planRiding(const std::vector<std::string>& lines, int stops = 3) {
@@ -100,7 +101,7 @@ class BusroutesPagePageTest : public UiFixture {
     ui::Image::setSearchPath("");
   }
 
-  std::shared_ptr<BusroutesPage> open(const std::string& from = kFrom, const std::string& to = kTo) {
+  std::shared_ptr<BusroutesPage> open(std::optional<Coordinate2D> from = kFrom, std::optional<Coordinate2D> to = kTo) {
     PageRegistry::shared().push(
         BusroutesPageLink{.BeginPoint = from, .BeginPointName = "我的位置", .OverPoint = to, .OverPointName = "鼓楼"},
         navigation.get());
@@ -129,7 +130,7 @@ class BusroutesPagePageTest : public UiFixture {
     return count;
   }
   std::vector<std::string> transitUrls() { return transport().requestedUrlsContaining("map/transit/"); }
-  static std::string degrees(float value) { return mapkit::MapServiceCall::degrees(value); }
+  static std::string degrees(double value) { return mapkit::MapServiceCall::degrees(value); }
   bool toasted(const std::string& text) const {
     for (const auto& toast : ui::Application::shared().toasts())
       if (toast.text == text) return true;
@@ -169,8 +170,8 @@ TEST_F(BusroutesPagePageTest, TheFirstSearchAsksTheQuickestPlansUnderTheOverlayA
   ASSERT_EQ(transitUrls().size(), 1u);
   const std::string url = transitUrls()[0];
   EXPECT_NE(url.find("policy=3"), std::string::npos) << url;
-  EXPECT_NE(url.find("fromlat=" + degrees(32.04f) + "&fromlon=" + degrees(118.78f)), std::string::npos) << url;
-  EXPECT_NE(url.find("tolat=" + degrees(32.06f) + "&tolon=" + degrees(118.80f)), std::string::npos) << url;
+  EXPECT_NE(url.find("fromlat=" + degrees(32.04) + "&fromlon=" + degrees(118.78)), std::string::npos) << url;
+  EXPECT_NE(url.find("tolat=" + degrees(32.06) + "&tolon=" + degrees(118.80)), std::string::npos) << url;
   EXPECT_NE(url.find("city=%E5%8D%97%E4%BA%AC%E5%B8%82"), std::string::npos) << url;
   EXPECT_EQ(overlays(), 1);
   EXPECT_NE(console.text().find("bus检索发送成功"), std::string::npos);
@@ -294,7 +295,7 @@ TEST_F(BusroutesPagePageTest, AFailedSearchKeepsThePlansShown) {
   ASSERT_EQ(rows(), 1);
   EXPECT_EQ(page->beginPointName(), "鼓楼");
   EXPECT_EQ(page->title(), "我的位置 -> 鼓楼") << "the title stays";
-  EXPECT_NE(transitUrls().back().find("fromlat=" + degrees(32.06f)), std::string::npos);
+  EXPECT_NE(transitUrls().back().find("fromlat=" + degrees(32.06)), std::string::npos);
 
   transport().reply(kTransit, "oops", 500, "text/plain");
   page->getCountiesFromUrlByProvinceId();
@@ -305,39 +306,28 @@ TEST_F(BusroutesPagePageTest, AFailedSearchKeepsThePlansShown) {
   EXPECT_TRUE(page->emptyNote()->isHidden()) << "the plans shown are not called missing";
 }
 
-TEST_F(BusroutesPagePageTest, SpacesAfterTheCommaReadTheSamePoint) {
-  transport().reply(kTransit, R"({"plans": []})");
-  ASSERT_TRUE(open("118.78,   32.04", "  118.80 ,32.06"));
-  ASSERT_TRUE(open(kFrom, kTo));
-  ASSERT_EQ(transitUrls().size(), 2u);
-  EXPECT_EQ(transitUrls()[0], transitUrls()[1]);
-}
-
-TEST_F(BusroutesPagePageTest, AnEndThatNamesNoPointSendsNothing) {
+TEST_F(BusroutesPagePageTest, AnEndNotSetSendsNothing) {
   ConsoleRecorder console;
-  ASSERT_TRUE(open("我的位置", kTo));
+  ASSERT_TRUE(open(std::nullopt, kTo));
   EXPECT_TRUE(transitUrls().empty());
   EXPECT_EQ(overlays(), 0);
   EXPECT_NE(console.text().find("bus检索发送失败"), std::string::npos);
 }
 
-TEST_F(BusroutesPagePageTest, TripEndsReadAsSinglePrecisionNumbers) {
-  struct Case {
-    const char* text;
-    float longitude;
-    float latitude;
-  };
-  const Case cases[] = {{"118.78,32.04", 118.78f, 32.04f},     {" 118.78 ,\t32.04abc", 118.78f, 32.04f},
-                        {"abc,32.04", 0, 32.04f},              {"118.78,", 118.78f, 0},
-                        {"+118.78,-32.04,9", 118.78f, -32.04f}, {"1e999,5", 0, 5}};
-  for (const auto& c : cases) {
-    const auto point = TripEndpointString::read(c.text);
-    ASSERT_TRUE(point) << c.text;
-    EXPECT_EQ(point->longitude, static_cast<double>(c.longitude)) << c.text;
-    EXPECT_EQ(point->latitude, static_cast<double>(c.latitude)) << c.text;
-  }
-  EXPECT_FALSE(TripEndpointString::read("118.78 32.04"));
-  EXPECT_FALSE(TripEndpointString::read(""));
+TEST_F(BusroutesPagePageTest, TripEndsReachTheSearchAsTheirDoublesWrittenOnce) {
+  transport().reply(kTransit, R"({"plans": []})");
+  TripPointRecord picked;
+  picked.fill("", "鼓楼", "", "118.780123", "32.061234");
+  const Coordinate2D position{.latitude = 32.0412345678901, .longitude = 118.7812345678901};
+  const TripQuery::Outcome outcome = TripQuery::decide({"我的位置", "鼓楼", TripPointRecord(), picked, position});
+  const auto* plan = std::get_if<TripQuery::Plan>(&outcome);
+  ASSERT_TRUE(plan);
+  PageRegistry::shared().push(plan->link, navigation.get());
+  loop().runDue();
+  ASSERT_EQ(transitUrls().size(), 1u);
+  const std::string url = transitUrls()[0];
+  EXPECT_NE(url.find("fromlat=32.041235&fromlon=118.781235"), std::string::npos) << url;
+  EXPECT_NE(url.find("tolat=32.061234&tolon=118.780123"), std::string::npos) << url;
 }
 
 TEST_F(BusroutesPagePageTest, ARowOpensTheDetailPagerOnEveryPlanAtThatRow) {
@@ -349,7 +339,7 @@ TEST_F(BusroutesPagePageTest, ARowOpensTheDetailPagerOnEveryPlanAtThatRow) {
   ASSERT_EQ(detailsOpened.size(), 1u);
   const auto& link = detailsOpened[0];
   ASSERT_EQ(link.itemDict.size(), 3u);
-  EXPECT_EQ(link.itemDict[2], page->itemDict()[2].toJson());
+  EXPECT_EQ(link.itemDict[2], page->itemDict()[2]);
   EXPECT_EQ(link.beginPointName, "我的位置");
   EXPECT_EQ(link.overPointName, "鼓楼");
   EXPECT_EQ(link.currentIndex, 1);

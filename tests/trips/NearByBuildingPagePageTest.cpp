@@ -174,7 +174,7 @@ TEST_F(NearByBuildingPagePageTest, ExactlyTwoFixesAreHandledEachGeocodedAndMarke
 
 TEST_F(NearByBuildingPagePageTest, OpenedForAStationMarksItOnceUntilTheFirstFixMovesThePanelPoint) {
   const Json given = station("鼓楼", Json(nullptr), 32.07, 118.77);
-  open(NearByBuildingPageLink{.ShowStation = given});
+  open(NearByBuildingPageLink{.ShowStation = LineStationRecord::from(given)});
   EXPECT_EQ(page->busOrICOrCycle(), 0);
   EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.07, 1e-6);
   ASSERT_EQ(plainMarks().size(), 1u);
@@ -310,9 +310,9 @@ TEST_F(NearByBuildingPagePageTest, TheRouteGoesFromTheLastKnownPositionToThePane
   pressPanel(NearbyPointPanel::kRouteButtonTag);
   const auto plan = pushedLink<BusroutesPageLink>();
   ASSERT_TRUE(plan);
-  EXPECT_EQ(*plan, (BusroutesPageLink{.BeginPoint = "118.790000,32.050000",
+  EXPECT_EQ(*plan, (BusroutesPageLink{.BeginPoint = Coordinate2D{.latitude = 32.05, .longitude = 118.79},
                                       .BeginPointName = "当前位置",
-                                      .OverPoint = "118.800000,32.060000",
+                                      .OverPoint = Coordinate2D{.latitude = 32.06, .longitude = 118.8},
                                       .OverPointName = "工商银行"}));
   EXPECT_EQ(page->stopPointDict().field("StationMemo"), "江东路1号");
   navigation->popViewController(false);

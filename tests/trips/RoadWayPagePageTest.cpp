@@ -218,9 +218,9 @@ TEST_F(RoadWayPagePageTest, AQueryBetweenTwoNamedPointsWritesTheHistoryEachTime)
     press(RoadWayPage::kQueryButton);
     auto plan = pushedPlanList();
     ASSERT_TRUE(plan);
-    EXPECT_EQ(*plan, (BusroutesPageLink{.BeginPoint = "118.781000,32.041000",
+    EXPECT_EQ(*plan, (BusroutesPageLink{.BeginPoint = Coordinate2D{.latitude = 32.041, .longitude = 118.781},
                                         .BeginPointName = "鼓楼",
-                                        .OverPoint = "118.781000,32.041000",
+                                        .OverPoint = Coordinate2D{.latitude = 32.041, .longitude = 118.781},
                                         .OverPointName = "新街口"}));
     navigation->popViewController(false);
     const auto history = FavouritesAndHistories::getRoadWayHistory();
@@ -238,7 +238,7 @@ TEST_F(RoadWayPagePageTest, TheOwnPositionIsTheLatestFixAndWritesNoHistory) {
   press(RoadWayPage::kQueryButton);
   auto plan = pushedPlanList();
   ASSERT_TRUE(plan);
-  EXPECT_EQ(plan->BeginPoint, "118.780123,32.061234");
+  EXPECT_EQ(plan->BeginPoint, (Coordinate2D{.latitude = 32.061234, .longitude = 118.780123}));
   EXPECT_EQ(plan->BeginPointName, "我的位置");
   EXPECT_EQ(plan->OverPointName, "新街口");
   EXPECT_TRUE(FavouritesAndHistories::getRoadWayHistory().empty());
@@ -265,7 +265,7 @@ TEST_F(RoadWayPagePageTest, AMapPointIsStoredInWholeUnitsAndHandedOnInDegrees) {
   press(RoadWayPage::kQueryButton);
   auto plan = pushedPlanList();
   ASSERT_TRUE(plan);
-  EXPECT_EQ(plan->OverPoint, "120.38299,32.041");
+  EXPECT_EQ(plan->OverPoint, (Coordinate2D{.latitude = 32.041, .longitude = 120.38299}));
   EXPECT_EQ(plan->OverPointName, "中山路12号");
 }
 
@@ -313,7 +313,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationKeptWithoutItsPositionIsLookedUpByN
   EXPECT_EQ(navigation->topViewController(), page);
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "鼓楼");
   EXPECT_EQ(page->stopPointDict().stationID(), "101");
-  EXPECT_EQ(page->stopPointDict().endpoint(), "118.781000,32.041000");
+  EXPECT_EQ(page->stopPointDict().endpoint(), (Coordinate2D{.latitude = 32.041, .longitude = 118.781}));
   auto endStar = std::dynamic_pointer_cast<ui::Button>(star(RoadWayPage::kEndStar));
   EXPECT_FALSE(endStar->isHidden());
   EXPECT_EQ(endStar->image().name(), "favorites_red.png");
@@ -321,7 +321,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationKeptWithoutItsPositionIsLookedUpByN
   press(RoadWayPage::kQueryButton);
   auto plan = pushedPlanList();
   ASSERT_TRUE(plan);
-  EXPECT_EQ(plan->OverPoint, "118.781000,32.041000");
+  EXPECT_EQ(plan->OverPoint, (Coordinate2D{.latitude = 32.041, .longitude = 118.781}));
   EXPECT_EQ(plan->OverPointName, "鼓楼");
 }
 
@@ -334,7 +334,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationSavedWithItsPositionNeedsNoLookUp) 
   page->setShouCangPoiToField(FavouritesAndHistories::getFavouriteStation().front().toJson());
   EXPECT_TRUE(transport().requestedUrlsContaining("Query_StaByStationNameOri").empty());
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
-  EXPECT_EQ(page->stopPointDict().endpoint(), "118.781000,32.041000");
+  EXPECT_EQ(page->stopPointDict().endpoint(), (Coordinate2D{.latitude = 32.041, .longitude = 118.781}));
 }
 
 TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWas) {
@@ -462,7 +462,7 @@ TEST_F(RoadWayPagePageTest, SuggestionsListTheNamesAndTheFirstFillsTheEndKeeping
   press(RoadWayPage::kQueryButton);
   auto plan = pushedPlanList();
   ASSERT_TRUE(plan);
-  EXPECT_EQ(plan->OverPoint, "118.790000,32.040000");
+  EXPECT_EQ(plan->OverPoint, (Coordinate2D{.latitude = 32.04, .longitude = 118.79}));
   EXPECT_EQ(plan->OverPointName, "夫子庙东");
 }
 
@@ -671,7 +671,9 @@ TEST_F(RoadWayPagePageTest, AFavouritePlanRowOpensTheDetailPager) {
   auto top = std::dynamic_pointer_cast<TripTargetPage>(navigation->topViewController());
   ASSERT_TRUE(top);
   EXPECT_EQ(top->link,
-            PageLink(BusroutesPageDetailLink{.itemDict = {plan}, .beginPointName = "鼓楼", .overPointName = "新街口"}));
+            PageLink(BusroutesPageDetailLink{
+                .itemDict = {std::nullopt}, .beginPointName = "鼓楼", .overPointName = "新街口"}))
+      << "a saved plan without a map plan shows the two ends";
 }
 
 TEST_F(RoadWayPagePageTest, ThePageLetGoStopsItsTickerAndHearsNoMore) {

@@ -35,7 +35,7 @@ class RouteSearchDemoViewControllerPageTest : public PlanPagesFixture {
     show(navigation);
   }
 
-  std::shared_ptr<RouteSearchDemoViewController> open(const Json& shown, int index = 0) {
+  std::shared_ptr<RouteSearchDemoViewController> open(std::optional<mapkit::TransitPlan> shown, int index = 0) {
     auto page = std::dynamic_pointer_cast<RouteSearchDemoViewController>(PageRegistry::shared().make(
         RouteSearchDemoViewControllerLink{.plan = shown, .beginPointName = "鼓楼", .overPointName = "夫子庙",
                                           .index = index}));
@@ -70,7 +70,7 @@ mapkit::TransitPlan threeSteps() {
 
 TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFitsTheWholePlan) {
   const auto shown = threeSteps();
-  auto page = open(shown.toJson(), 2);
+  auto page = open(shown, 2);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "鼓楼 -> 夫子庙");
   EXPECT_EQ(page->index(), 2);
@@ -113,12 +113,12 @@ TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFit
 
 // Mended: a plan of one step, a walk alone among them, is marked at both ends.
 TEST_F(RouteSearchDemoViewControllerPageTest, OneStepIsMarkedAtBothEndsAndNoPlanDrawsNothing) {
-  auto oneStep = open(plan({ride("1路", 5)}).toJson());
+  auto oneStep = open(plan({ride("1路", 5)}));
   EXPECT_EQ(marks(*oneStep),
             (std::vector<std::pair<int, std::string>>{{0, "起点"}, {2, "乘坐1路，在新街口下车"}, {1, "终点"}}));
   EXPECT_EQ(lineTypes(*oneStep), (std::vector<int>{2}));
 
-  auto nothing = open(Json::object());
+  auto nothing = open(std::nullopt);
   EXPECT_TRUE(nothing->mapView()->annotations().empty());
   EXPECT_TRUE(nothing->mapView()->overlays().empty());
   oneStep->drawTransitRouteLine(std::nullopt);
@@ -127,7 +127,7 @@ TEST_F(RouteSearchDemoViewControllerPageTest, OneStepIsMarkedAtBothEndsAndNoPlan
 }
 
 TEST_F(RouteSearchDemoViewControllerPageTest, WalksAreDashedGreenAndRidesSolidBlue) {
-  auto page = open(threeSteps().toJson());
+  auto page = open(threeSteps());
   auto& map = *page->mapView();
   std::vector<std::shared_ptr<mapkit::PolylineView>> views;
   for (const auto& overlay : map.overlays()) views.push_back(page->viewForOverlay(map, overlay));
@@ -146,7 +146,7 @@ TEST_F(RouteSearchDemoViewControllerPageTest, WalksAreDashedGreenAndRidesSolidBl
 }
 
 TEST_F(RouteSearchDemoViewControllerPageTest, MarksWearTheirBundlePicturesAndWalksTheirTurn) {
-  auto page = open(threeSteps().toJson());
+  auto page = open(threeSteps());
   auto& map = *page->mapView();
   for (const auto& annotation : map.annotations()) {
     auto mark = std::dynamic_pointer_cast<RouteAnnotation>(annotation);
@@ -176,7 +176,7 @@ TEST_F(RouteSearchDemoViewControllerPageTest, MarksWearTheirBundlePicturesAndWal
 
 TEST_F(RouteSearchDemoViewControllerPageTest, AFilledSummaryOpensThePlansDetailPager) {
   const auto shown = threeSteps();
-  auto page = open(shown.toJson());
+  auto page = open(shown);
   EXPECT_TRUE(page->planView()->isHidden()) << "nothing fills the panel when the page opens";
 
   page->setTitle(1, shown);

@@ -25,12 +25,14 @@ TEST(TripPointRecordTest, TheEndpointIsInDegreesOrNothingForCoordinatesThatAreNo
   struct Case {
     Json longitude;
     Json latitude;
-    std::optional<std::string> endpoint;
+    std::optional<Coordinate2D> endpoint;
   };
   const Case cases[] = {
-      {"12038299", "3204100", "120.38299,32.041"},
-      {"118.783000", "32.040000", "118.783000,32.040000"},
-      {"-0.5", "51.47", "-0.5,51.47"},
+      {"12038299", "3204100", Coordinate2D{.latitude = 32.041, .longitude = 120.38299}},
+      {"118.783000", "32.040000", Coordinate2D{.latitude = 32.04, .longitude = 118.783}},
+      {"-0.5", "+51.47", Coordinate2D{.latitude = 51.47, .longitude = -0.5}},
+      {"118.7812345678901", "32.0412345678901",
+       Coordinate2D{.latitude = 32.0412345678901, .longitude = 118.7812345678901}},
       {Json(), Json(), std::nullopt},
       {"", "32.04", std::nullopt},
       {"118.78", "北纬32度", std::nullopt},

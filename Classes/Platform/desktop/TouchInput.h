@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Point.h"
+#include "Point.h"
 #include "ui/TouchDispatcher.h"
 
 #include <memory>

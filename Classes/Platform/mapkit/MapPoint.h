@@ -7,6 +7,8 @@ namespace mapkit {
 struct MapPoint {
   double x = 0;
   double y = 0;
+
+  bool operator==(const MapPoint&) const = default;
 };
 
 }  // namespace mapkit

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Point.h"
 #include "mapkit/MapPoint.h"
 #include "mapkit/MapRect.h"
-#include "ui/Point.h"
 #include "ui/Size.h"
 
 namespace mapkit {

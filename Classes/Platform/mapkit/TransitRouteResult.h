@@ -33,12 +33,16 @@ struct StepLine {
   std::string title;
   std::string uid;
   int passStationNum = 0;
+
+  bool operator==(const StepLine&) const = default;
 };
 
 // Where a leg begins or ends.
 struct StepPoint {
   std::string title;
   Coordinate2D location;
+
+  bool operator==(const StepPoint&) const = default;
 };
 
 // One leg of a plan.
@@ -54,6 +58,8 @@ struct TransitStep {
   StepPoint exit;
   // The leg's course in projected map points.
   std::vector<MapPoint> points;
+
+  bool operator==(const TransitStep&) const = default;
 };
 
 // One plan of a transit search: its legs in order, its length in metres,
@@ -69,10 +75,11 @@ struct TransitPlan {
   Coordinate2D terminal;
 
   // A plan as the map server writes it (courses as [longitude, latitude]
-  // pairs), and back; nothing for a value that is not one. Pages that hand a
-  // plan on through a page link carry it in this form.
+  // pairs), and back; nothing for a value that is not one.
   static std::optional<TransitPlan> fromJson(const nlohmann::json& plan);
   nlohmann::json toJson() const;
+
+  bool operator==(const TransitPlan&) const = default;
 };
 
 // What a transit search answers: its plans, in the kit's order.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Point.h"
 #include "Value.h"
-#include "ui/Point.h"
 #include "ui/ToastRecord.h"
 
 #include <functional>

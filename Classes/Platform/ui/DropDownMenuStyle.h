@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Point.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/Image.h"
-#include "ui/Point.h"
 #include "ui/TextAlignment.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Point.h"
 #include "ui/GestureRecognizerState.h"
-#include "ui/Point.h"
 #include "ui/Touch.h"
 
 #include <cstddef>

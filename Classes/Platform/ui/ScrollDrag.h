@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Point.h"
+#include "Point.h"
 
 #include <memory>
 

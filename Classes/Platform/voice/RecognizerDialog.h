@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Point.h"
+#include "ui/View.h"
 #include "voice/DialogTheme.h"
 #include "voice/RecognitionParameters.h"
 #include "voice/Recognizer.h"
 #include "voice/RecognizerDelegate.h"
-#include "ui/Point.h"
-#include "ui/View.h"
 
 #include <memory>
 #include <string>

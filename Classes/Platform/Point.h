@@ -2,7 +2,9 @@
 
 namespace ui {
 
-// A position in points.
+// A position in points. It lives in the platform core, beside the other basic
+// types, because the script reader names touch positions with it as well as
+// the view toolkit.
 struct Point {
   double x = 0;
   double y = 0;
