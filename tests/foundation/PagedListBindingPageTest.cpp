@@ -29,7 +29,7 @@ class ListPage : public ui::ViewController {
                                          return cell;
                                        },
                                    .link = [this](int index) -> std::optional<PageLink> {
-                                     return FanKuiXiangQingLink{.ContentDict =
+                                     return ShiWuZhaoLingListDetailViewControllerLink{.ContentDict =
                                                                     pages.rows()[static_cast<std::size_t>(index)]};
                                    }},
             PagedListBinding::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore})) {}
@@ -179,7 +179,7 @@ TEST_F(PagedListBindingPageTest, AListGivenWholeNeverAsksForMore) {
 
 TEST_F(PagedListBindingPageTest, RowsShowThePagesCellAndOpenItsLink) {
   std::vector<Json> opened;
-  PageRegistry::shared().add<FanKuiXiangQingLink>([&opened](const FanKuiXiangQingLink& link) -> PageRegistry::Page {
+  PageRegistry::shared().add<ShiWuZhaoLingListDetailViewControllerLink>([&opened](const ShiWuZhaoLingListDetailViewControllerLink& link) -> PageRegistry::Page {
     opened.push_back(link.ContentDict);
     return std::make_shared<ui::ViewController>();
   });
