@@ -4,6 +4,7 @@
 #include "server/ConnectionWorkers.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,7 @@ struct SimServer::Impl {
     httplib::Server server;
     std::string host = "127.0.0.1";
     int port = 0;
+    int listeningSocket = -1;
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::string baseUrl(const httplib::Request &request) const;
@@ -136,6 +138,10 @@ SimServer::SimServer(SimRouter &router, const SimClock &clock, FaultInjector &fa
     // option from the listening socket.
     impl_->server.set_tcp_nodelay(true);
     impl_->server.set_keep_alive_max_count(kRequestsPerConnection);
+    impl_->server.set_socket_options([impl = impl_.get()](socket_t socket) {
+        httplib::default_socket_options(socket);
+        impl->listeningSocket = socket;
+    });
     impl_->server.new_task_queue = [] { return new ConnectionWorkers(kMostWorkers); };
     impl_->server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         impl_->serve(request, response);
@@ -154,6 +160,10 @@ SimServer::~SimServer() = default;
 int SimServer::bind(const std::string &host, int port) {
     impl_->host = host;
     impl_->port = port == 0 ? impl_->server.bind_to_any_port(host) : (impl_->server.bind_to_port(host, port) ? port : -1);
+    // The library listens with a queue of 5. When many clients connect at once, the
+    // kernel drops the attempts past it and each one waits a second to try again:
+    // make room for as many as the system allows.
+    if (impl_->port > 0 && impl_->listeningSocket >= 0) ::listen(impl_->listeningSocket, SOMAXCONN);
     return impl_->port;
 }
 
