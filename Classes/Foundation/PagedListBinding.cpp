@@ -71,11 +71,11 @@ void PagedListBinding::request(const Ticket& ticket) {
   // Failures are silent in the requests: only the failure of the request
   // asked last is the list's concern, and show() tells the rider.
   requests_.send(
-      request, [this, ticket](const Json& reply) { show(pages_.answer(ticket, reply)); },
-      [this, ticket] { show(pages_.failure(ticket)); });
+      request, [this, ticket](const Json& reply) { show(pages_.answer(ticket, reply), ticket.page > 1); },
+      [this, ticket] { show(pages_.failure(ticket), ticket.page > 1); });
 }
 
-void PagedListBinding::show(const ListPages::Outcome& outcome) {
+void PagedListBinding::show(const ListPages::Outcome& outcome, bool laterPage) {
   if (!outcome.applied) return;
   if (outcome.failed) {
     actions_.toast(PageRequests::kNetworkToast);
@@ -83,11 +83,12 @@ void PagedListBinding::show(const ListPages::Outcome& outcome) {
     actions_.toast(kNoDataToast);
   }
   const bool more = options_.loadsMore && pages_.canLoadMore();
-  // A blocking page fails while the finger that asked for it is still at
-  // the end of the list: it is asked again from the rider's next drag, not
-  // on every scroll event of this one.
-  const bool retryOnNextDrag =
-      more && outcome.failed && !outcome.fromStore && options_.mode == PageRequests::Mode::Blocking;
+  // A later page fails while the finger that asked for it is still at the
+  // end of the list: it is asked again from the rider's next drag, not on
+  // every scroll event of this one. A blocking list waits so after any
+  // failure.
+  const bool waitsForDrag = laterPage || options_.mode == PageRequests::Mode::Blocking;
+  const bool retryOnNextDrag = more && outcome.failed && !outcome.fromStore && waitsForDrag;
   offerMore(more && !retryOnNextDrag);
   if (retryOnNextDrag) pull_->retryLoadMoreOnNextDrag();
   table_->reloadData();

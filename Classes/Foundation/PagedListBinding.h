@@ -83,7 +83,7 @@ class PagedListBinding : public ui::TableViewDataSource,
   void send(const Ticket& ticket);
   void sendOnNextTurn(const Ticket& ticket);
   void request(const Ticket& ticket);
-  void show(const ListPages::Outcome& outcome);
+  void show(const ListPages::Outcome& outcome, bool laterPage);
   void offerMore(bool more);
   bool isRow(int index) const { return index >= 0 && index < static_cast<int>(pages_.rows().size()); }
 

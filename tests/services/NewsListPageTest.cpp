@@ -149,10 +149,12 @@ TEST_F(NewsListPageTest, PullingUpAppendsPagesUntilOneComesBackEmpty) {
 TEST_F(NewsListPageTest, AFailedPullUpAsksForTheSamePageAgainAndKeepsTheRows) {
   auto page = openNews(10);
   transport().fail(newsUrl(2));
+  transport().clearRecord();
   ASSERT_TRUE(driver.pullUp());
   EXPECT_EQ(ids(page->items()), idRange(1, 10));
   EXPECT_TRUE(driver.toastSeen("网络连接不畅"));
-  EXPECT_TRUE(page->pullController()->canLoadMore());
+  EXPECT_EQ(transport().requestedUrls(), std::vector<std::string>{newsUrl(2)})
+      << "the finger that saw the failure does not ask again on each scroll";
 
   answerPage(2, newsItems(11, 10));
   transport().clearRecord();
