@@ -35,9 +35,9 @@ mapkit::TransitStep step(mapkit::TransitStep::Kind kind, const std::string& line
   return leg;
 }
 
-std::vector<Json> plans() {
+std::vector<std::optional<mapkit::TransitPlan>> plans() {
   using Kind = mapkit::TransitStep::Kind;
-  std::vector<Json> list;
+  std::vector<std::optional<mapkit::TransitPlan>> list;
   for (int index = 0; index < kPlans; ++index) {
     mapkit::TransitPlan plan;
     plan.steps = {step(Kind::Walking, "", index), step(Kind::Bus, std::to_string(index + 1) + "路", index),
@@ -46,7 +46,7 @@ std::vector<Json> plans() {
     plan.distance = 8400 + index * 500;
     plan.hours = 1;
     plan.minutes = 5 + index;
-    list.push_back(plan.toJson());
+    list.push_back(std::move(plan));
   }
   return list;
 }
