@@ -17,7 +17,7 @@ AdRecord AdRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<AdRecord> AdRecord::listFrom(const Value& list) { return RecordFields::records<AdRecord>(list); }
+std::vector<AdRecord> AdRecord::listFrom(const Json& list) { return RecordFields::records<AdRecord>(list); }
 
 Json AdRecord::toJson() const {
   return RecordFields::withTexts(raw, {{"adid", &adid},

@@ -21,7 +21,8 @@ struct AdRecord {
   Json raw = Json::object();
 
   static AdRecord from(const Json& entry);
-  static std::vector<AdRecord> listFrom(const Value& list);
+  static std::vector<AdRecord> listFrom(const Json& list);
+  static std::vector<AdRecord> listFrom(const Value& list) { return list ? listFrom(*list) : std::vector<AdRecord>{}; }
   // The entry as it came, with any field changed since reading written over it.
   Json toJson() const;
   bool operator==(const AdRecord&) const = default;

@@ -10,5 +10,8 @@ struct BusNameRecord {
   std::string Cardid;
 
   static BusNameRecord from(const Json& entry);
-  static std::vector<BusNameRecord> listFrom(const Value& list);
+  static std::vector<BusNameRecord> listFrom(const Json& list);
+  static std::vector<BusNameRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<BusNameRecord>{};
+  }
 };

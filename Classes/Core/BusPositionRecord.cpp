@@ -10,6 +10,6 @@ BusPositionRecord BusPositionRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<BusPositionRecord> BusPositionRecord::listFrom(const Value& list) {
+std::vector<BusPositionRecord> BusPositionRecord::listFrom(const Json& list) {
   return RecordFields::records<BusPositionRecord>(list);
 }

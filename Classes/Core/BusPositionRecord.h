@@ -13,5 +13,8 @@ struct BusPositionRecord {
   PositionRecord BusPostion;
 
   static BusPositionRecord from(const Json& entry);
-  static std::vector<BusPositionRecord> listFrom(const Value& list);
+  static std::vector<BusPositionRecord> listFrom(const Json& list);
+  static std::vector<BusPositionRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<BusPositionRecord>{};
+  }
 };

@@ -13,6 +13,6 @@ BusTypeRecord BusTypeRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<BusTypeRecord> BusTypeRecord::listFrom(const Value& list) {
+std::vector<BusTypeRecord> BusTypeRecord::listFrom(const Json& list) {
   return RecordFields::records<BusTypeRecord>(list);
 }

@@ -17,5 +17,8 @@ struct BusTypeRecord {
   std::string Facility;
 
   static BusTypeRecord from(const Json& entry);
-  static std::vector<BusTypeRecord> listFrom(const Value& list);
+  static std::vector<BusTypeRecord> listFrom(const Json& list);
+  static std::vector<BusTypeRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<BusTypeRecord>{};
+  }
 };

@@ -11,7 +11,7 @@ FeedbackRecord FeedbackRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<FeedbackRecord> FeedbackRecord::listFrom(const Value& list) {
+std::vector<FeedbackRecord> FeedbackRecord::listFrom(const Json& list) {
   return RecordFields::records<FeedbackRecord>(list);
 }
 

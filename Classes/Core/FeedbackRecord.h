@@ -13,7 +13,10 @@ struct FeedbackRecord {
   std::string AnsTime;
 
   static FeedbackRecord from(const Json& entry);
-  static std::vector<FeedbackRecord> listFrom(const Value& list);
+  static std::vector<FeedbackRecord> listFrom(const Json& list);
+  static std::vector<FeedbackRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<FeedbackRecord>{};
+  }
   // The entry again, under the service's keys.
   Json toJson() const;
 

@@ -6,6 +6,6 @@ LegacyFeedbackRecord LegacyFeedbackRecord::from(const Json& entry) {
   return LegacyFeedbackRecord{RecordFields::text(entry, "Quescontent"), RecordFields::text(entry, "Answcontent")};
 }
 
-std::vector<LegacyFeedbackRecord> LegacyFeedbackRecord::listFrom(const Value& list) {
+std::vector<LegacyFeedbackRecord> LegacyFeedbackRecord::listFrom(const Json& list) {
   return RecordFields::records<LegacyFeedbackRecord>(list);
 }

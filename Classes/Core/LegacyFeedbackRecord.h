@@ -11,5 +11,8 @@ struct LegacyFeedbackRecord {
   std::string Answcontent;
 
   static LegacyFeedbackRecord from(const Json& entry);
-  static std::vector<LegacyFeedbackRecord> listFrom(const Value& list);
+  static std::vector<LegacyFeedbackRecord> listFrom(const Json& list);
+  static std::vector<LegacyFeedbackRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<LegacyFeedbackRecord>{};
+  }
 };

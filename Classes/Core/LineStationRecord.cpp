@@ -11,7 +11,7 @@ LineStationRecord LineStationRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<LineStationRecord> LineStationRecord::listFrom(const Value& list) {
+std::vector<LineStationRecord> LineStationRecord::listFrom(const Json& list) {
   return RecordFields::records<LineStationRecord>(list);
 }
 

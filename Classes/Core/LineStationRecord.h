@@ -18,7 +18,10 @@ struct LineStationRecord {
   Json raw = Json::object();
 
   static LineStationRecord from(const Json& entry);
-  static std::vector<LineStationRecord> listFrom(const Value& list);
+  static std::vector<LineStationRecord> listFrom(const Json& list);
+  static std::vector<LineStationRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<LineStationRecord>{};
+  }
   // The entry as it came, with any field changed since reading written over it.
   Json toJson() const;
 

@@ -15,6 +15,6 @@ LostGoodsRecord LostGoodsRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<LostGoodsRecord> LostGoodsRecord::listFrom(const Value& list) {
+std::vector<LostGoodsRecord> LostGoodsRecord::listFrom(const Json& list) {
   return RecordFields::records<LostGoodsRecord>(list);
 }

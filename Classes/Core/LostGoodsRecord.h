@@ -17,7 +17,10 @@ struct LostGoodsRecord {
   std::string AddressInfo;
 
   static LostGoodsRecord from(const Json& entry);
-  static std::vector<LostGoodsRecord> listFrom(const Value& list);
+  static std::vector<LostGoodsRecord> listFrom(const Json& list);
+  static std::vector<LostGoodsRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<LostGoodsRecord>{};
+  }
   // Only "1" means the owner has collected the item.
   bool isCollected() const { return IsGet == "1"; }
 };

@@ -11,6 +11,6 @@ NearbyBikePointRecord NearbyBikePointRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<NearbyBikePointRecord> NearbyBikePointRecord::listFrom(const Value& list) {
+std::vector<NearbyBikePointRecord> NearbyBikePointRecord::listFrom(const Json& list) {
   return RecordFields::records<NearbyBikePointRecord>(list);
 }

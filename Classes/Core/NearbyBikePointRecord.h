@@ -15,5 +15,8 @@ struct NearbyBikePointRecord {
   PositionRecord HireCyclePosition;
 
   static NearbyBikePointRecord from(const Json& entry);
-  static std::vector<NearbyBikePointRecord> listFrom(const Value& list);
+  static std::vector<NearbyBikePointRecord> listFrom(const Json& list);
+  static std::vector<NearbyBikePointRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<NearbyBikePointRecord>{};
+  }
 };

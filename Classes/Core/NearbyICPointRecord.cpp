@@ -10,6 +10,6 @@ NearbyICPointRecord NearbyICPointRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<NearbyICPointRecord> NearbyICPointRecord::listFrom(const Value& list) {
+std::vector<NearbyICPointRecord> NearbyICPointRecord::listFrom(const Json& list) {
   return RecordFields::records<NearbyICPointRecord>(list);
 }

@@ -14,5 +14,8 @@ struct NearbyICPointRecord {
   PositionRecord ICPosition;
 
   static NearbyICPointRecord from(const Json& entry);
-  static std::vector<NearbyICPointRecord> listFrom(const Value& list);
+  static std::vector<NearbyICPointRecord> listFrom(const Json& list);
+  static std::vector<NearbyICPointRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<NearbyICPointRecord>{};
+  }
 };

@@ -10,6 +10,6 @@ NearbyStationRecord NearbyStationRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<NearbyStationRecord> NearbyStationRecord::listFrom(const Value& list) {
+std::vector<NearbyStationRecord> NearbyStationRecord::listFrom(const Json& list) {
   return RecordFields::records<NearbyStationRecord>(list);
 }

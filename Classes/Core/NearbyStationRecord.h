@@ -14,5 +14,8 @@ struct NearbyStationRecord {
   PositionRecord StationPostion;
 
   static NearbyStationRecord from(const Json& entry);
-  static std::vector<NearbyStationRecord> listFrom(const Value& list);
+  static std::vector<NearbyStationRecord> listFrom(const Json& list);
+  static std::vector<NearbyStationRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<NearbyStationRecord>{};
+  }
 };

@@ -15,7 +15,7 @@ NewsRecord NewsRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<NewsRecord> NewsRecord::listFrom(const Value& list) { return RecordFields::records<NewsRecord>(list); }
+std::vector<NewsRecord> NewsRecord::listFrom(const Json& list) { return RecordFields::records<NewsRecord>(list); }
 
 Json NewsRecord::toJson() const {
   return RecordFields::withTexts(raw, {{"ID", &ID},

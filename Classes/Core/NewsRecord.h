@@ -17,7 +17,10 @@ struct NewsRecord {
   Json raw = Json::object();
 
   static NewsRecord from(const Json& entry);
-  static std::vector<NewsRecord> listFrom(const Value& list);
+  static std::vector<NewsRecord> listFrom(const Json& list);
+  static std::vector<NewsRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<NewsRecord>{};
+  }
   // The entry as it came, with any field changed since reading written over it.
   Json toJson() const;
   // An empty HTML body and the service's "System.Byte[]" both mean none.

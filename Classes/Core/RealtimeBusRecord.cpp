@@ -13,6 +13,6 @@ RealtimeBusRecord RealtimeBusRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<RealtimeBusRecord> RealtimeBusRecord::listFrom(const Value& list) {
+std::vector<RealtimeBusRecord> RealtimeBusRecord::listFrom(const Json& list) {
   return RecordFields::records<RealtimeBusRecord>(list);
 }

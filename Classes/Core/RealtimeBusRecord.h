@@ -15,5 +15,8 @@ struct RealtimeBusRecord {
   std::string StationID;
 
   static RealtimeBusRecord from(const Json& entry);
-  static std::vector<RealtimeBusRecord> listFrom(const Value& list);
+  static std::vector<RealtimeBusRecord> listFrom(const Json& list);
+  static std::vector<RealtimeBusRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<RealtimeBusRecord>{};
+  }
 };

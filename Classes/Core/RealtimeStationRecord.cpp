@@ -12,6 +12,6 @@ RealtimeStationRecord RealtimeStationRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<RealtimeStationRecord> RealtimeStationRecord::listFrom(const Value& list) {
+std::vector<RealtimeStationRecord> RealtimeStationRecord::listFrom(const Json& list) {
   return RecordFields::records<RealtimeStationRecord>(list);
 }

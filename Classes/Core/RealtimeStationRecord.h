@@ -14,5 +14,8 @@ struct RealtimeStationRecord {
   std::string MediaRouteName;
 
   static RealtimeStationRecord from(const Json& entry);
-  static std::vector<RealtimeStationRecord> listFrom(const Value& list);
+  static std::vector<RealtimeStationRecord> listFrom(const Json& list);
+  static std::vector<RealtimeStationRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<RealtimeStationRecord>{};
+  }
 };

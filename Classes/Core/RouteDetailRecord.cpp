@@ -9,7 +9,7 @@ RouteDetailRecord RouteDetailRecord::from(const Json& entry) {
   return record;
 }
 
-std::optional<RouteDetailRecord> RouteDetailRecord::firstFrom(const Value& reply) {
-  if (!reply || !reply->is_array() || reply->empty() || !reply->front().is_object()) return std::nullopt;
-  return from(reply->front());
+std::optional<RouteDetailRecord> RouteDetailRecord::firstFrom(const Json& reply) {
+  if (!reply.is_array() || reply.empty() || !reply.front().is_object()) return std::nullopt;
+  return from(reply.front());
 }

@@ -15,6 +15,9 @@ struct RouteDetailRecord {
   static RouteDetailRecord from(const Json& entry);
   // Element 0 of the line reply; nothing when the list is empty (no such
   // line) or is not a list of records.
-  static std::optional<RouteDetailRecord> firstFrom(const Value& reply);
+  static std::optional<RouteDetailRecord> firstFrom(const Json& reply);
+  static std::optional<RouteDetailRecord> firstFrom(const Value& reply) {
+    return reply ? firstFrom(*reply) : std::nullopt;
+  }
   bool isCircular() const { return SegmentList.size() == 1; }
 };

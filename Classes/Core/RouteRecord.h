@@ -14,7 +14,10 @@ struct RouteRecord {
   std::string RouteID;
 
   static RouteRecord from(const Json& entry);
-  static std::vector<RouteRecord> listFrom(const Value& list);
+  static std::vector<RouteRecord> listFrom(const Json& list);
+  static std::vector<RouteRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<RouteRecord>{};
+  }
   // The RouteList of the all-lines reply {RouteList}.
   static std::vector<RouteRecord> listFromReply(const Value& reply);
 };

@@ -13,7 +13,7 @@ SegmentRecord SegmentRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<SegmentRecord> SegmentRecord::listFrom(const Value& list) {
+std::vector<SegmentRecord> SegmentRecord::listFrom(const Json& list) {
   return RecordFields::records<SegmentRecord>(list);
 }
 

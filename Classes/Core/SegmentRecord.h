@@ -17,7 +17,10 @@ struct SegmentRecord {
   std::vector<LineStationRecord> StationList;
 
   static SegmentRecord from(const Json& entry);
-  static std::vector<SegmentRecord> listFrom(const Value& list);
+  static std::vector<SegmentRecord> listFrom(const Json& list);
+  static std::vector<SegmentRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<SegmentRecord>{};
+  }
   // The direction under the service's keys.
   Json toJson() const;
 

@@ -10,7 +10,7 @@ StationRealtimeExRecord StationRealtimeExRecord::from(const Json& entry) {
   return record;
 }
 
-std::optional<StationRealtimeExRecord> StationRealtimeExRecord::firstFrom(const Value& list) {
-  if (!list || !list->is_array() || list->empty() || !list->front().is_object()) return std::nullopt;
-  return from(list->front());
+std::optional<StationRealtimeExRecord> StationRealtimeExRecord::firstFrom(const Json& list) {
+  if (!list.is_array() || list.empty() || !list.front().is_object()) return std::nullopt;
+  return from(list.front());
 }

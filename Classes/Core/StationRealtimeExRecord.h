@@ -15,5 +15,8 @@ struct StationRealtimeExRecord {
 
   static StationRealtimeExRecord from(const Json& entry);
   // Element 0 of the reply, the only one read; nothing when there is none.
-  static std::optional<StationRealtimeExRecord> firstFrom(const Value& list);
+  static std::optional<StationRealtimeExRecord> firstFrom(const Json& list);
+  static std::optional<StationRealtimeExRecord> firstFrom(const Value& list) {
+    return list ? firstFrom(*list) : std::nullopt;
+  }
 };

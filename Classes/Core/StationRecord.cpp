@@ -13,7 +13,7 @@ StationRecord StationRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<StationRecord> StationRecord::listFrom(const Value& list) {
+std::vector<StationRecord> StationRecord::listFrom(const Json& list) {
   return RecordFields::records<StationRecord>(list);
 }
 

@@ -18,7 +18,10 @@ struct StationRecord {
   Json raw = Json::object();
 
   static StationRecord from(const Json& entry);
-  static std::vector<StationRecord> listFrom(const Value& list);
+  static std::vector<StationRecord> listFrom(const Json& list);
+  static std::vector<StationRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<StationRecord>{};
+  }
   // The station-code reply: nothing when it is not a record or is the
   // empty record (no such station).
   static std::optional<StationRecord> fromCodeReply(const Value& reply);

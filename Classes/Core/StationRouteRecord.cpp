@@ -16,11 +16,11 @@ StationRouteRecord StationRouteRecord::from(const Json& entry) {
   return record;
 }
 
-std::vector<StationRouteRecord> StationRouteRecord::listFrom(const Value& list) {
+std::vector<StationRouteRecord> StationRouteRecord::listFrom(const Json& list) {
   return RecordFields::records<StationRouteRecord>(list);
 }
 
-std::optional<StationRouteRecord> StationRouteRecord::firstFrom(const Value& list) {
-  if (!list || !list->is_array() || list->empty() || !list->front().is_object()) return std::nullopt;
-  return from(list->front());
+std::optional<StationRouteRecord> StationRouteRecord::firstFrom(const Json& list) {
+  if (!list.is_array() || list.empty() || !list.front().is_object()) return std::nullopt;
+  return from(list.front());
 }

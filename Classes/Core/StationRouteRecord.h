@@ -24,7 +24,13 @@ struct StationRouteRecord {
   Json raw = Json::object();
 
   static StationRouteRecord from(const Json& entry);
-  static std::vector<StationRouteRecord> listFrom(const Value& list);
+  static std::vector<StationRouteRecord> listFrom(const Json& list);
+  static std::vector<StationRouteRecord> listFrom(const Value& list) {
+    return list ? listFrom(*list) : std::vector<StationRouteRecord>{};
+  }
   // Element 0 of the line form's reply: that line at that station.
-  static std::optional<StationRouteRecord> firstFrom(const Value& list);
+  static std::optional<StationRouteRecord> firstFrom(const Json& list);
+  static std::optional<StationRouteRecord> firstFrom(const Value& list) {
+    return list ? firstFrom(*list) : std::nullopt;
+  }
 };

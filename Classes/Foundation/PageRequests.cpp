@@ -17,6 +17,12 @@ PageRequests::PageRequests(ui::View& panel, OnFailure policy) : owner_(panel), p
 PageRequests::~PageRequests() { cancelAll(); }
 
 void PageRequests::send(const Request& request, Answer onAnswer, Failure onFailure) {
+  AnswerWithText answer;
+  if (onAnswer) answer = [onAnswer = std::move(onAnswer)](const Json& reply, const std::string&) { onAnswer(reply); };
+  sendKeepingText(request, std::move(answer), std::move(onFailure));
+}
+
+void PageRequests::sendKeepingText(const Request& request, AnswerWithText onAnswer, Failure onFailure) {
   auto http = net::HttpRequest::requestWithURL(request.url);
   http->setTimeOutSeconds(request.timeoutSeconds);
   // Both ends go the same way: a finish may still be a failure.
@@ -37,13 +43,13 @@ void PageRequests::send(const Request& request, Answer onAnswer, Failure onFailu
   }
 }
 
-void PageRequests::ended(const net::HttpRequest& done, const Request& request, const Answer& onAnswer,
+void PageRequests::ended(const net::HttpRequest& done, const Request& request, const AnswerWithText& onAnswer,
                          const Failure& onFailure) {
   std::erase_if(running_, [&](const auto& running) { return running.get() == &done; });
   if (request.overlay != Overlay::None) removeOverlay();
   const Value answer = answerOf(done, request.replyShape);
   if (answer) {
-    if (onAnswer) onAnswer(*answer);
+    if (onAnswer) onAnswer(*answer, done.responseString());
     return;
   }
   if (request.onFailure.value_or(policy_) == OnFailure::Toast) {

@@ -54,6 +54,9 @@ class PageRequests {
   };
   // The reply read as the shape asked for (a Text reply is a JSON string).
   using Answer = std::function<void(const Json& reply)>;
+  // The same, with the reply's text as it came, for a page that keeps the
+  // text itself rather than writing the parsed reply out again.
+  using AnswerWithText = std::function<void(const Json& reply, const std::string& text)>;
   using Failure = std::function<void()>;
 
   PageRequests(ui::ViewController& page, OnFailure policy);
@@ -64,6 +67,7 @@ class PageRequests {
 
   // A blocking request has run its callbacks when this returns.
   void send(const Request& request, Answer onAnswer, Failure onFailure = {});
+  void sendKeepingText(const Request& request, AnswerWithText onAnswer, Failure onFailure = {});
   void cancelAll();
   bool isBusy() const { return !running_.empty(); }
 
@@ -71,7 +75,7 @@ class PageRequests {
   static Value answerOf(const net::HttpRequest& done, Expects expects);
 
  private:
-  void ended(const net::HttpRequest& done, const Request& request, const Answer& onAnswer,
+  void ended(const net::HttpRequest& done, const Request& request, const AnswerWithText& onAnswer,
              const Failure& onFailure);
   void showOverlay() const;
   void removeOverlay() const;

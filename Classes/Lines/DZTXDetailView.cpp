@@ -36,56 +36,74 @@ double DZTXDetailView::heightFor(const StationRouteRecord& entry) {
 }
 
 void DZTXDetailView::setview(const std::optional<StationRouteRecord>& entry, int sectionNum) {
-  removeAllSubviews();
   hasEntry_ = entry.has_value();
   eachDictInfo_ = entry.value_or(StationRouteRecord{});
   sectionStr_ = std::to_string(sectionNum);
+  const std::size_t vehicleCount = eachDictInfo_.RealtimeInfoList.size();
+  if (builtFor_ != vehicleCount) build(vehicleCount);
+  fillTexts();
+  const ui::Rect frame = this->frame();
+  setFrame({frame.x(), frame.y(), frame.width(), heightFor(eachDictInfo_)});
+  takeBusyIndicatorOffWindow();
+}
+
+void DZTXDetailView::build(std::size_t vehicleCount) {
+  removeAllSubviews();
+  vehicleLabels_.clear();
+  notice_.reset();
+  builtFor_ = vehicleCount;
   setBackgroundColor(ui::Color::whiteColor());
-  const auto& vehicles = eachDictInfo_.RealtimeInfoList;
-  const double height = heightFor(eachDictInfo_);
+  const double height = vehicleCount == 2 ? kTallHeight : kShortHeight;
 
   auto background = icon({0, -6, 320, height + 6}, "daliebiao_bg.png");
   background->setImage(ui::Image::named("daliebiao_bg.png").stretchable(80, 20));
   addSubview(background);
-  addDepartures();
-  if (vehicles.size() == 1) {
-    addVehicle(vehicles[0], 40, 70);
-  } else if (vehicles.size() == 2) {
-    addVehicle(vehicles[0], 30, 70);
-    addVehicle(vehicles[1], 110, 150);
+  departures_ = greyLabel({25, 0, 290, 30}, "", 12);
+  addSubview(departures_);
+  if (vehicleCount == 1) {
+    addVehicle(40, 70);
+  } else if (vehicleCount == 2) {
+    addVehicle(30, 70);
+    addVehicle(110, 150);
     addSeparator(175);
-  } else if (vehicles.empty()) {
+  } else if (vehicleCount == 0) {
     addNoVehicleNotice();
   }
-  const ui::Rect frame = this->frame();
-  setFrame({frame.x(), frame.y(), frame.width(), height});
-  takeBusyIndicatorOffWindow();
   addButtons(height);
   addSeparator(26);
   addSeparator(95);
 }
 
-void DZTXDetailView::addDepartures() {
+void DZTXDetailView::fillTexts() {
   const auto& second = eachDictInfo_.FirtLastShiftInfo2;
-  const std::string text = second.isNull()
-                               ? eachDictInfo_.FirtLastShiftInfo
-                               : eachDictInfo_.FirtLastShiftInfo + std::string(19, ' ') + second.value;
-  addSubview(greyLabel({25, 0, 290, 30}, text, 12));
+  departures_->setText(second.isNull() ? eachDictInfo_.FirtLastShiftInfo
+                                       : eachDictInfo_.FirtLastShiftInfo + std::string(19, ' ') + second.value);
+  const auto& vehicles = eachDictInfo_.RealtimeInfoList;
+  for (std::size_t index = 0; index < vehicleLabels_.size(); ++index) {
+    const RealtimeBusRecord& vehicle = vehicles[index];
+    vehicleLabels_[index].position->setText(vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")");
+    vehicleLabels_[index].plate->setText(vehicle.BusName);
+    vehicleLabels_[index].forecast->setText(vehicle.ForeCastInfo2);
+  }
+  if (notice_) notice_->setText(noVehicleText_);
 }
 
-void DZTXDetailView::addVehicle(const RealtimeBusRecord& vehicle, double positionY, double busY) {
+void DZTXDetailView::addVehicle(double positionY, double busY) {
   addSubview(icon({20, positionY, 20, 20}, "icon_position.png"));
   addSubview(icon({20, busY, 20, 20}, "icon_bus.png"));
   addSubview(icon({150, busY, 20, 20}, "icon_pai.png"));
-  addSubview(greyLabel({50, positionY, 250, 20}, vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")", 13));
-  addSubview(greyLabel({50, busY, 100, 20}, vehicle.BusName, 13));
-  addSubview(greyLabel({180, busY, 140, 20}, vehicle.ForeCastInfo2, 13));
+  VehicleLabels labels{greyLabel({50, positionY, 250, 20}, "", 13), greyLabel({50, busY, 100, 20}, "", 13),
+                       greyLabel({180, busY, 140, 20}, "", 13)};
+  addSubview(labels.position);
+  addSubview(labels.plate);
+  addSubview(labels.forecast);
+  vehicleLabels_.push_back(std::move(labels));
 }
 
 void DZTXDetailView::addNoVehicleNotice() {
-  auto label = greyLabel({0, 10, 320, 80}, noVehicleText_, 14);
-  label->setTextAlignment(ui::TextAlignment::Center);
-  addSubview(label);
+  notice_ = greyLabel({0, 10, 320, 80}, "", 14);
+  notice_->setTextAlignment(ui::TextAlignment::Center);
+  addSubview(notice_);
 }
 
 void DZTXDetailView::addButtons(double height) {

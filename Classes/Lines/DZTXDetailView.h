@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Button;
+class Label;
 }
 
 // The open row of the station page: the line's first and last departures,
@@ -17,7 +19,8 @@ class Button;
 // buttons 到站提醒, 查看路线 and 刷新, which the page carries out. A row
 // without vehicles shows the notice the page chose for it (NoVehicleNotice);
 // a row built from an empty entry acts on the line set with setLine, and
-// its buttons do nothing when there is none.
+// its buttons do nothing when there is none. Setting a row again with as
+// many vehicles keeps its views and changes only their texts.
 class DZTXDetailView : public ui::View {
  public:
   static constexpr double kShortHeight = 140;
@@ -34,7 +37,7 @@ class DZTXDetailView : public ui::View {
   void setLine(StationRouteRecord line) { line_ = std::move(line); }
   // What the row says in place of vehicles when it has none.
   void setNoVehicleText(std::string text) { noVehicleText_ = std::move(text); }
-  // Builds the content for the entry (null for none) and the section index.
+  // Shows the entry (null for none) of the section index.
   void setview(const std::optional<StationRouteRecord>& entry, int sectionNum);
 
   const StationRouteRecord& eachDictInfo() const { return eachDictInfo_; }
@@ -44,13 +47,26 @@ class DZTXDetailView : public ui::View {
   std::string className() const override { return "DZTXDetailView"; }
 
  private:
-  void addDepartures();
-  void addVehicle(const RealtimeBusRecord& vehicle, double positionY, double busY);
+  // The texts of one vehicle.
+  struct VehicleLabels {
+    std::shared_ptr<ui::Label> position;
+    std::shared_ptr<ui::Label> plate;
+    std::shared_ptr<ui::Label> forecast;
+  };
+
+  // Views for rows of this many vehicles; texts are filled afterwards.
+  void build(std::size_t vehicleCount);
+  void addVehicle(double positionY, double busY);
   void addNoVehicleNotice();
   void addButtons(double height);
   void addSeparator(double y);
+  void fillTexts();
   static void takeBusyIndicatorOffWindow();
 
+  std::optional<std::size_t> builtFor_;
+  std::shared_ptr<ui::Label> departures_;
+  std::vector<VehicleLabels> vehicleLabels_;
+  std::shared_ptr<ui::Label> notice_;
   StationRouteRecord eachDictInfo_;
   bool hasEntry_ = false;
   std::optional<StationRouteRecord> line_;

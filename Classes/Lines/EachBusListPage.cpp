@@ -12,6 +12,7 @@
 #include "PublicMethod.h"
 #include "QQSectionHeaderView.h"
 #include "RealtimeRefreshInterval.h"
+#include "RecordFields.h"
 #include "StationRouteRecord.h"
 #include "SubCateViewController.h"
 #include "VehiclePhotoOverlay.h"
@@ -110,19 +111,21 @@ void EachBusListPage::addTable(ui::View& content) {
 // --- The line ---
 
 void EachBusListPage::requestLine() {
-  requests_.send(PageRequests::Request(BusServiceUrls::Require_RouteStatData(routeID_))
-                     .timeout(kLineTimeout)
-                     .expects(PageRequests::Expects::Array)
-                     .showsOverlay(),
-                 [this](const Json& reply) { lineArrived(reply); }, [this] { lineFailed(); });
+  requests_.sendKeepingText(PageRequests::Request(BusServiceUrls::Require_RouteStatData(routeID_))
+                                .timeout(kLineTimeout)
+                                .expects(PageRequests::Expects::Array)
+                                .showsOverlay(),
+                            [this](const Json& reply, const std::string& text) { lineArrived(reply, text); },
+                            [this] { lineFailed(); });
 }
 
-void EachBusListPage::lineArrived(const Json& reply) {
+// The reply is kept as the text it came as.
+void EachBusListPage::lineArrived(const Json& reply, const std::string& text) {
   if (!applyLine(reply)) {
     actions_.toast(kNoSuchLine);
     return;
   }
-  PublicMethod::setObject(Json(reply.dump()), kCacheKeyPrefix + routeID_);
+  PublicMethod::setObject(Json(text), kCacheKeyPrefix + routeID_);
   startRefresh();
   shishishuaxin();
 }
@@ -136,7 +139,7 @@ void EachBusListPage::lineFailed() {
 }
 
 bool EachBusListPage::applyLine(const Json& reply) {
-  auto line = RouteDetailRecord::firstFrom(Value(reply));
+  auto line = RouteDetailRecord::firstFrom(reply);
   // A line without a name or a direction cannot be shown.
   if (!line || line->RouteName.empty() || line->SegmentList.empty()) return false;
   line_ = std::move(line);
@@ -237,9 +240,7 @@ void EachBusListPage::realtimeArrived(const Json& reply, const std::string& segm
   // Counts of the direction the rider has left would be drawn on the other.
   if (segmentId != SegmentID_) return;
   lineEnded_ = reply.value("IsEnd", Json()) == Json("1");
-  auto list = RealtimeStationRecord::listFrom(reply.contains("RStaRealTInfoList")
-                                                  ? Value(reply["RStaRealTInfoList"])
-                                                  : Value());
+  auto list = RealtimeStationRecord::listFrom(RecordFields::list(reply, "RStaRealTInfoList"));
   if (list.empty()) return;
   realTimeArray_ = std::move(list);
   reloadWithOpenRow();
@@ -321,20 +322,20 @@ std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPat
 }
 
 void EachBusListPage::requestRow(const std::string& stationId) {
-  requests_.send(
+  requests_.sendKeepingText(
       PageRequests::Request(BusServiceUrls::Query_ByStationID(routeID_, stationId))
           .timeout(kRowTimeout)
           .expects(PageRequests::Expects::Array)
           .blocking()
           .silent(),
-      [this, stationId](const Json& reply) { rowArrived(stationId, reply); },
+      [this, stationId](const Json& reply, const std::string& text) { rowArrived(stationId, reply, text); },
       [this, stationId] { rowFailed(stationId); });
 }
 
-void EachBusListPage::rowArrived(const std::string& stationId, const Json& reply) {
-  PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
+void EachBusListPage::rowArrived(const std::string& stationId, const Json& reply, const std::string& text) {
+  PublicMethod::setObject(Json(text), kRowReplyKey);
   rowStationID_ = stationId;
-  rowEntry_ = StationRouteRecord::firstFrom(Value(reply));
+  rowEntry_ = StationRouteRecord::firstFrom(reply);
   rowFailed_ = false;
 }
 

@@ -137,7 +137,7 @@ class EachBusListPage : public FramedPage,
 
   // The line.
   void requestLine();
-  void lineArrived(const Json& reply);
+  void lineArrived(const Json& reply, const std::string& text);
   void lineFailed();
   // Name, directions and tabs, and the list; false when the reply names no line.
   bool applyLine(const Json& reply);
@@ -157,7 +157,7 @@ class EachBusListPage : public FramedPage,
   void closeOpenSections();
   void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
-  void rowArrived(const std::string& stationId, const Json& reply);
+  void rowArrived(const std::string& stationId, const Json& reply, const std::string& text);
   void rowFailed(const std::string& stationId);
   const std::vector<RealtimeBusRecord>& rowVehicles() const;
   std::string noVehicleText() const;

@@ -74,10 +74,10 @@ void EveryBusInZhanDianPage::requestStationLines(std::optional<int> section) {
   // A reply opens the section it was asked for, unless the rider has
   // opened or closed one since.
   const int choice = choices_;
-  requests_.send(
+  requests_.sendKeepingText(
       PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kListTimeout).showsOverlay(),
-      [this, section, choice](const Json& reply) {
-        stationLinesArrived(reply, choice == choices_ ? section : openSection());
+      [this, section, choice](const Json& reply, const std::string& text) {
+        stationLinesArrived(reply, text, choice == choices_ ? section : openSection());
       },
       [this] { stationLinesFailed(); });
 }
@@ -92,8 +92,9 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
   dictStation_ = std::move(record);
 }
 
-void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, std::optional<int> section) {
-  const auto entries = StationRouteRecord::listFrom(reply);
+void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, const std::string& text,
+                                                 std::optional<int> section) {
+  auto entries = StationRouteRecord::listFrom(reply);
   retry_.stop();
   if (entries.empty()) {
     actions_.toast(kNoLinesToast);
@@ -101,9 +102,10 @@ void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, std::optiona
   }
   stationName_ = entries.front().StationName;
   setTitle(stationName_);
-  infoArray_ = StationSections::build(entries, section);
+  auto openEntry = StationSections::entryForOpenSection(entries, section);
+  infoArray_ = StationSections::build(std::move(entries), section);
   // The open row's own request would ask for this very reply again.
-  if (const auto open = openSection()) keepRowReply(reply, entries, *open);
+  if (openSection()) keepRowReply(text, std::move(openEntry));
   table_->reloadData();
 }
 
@@ -191,18 +193,20 @@ double EveryBusInZhanDianPage::openRowHeight() const {
 // Asks for the station's lines again, blocking, and keeps the entry of the
 // open section's line for the row.
 void EveryBusInZhanDianPage::requestOpenRow(int section) {
-  requests_.send(
+  requests_.sendKeepingText(
       PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kRowTimeout).blocking().silent(),
-      [this, section](const Json& reply) { keepRowReply(reply, StationRouteRecord::listFrom(reply), section); },
+      [this, section](const Json& reply, const std::string& text) {
+        keepRowReply(text, isSection(section) ? StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)],
+                                                                          StationRouteRecord::listFrom(reply))
+                                              : std::nullopt);
+      },
       [this, section] { rowLinesFailed(section); });
 }
 
-void EveryBusInZhanDianPage::keepRowReply(const Json& reply, const std::vector<StationRouteRecord>& entries,
-                                          int section) {
-  PublicMethod::setObject(Json(reply.dump()), kRowReplyKey);
-  openRowEntry_.reset();
-  if (isSection(section))
-    openRowEntry_ = StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)], entries);
+// The reply is kept as the text it came as.
+void EveryBusInZhanDianPage::keepRowReply(const std::string& text, std::optional<StationRouteRecord> entry) {
+  PublicMethod::setObject(Json(text), kRowReplyKey);
+  openRowEntry_ = std::move(entry);
 }
 
 // A failure is no answer: the row keeps the last good entry of its line,
@@ -238,16 +242,28 @@ std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableV
   auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->removeAllSubviews();
-  auto detail = std::make_shared<DZTXDetailView>(ui::Rect{0, 0, ui::Window::kScreenWidth, openRowHeight()});
+  auto detail = detailViewOf(*cell);
+  detail->setFrame({0, 0, ui::Window::kScreenWidth, openRowHeight()});
   detail->setDelegate(weakSelf(static_cast<DZTXDetailViewDelegate*>(this)));
   if (isSection(indexPath.section)) {
     detail->setLine(StationRouteRecord::from(infoArray_[static_cast<std::size_t>(indexPath.section)].busInfoArray));
     detail->setNoVehicleText(noVehicleText(indexPath.section));
   }
   detail->setview(openRowEntry_, indexPath.section);
-  cell->contentView()->addSubview(detail);
   return cell;
+}
+
+// A reused row keeps its detail view, which the row's entry then sets
+// afresh; anything else the row held goes.
+std::shared_ptr<DZTXDetailView> EveryBusInZhanDianPage::detailViewOf(ui::TableViewCell& cell) {
+  const auto& held = cell.contentView()->subviews();
+  if (held.size() == 1) {
+    if (auto detail = std::dynamic_pointer_cast<DZTXDetailView>(held.front())) return detail;
+  }
+  cell.contentView()->removeAllSubviews();
+  auto detail = std::make_shared<DZTXDetailView>();
+  cell.contentView()->addSubview(detail);
+  return detail;
 }
 
 void EveryBusInZhanDianPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {

@@ -23,9 +23,12 @@
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
+class DZTXDetailView;
+
 namespace ui {
 class RadialMenu;
 class TableView;
+class TableViewCell;
 }  // namespace ui
 
 // The station page: every line that stops at one station, one folding
@@ -109,7 +112,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   void getStationInfo();
   void requestStationLines(std::optional<int> section);
   void stationRecordArrived(const Json& reply);
-  void stationLinesArrived(const Json& reply, std::optional<int> section);
+  void stationLinesArrived(const Json& reply, const std::string& text, std::optional<int> section);
   void stationLinesFailed();
 
   // Sections and the open row.
@@ -117,10 +120,11 @@ class EveryBusInZhanDianPage : public FramedPage,
   void closeOpenSections();
   void refreshSectionThread();
   void requestOpenRow(int section);
-  void keepRowReply(const Json& reply, const std::vector<StationRouteRecord>& entries, int section);
+  void keepRowReply(const std::string& text, std::optional<StationRouteRecord> entry);
   void rowLinesFailed(int section);
   double openRowHeight() const;
   std::string noVehicleText(int section) const;
+  static std::shared_ptr<DZTXDetailView> detailViewOf(ui::TableViewCell& cell);
   // The section the rider has open now, if any.
   std::optional<int> openSection() const;
   bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }

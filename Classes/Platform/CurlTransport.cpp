@@ -133,6 +133,7 @@ CurlTransport::~CurlTransport() {
     curl_easy_cleanup(transfer->handle);
   }
   transfers_.clear();
+  for (CURL* handle : idleHandles_) curl_easy_cleanup(handle);
   curl_easy_cleanup(blockingHandle_);
   curl_multi_cleanup(blockingMulti_);
   curl_multi_cleanup(multi_);
@@ -140,7 +141,7 @@ CurlTransport::~CurlTransport() {
 
 Transport::Id CurlTransport::start(const TransportRequest& request, Completion completion) {
   auto transfer = std::make_unique<Transfer>();
-  transfer->handle = curl_easy_init();
+  transfer->handle = takeHandle();
   transfer->completion = std::move(completion);
   prepare(transfer->handle, request, transfer->body, transfer->postFields, transfer->errorText);
   const Id id = nextId_++;
@@ -155,8 +156,27 @@ void CurlTransport::cancel(Id id) {
   auto found = transfers_.find(id);
   if (found == transfers_.end()) return;
   curl_multi_remove_handle(multi_, found->second->handle);
-  curl_easy_cleanup(found->second->handle);
+  giveBack(found->second->handle);
   transfers_.erase(found);
+}
+
+CURL* CurlTransport::takeHandle() {
+  if (idleHandles_.empty()) return curl_easy_init();
+  CURL* handle = idleHandles_.back();
+  idleHandles_.pop_back();
+  return handle;
+}
+
+void CurlTransport::giveBack(CURL* handle) {
+  // As many as are ever running at once are worth keeping, within reason.
+  constexpr std::size_t kMostIdleHandles = 8;
+  if (idleHandles_.size() < kMostIdleHandles) {
+    // Forgets the finished transfer's options and buffers, keeps its connection.
+    curl_easy_reset(handle);
+    idleHandles_.push_back(handle);
+  } else {
+    curl_easy_cleanup(handle);
+  }
 }
 
 TransportOutcome CurlTransport::perform(const TransportRequest& request) {
@@ -195,7 +215,7 @@ int CurlTransport::collectFinished() {
     const CURLcode code = message->data.result;
     curl_multi_remove_handle(multi_, transfer->handle);
     TransportOutcome outcome = outcomeOf(transfer->handle, code, std::move(transfer->body), transfer->errorText);
-    curl_easy_cleanup(transfer->handle);
+    giveBack(transfer->handle);
     // Completions run as events of the loop, in the order the replies came.
     Completion completion = std::move(transfer->completion);
     awaitingDelivery_->insert(id);

@@ -97,7 +97,8 @@ class EachBusListPageTest : public LinesFixture {
     }
     navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     window->setRootViewController(navigation);
-    transport().reply(lineUrl(), lineReply().dump());
+    // Laid out unlike the parser would write it, to show that the page keeps the text as it came.
+    transport().reply(lineUrl(), lineReply().dump(1));
     transport().reply(serviceUrl("Query_ByRouteID/?RouteID=7*"), realtime("102", 1, 0).dump());
     transport().reply(serviceUrl("Query_ByStationID/?RouteID=7*"), lineAtStation(1).dump());
   }
@@ -178,7 +179,7 @@ TEST_F(EachBusListPageTest, OpeningShowsBothDirectionsTheUpDeparturesFareAndStat
   EXPECT_EQ(page->table()->rectForHeader(1).height(), 35);
   EXPECT_FALSE(window->viewWithTag(ProgressHud::kTag));
   EXPECT_TRUE(page->refreshTimer().isRunning());
-  EXPECT_EQ(PublicMethod::getObjectForKey("eachList_7"), Json(lineReply().dump()));
+  EXPECT_EQ(PublicMethod::getObjectForKey("eachList_7"), Json(lineReply().dump(1)));
 }
 
 // Mended: the last station's row stayed under the round menu button.

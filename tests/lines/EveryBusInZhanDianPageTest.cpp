@@ -245,7 +245,9 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHa
 TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedOneOpensSectionOneWithItsRowFromTheSameReply) {
   for (const int vehicles : {2, 1, 0}) {
     SCOPED_TRACE(std::to_string(vehicles) + " vehicles");
-    answerLines(threeLines(vehicles));
+    // Laid out unlike the parser would write it: the store keeps the text as it came.
+    const std::string replyText = threeLines(vehicles).dump(1);
+    transport().reply(linesUrl(), replyText);
     auto page = open();
     transport().clearRecord();
     page->shuaXin("1");
@@ -256,7 +258,7 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedOneOpensSectionOneWithItsRowFro
     auto row = openRow(*page, 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->eachDictInfo().RouteID, "34");
-    EXPECT_EQ(PublicMethod::getObjectForKey(EveryBusInZhanDianPage::kRowReplyKey), Json(threeLines(vehicles).dump()));
+    EXPECT_EQ(PublicMethod::getObjectForKey(EveryBusInZhanDianPage::kRowReplyKey), Json(replyText));
     navigation->popViewController(false);
   }
 }

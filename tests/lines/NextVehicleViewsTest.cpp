@@ -129,6 +129,38 @@ TEST_F(NextVehicleViewsTest, TheRowIsLaidOutByTheNumberOfVehicles) {
   }
 }
 
+// Each child as it is shown: its kind, place and text or picture.
+std::vector<std::string> shownChildren(const ui::View& parent) {
+  std::vector<std::string> shown;
+  for (const auto& child : parent.subviews()) {
+    const ui::Rect frame = child->frame();
+    std::string line = child->className() + " " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+                       std::to_string(frame.width()) + "x" + std::to_string(frame.height());
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(child)) line += " " + label->text();
+    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(child)) line += " " + image->image().name();
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(child)) line += " " + button->title();
+    shown.push_back(std::move(line));
+  }
+  return shown;
+}
+
+TEST_F(NextVehicleViewsTest, ARowSetAgainShowsWhatARowBuiltAfreshShows) {
+  Json otherPlates = entry(2);
+  otherPlates["RealtimeInfoList"][0]["BusName"] = "苏B-100";
+  otherPlates["RealtimeInfoList"][1]["ForeCastInfo2"] = "约9分钟";
+  otherPlates["FirtLastShiftInfo2"] = nullptr;
+  auto reused = row(entry(2));
+  for (const std::optional<Json>& next : {std::optional(otherPlates), std::optional(entry(1)), std::optional(entry(0)),
+                                          std::optional(entry(3)), std::optional<Json>(), std::optional(entry(2))}) {
+    SCOPED_TRACE(next ? next->dump() : "no entry");
+    reused->setview(next ? std::optional(StationRouteRecord::from(*next)) : std::nullopt, 1);
+    auto fresh = row(next, 1);
+    EXPECT_EQ(shownChildren(*reused), shownChildren(*fresh));
+    EXPECT_EQ(reused->frame(), fresh->frame());
+    fresh->removeFromSuperview();
+  }
+}
+
 TEST_F(NextVehicleViewsTest, TheSecondVehicleSitsBelowASeparator) {
   auto view = row(entry(2));
   EXPECT_EQ(labelFrame(*view, "苏A-001"), (ui::Rect{50, 150, 100, 20}));

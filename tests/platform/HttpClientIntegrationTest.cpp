@@ -153,6 +153,25 @@ TEST_F(HttpClientIntegrationTest, RefusedConnectionAndFormPost) {
   EXPECT_EQ(form->responseString(), "3");
 }
 
+// Background transfers reuse the handles of finished ones: nothing of a
+// form post or of a short time-out may carry over into the next request.
+TEST_F(HttpClientIntegrationTest, EachRequestIsMadeAsItsOwnWhateverCameBefore) {
+  auto form = request(server.url("/form"));
+  form->addPostValue("PageIndex", "3");
+  form->startAsynchronous();
+  runUntilEvents(1);
+  auto get = request(server.url("/echo?q=a"));  // served for a GET only
+  get->startAsynchronous();
+  runUntilEvents(2);
+  auto hurried = request(server.url("/slow"), 0.3);
+  hurried->startAsynchronous();
+  runUntilEvents(3);
+  auto patient = request(server.url("/slow"), 5);
+  patient->startAsynchronous();
+  runUntilEvents(4);
+  EXPECT_EQ(events, (std::vector<std::string>{"finish:3", "finish:{\"q\":\"a\"}", "fail", "finish:late"}));
+}
+
 // A pump that finds a reply already in hand hands it to the loop and returns,
 // instead of then waiting out its whole allowance on an idle connection.
 TEST(CurlTransportPump, ReturnsAtOnceWhenAReplyIsAlreadyInHand) {
