@@ -43,6 +43,9 @@ class RecordFields {
   // entries that lack it too: an entry with no id stands for nothing.
   template <class Record>
   static std::vector<Record> records(const Json& list);
+  // Calls visit with each entry of a list that records() reads, in order.
+  template <class Record, class Visit>
+  static void forEachEntry(const Json& list, Visit&& visit);
   template <class Record>
   static std::vector<Record> records(const Value& list) {
     return list ? records<Record>(*list) : std::vector<Record>{};
@@ -62,14 +65,19 @@ class RecordFields {
 template <class Record>
 std::vector<Record> RecordFields::records(const Json& list) {
   std::vector<Record> read;
-  if (!list.is_array()) return read;
-  read.reserve(list.size());
+  if (list.is_array()) read.reserve(list.size());
+  forEachEntry<Record>(list, [&read](const Json& entry) { read.push_back(Record::from(entry)); });
+  return read;
+}
+
+template <class Record, class Visit>
+void RecordFields::forEachEntry(const Json& list, Visit&& visit) {
+  if (!list.is_array()) return;
   for (const Json& entry : list) {
     if (!entry.is_object()) continue;
     if constexpr (requires { Record::kKey; }) {
       if (!find(entry, Record::kKey)) continue;
     }
-    read.push_back(Record::from(entry));
+    visit(entry);
   }
-  return read;
 }

@@ -12,7 +12,6 @@ StationRouteRecord StationRouteRecord::from(const Json& entry) {
   record.FirtLastShiftInfo = RecordFields::text(entry, "FirtLastShiftInfo");
   record.FirtLastShiftInfo2 = RecordFields::nullableText(entry, "FirtLastShiftInfo2");
   record.RealtimeInfoList = RecordFields::records<RealtimeBusRecord>(RecordFields::list(entry, "RealtimeInfoList"));
-  if (entry.is_object()) record.raw = entry;
   return record;
 }
 

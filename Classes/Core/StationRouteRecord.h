@@ -21,7 +21,6 @@ struct StationRouteRecord {
   std::string FirtLastShiftInfo;
   NullableField<std::string> FirtLastShiftInfo2;  // null: only the first text is shown
   std::vector<RealtimeBusRecord> RealtimeInfoList;
-  Json raw = Json::object();
 
   static StationRouteRecord from(const Json& entry);
   static std::vector<StationRouteRecord> listFrom(const Json& list);

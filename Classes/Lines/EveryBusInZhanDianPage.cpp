@@ -94,7 +94,7 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
 
 void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, const std::string& text,
                                                  std::optional<int> section) {
-  auto entries = StationRouteRecord::listFrom(reply);
+  const auto entries = StationRouteRecord::listFrom(reply);
   retry_.stop();
   if (entries.empty()) {
     actions_.toast(kNoLinesToast);
@@ -102,10 +102,10 @@ void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, const std::s
   }
   stationName_ = entries.front().StationName;
   setTitle(stationName_);
-  auto openEntry = StationSections::entryForOpenSection(entries, section);
-  infoArray_ = StationSections::build(std::move(entries), section);
+  infoArray_ = StationSections::build(reply, section);
   // The open row's own request would ask for this very reply again.
-  if (openSection()) keepRowReply(text, std::move(openEntry));
+  if (const auto open = openSection())
+    keepRowReply(text, StationSections::entryFor(infoArray_[static_cast<std::size_t>(*open)], entries));
   table_->reloadData();
 }
 

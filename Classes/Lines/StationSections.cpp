@@ -4,29 +4,18 @@
 
 #include "RecordFields.h"
 
-namespace {
-
-std::optional<StationRouteRecord> firstOfLine(const std::string& routeId, const std::string& direction,
-                                              const std::vector<StationRouteRecord>& entries) {
-  for (const auto& entry : entries) {
-    if (entry.RouteID == routeId && entry.EndStaInfo == direction) return entry;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::vector<QQList> StationSections::build(std::vector<StationRouteRecord> entries, std::optional<int> openSection) {
-  std::vector<QQList> sections(entries.size());
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    QQList& section = sections[index];
-    const int number = static_cast<int>(index);
+std::vector<QQList> StationSections::build(const Json& reply, std::optional<int> openSection) {
+  std::vector<QQList> sections;
+  if (reply.is_array()) sections.reserve(reply.size());
+  RecordFields::forEachEntry<StationRouteRecord>(reply, [&](const Json& entry) {
+    QQList& section = sections.emplace_back();
+    const int number = static_cast<int>(sections.size()) - 1;
     section.m_nID = number;
-    section.m_strName = entries[index].EndStaInfo;
+    section.m_strName = RecordFields::text(entry, "EndStaInfo");
     section.opened = openSection == number;
-    section.busInfoArray = std::move(entries[index].raw);
+    section.busInfoArray = entry;
     section.indexPaths = {ui::IndexPath{number, 0}};
-  }
+  });
   return sections;
 }
 
@@ -43,15 +32,12 @@ std::string StationSections::routeName(const QQList& section) {
 
 std::optional<StationRouteRecord> StationSections::entryFor(const QQList& section,
                                                             const std::vector<StationRouteRecord>& entries) {
-  return firstOfLine(RecordFields::text(section.busInfoArray, "RouteID"),
-                     RecordFields::text(section.busInfoArray, "EndStaInfo"), entries);
-}
-
-std::optional<StationRouteRecord> StationSections::entryForOpenSection(const std::vector<StationRouteRecord>& entries,
-                                                                       std::optional<int> openSection) {
-  if (!openSection || *openSection < 0 || static_cast<std::size_t>(*openSection) >= entries.size()) return std::nullopt;
-  const StationRouteRecord& listed = entries[static_cast<std::size_t>(*openSection)];
-  return firstOfLine(listed.RouteID, listed.EndStaInfo, entries);
+  const std::string routeId = RecordFields::text(section.busInfoArray, "RouteID");
+  const std::string direction = RecordFields::text(section.busInfoArray, "EndStaInfo");
+  for (const auto& entry : entries) {
+    if (entry.RouteID == routeId && entry.EndStaInfo == direction) return entry;
+  }
+  return std::nullopt;
 }
 
 std::string StationSections::shareText(const std::string& stationName, const std::vector<QQList>& sections) {

@@ -11,10 +11,11 @@
 // station, and what the page derives from them.
 class StationSections {
  public:
-  // One section per entry, in reply order: titled by the entry's
-  // EndStaInfo, standing for a copy of the whole entry; the section at
-  // openSection (when there is one) is open.
-  static std::vector<QQList> build(std::vector<StationRouteRecord> entries, std::optional<int> openSection);
+  // One section per entry of the reply (those StationRouteRecord reads),
+  // in reply order: titled by the entry's EndStaInfo, standing for a copy
+  // of the whole entry; the section at openSection (when there is one) is
+  // open.
+  static std::vector<QQList> build(const Json& reply, std::optional<int> openSection);
   // The section index a refresh was tagged with; nothing for an untagged
   // request or a tag that is not a whole number.
   static std::optional<int> sectionOfTag(const std::string& tag);
@@ -24,10 +25,6 @@ class StationSections {
   // RouteID and EndStaInfo (a line may stop here in both directions).
   static std::optional<StationRouteRecord> entryFor(const QQList& section,
                                                     const std::vector<StationRouteRecord>& entries);
-  // The entry of the same reply that the section at openSection, once
-  // built from these entries, belongs to; nothing when no such section.
-  static std::optional<StationRouteRecord> entryForOpenSection(const std::vector<StationRouteRecord>& entries,
-                                                               std::optional<int> openSection);
   // "<station>属于以下线路：<line>(<direction>);<line>(<direction>)。"
   static std::string shareText(const std::string& stationName, const std::vector<QQList>& sections);
 };

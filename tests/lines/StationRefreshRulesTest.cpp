@@ -34,6 +34,26 @@ TEST(StationSectionsTest, ARefreshTagNamesASectionOnlyWhenItIsAWholeNumber) {
   }
 }
 
+// The sections and the records of one reply skip the same entries, so
+// that a section's index finds its own line's entry.
+TEST(StationSectionsTest, SectionsStandForTheEntriesTheRecordsAreReadFrom) {
+  const Json first = {{"RouteID", "3"}, {"RouteName", "3路"}, {"EndStaInfo", "开往 北站"}, {"Extra", 1}};
+  const Json second = {{"RouteID", 5}, {"RouteName", "5路"}, {"EndStaInfo", "开往 南站"}};
+  const Json reply = Json::array({"text", {{"RouteName", "no id"}}, first, nullptr, second});
+  const auto sections = StationSections::build(reply, 1);
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[0].busInfoArray, first);
+  EXPECT_EQ(sections[1].busInfoArray, second);
+  EXPECT_EQ(sections[1].m_strName, "开往 南站");
+  EXPECT_EQ(sections[1].m_nID, 1);
+  EXPECT_TRUE(sections[1].opened);
+  EXPECT_FALSE(sections[0].opened);
+  const auto entry = StationSections::entryFor(sections[1], StationRouteRecord::listFrom(reply));
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->RouteName, "5路");
+  EXPECT_TRUE(StationSections::build(Json::object(), 0).empty());
+}
+
 TEST(StationSectionsTest, TheShareTextOfAStationWithoutLinesStillCloses) {
   EXPECT_EQ(StationSections::shareText("鼓楼", {}), "鼓楼属于以下线路：。");
 }
