@@ -361,7 +361,6 @@ TEST_F(LongTableTest, HeadersOfGivenHeightAreAskedForAsTheirSectionsComeOnScreen
   std::set<int> comeOnScreen{0, 1, 2, 3};
   const auto expectHeadersAsOnTheEagerTable = [&] {
     EXPECT_EQ(table->contentSize().height, eager->contentSize().height);
-    std::vector<std::shared_ptr<ui::View>> built;
     for (int s = 0; s < table->numberOfSections(); ++s) {
       SCOPED_TRACE(s);
       EXPECT_EQ(table->rectForHeader(s), eager->rectForHeader(s));
@@ -396,7 +395,7 @@ TEST_F(LongTableTest, HeadersOfGivenHeightAreAskedForAsTheirSectionsComeOnScreen
     SCOPED_TRACE(offset);
     onBoth([offset](TableView& t, LongList&) { t.setContentOffset({0, offset}); });
   }
-  // Rows added and taken away above headers already built, and then below.
+  // Rows added and taken away above headers already built move them.
   onBoth([](TableView& t, LongList& l) {
     l.sections[1].insert(l.sections[1].end(), {"x", "y", "z"});
     t.insertRows({{1, 2}, {1, 3}, {1, 4}});
