@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -135,8 +136,11 @@ TEST_F(TableViewTest, SelectionByTheRiderTellsTheDelegateAndCanBeCleared) {
 TEST_F(TableViewTest, SectionHeadersAreTappable) {
   ASSERT_TRUE(driver.tapSectionHeader(1));
   ASSERT_TRUE(driver.tapText("section 0"));
-  EXPECT_EQ(model->headerTaps, (std::vector<int>{1, 0}));
-  EXPECT_FALSE(driver.tapSectionHeader(7));
+  model->sections.resize(12, {"x"});
+  table->reloadData();
+  ASSERT_TRUE(driver.tapSectionHeader(11));  // off screen until the driver scrolls to it
+  EXPECT_EQ(model->headerTaps, (std::vector<int>{1, 0, 11}));
+  EXPECT_FALSE(driver.tapSectionHeader(12));
 }
 
 TEST_F(TableViewTest, ScrollToRowPutsItAtTheTopBelowItsFloatingHeaderWithinTheContent) {
@@ -188,6 +192,16 @@ struct LongList : ui::TableViewDataSource, ui::TableViewDelegate {
     return headerHeight ? "section " + std::to_string(section) : std::string();
   }
   std::optional<double> heightForHeader(TableView&, int) override { return headerHeight; }
+  // With headerViews set, a label "header N" per section, counting the asks.
+  bool headerViews = false;
+  std::map<int, int> headersAsked;
+  std::shared_ptr<ui::View> viewForHeader(TableView&, int section) override {
+    if (!headerViews) return nullptr;
+    ++headersAsked[section];
+    auto header = std::make_shared<ui::Label>();
+    header->setText("header " + std::to_string(section));
+    return header;
+  }
   void didSelectRow(TableView&, IndexPath path) override { selected.push_back(path); }
 };
 
@@ -323,6 +337,95 @@ TEST_F(LongTableTest, APlainTablesHeaderFloatsAtTheTopUntilItsSectionEnds) {
   ASSERT_NE(rowUnder, views.end());
   EXPECT_GT(header, rowUnder);
   EXPECT_TRUE(driver.isTextShown("  section 1"));
+}
+
+// Thirty sections of two rows under 30-point header views: 118 points each,
+// four of them on the first screen.
+TEST_F(LongTableTest, HeadersOfGivenHeightAreAskedForAsTheirSectionsComeOnScreenAndStandAsBefore) {
+  makeTable(std::vector<int>(30, 2));
+  list->headerHeight = 30;
+  list->headerViews = true;
+  table->reloadData();
+  // The same list without heights: all its headers are asked for on a load,
+  // and take the table's header height; they show where every header belongs.
+  auto eagerList = std::make_shared<LongList>(std::vector<int>(30, 2));
+  eagerList->headerViews = true;
+  auto eager = std::make_shared<TableView>(table->frame());
+  eager->setSectionHeaderHeight(30);
+  eager->setDataSource(eagerList);
+  eager->setDelegate(eagerList);
+  eager->reloadData();
+  EXPECT_EQ(eagerList->headersAsked.size(), 30u);
+  EXPECT_EQ(list->headersAsked, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+
+  std::set<int> comeOnScreen{0, 1, 2, 3};
+  const auto expectHeadersAsOnTheEagerTable = [&] {
+    EXPECT_EQ(table->contentSize().height, eager->contentSize().height);
+    for (int s = 0; s < table->numberOfSections(); ++s) {
+      SCOPED_TRACE(s);
+      EXPECT_EQ(table->rectForHeader(s), eager->rectForHeader(s));
+      if (table->rectForSection(s).intersects(table->bounds())) comeOnScreen.insert(s);
+      const auto asked = list->headersAsked.find(s);
+      EXPECT_EQ(asked != list->headersAsked.end(), comeOnScreen.contains(s));
+      if (asked != list->headersAsked.end()) EXPECT_EQ(asked->second, 1);
+    }
+    // The views on the table are the headers asked for, where the eager
+    // table has its own (floating ones included), over every cell.
+    std::ptrdiff_t lowestHeader = std::ssize(table->subviews());
+    std::ptrdiff_t highestCell = -1;
+    for (std::ptrdiff_t index = 0; index < std::ssize(table->subviews()); ++index) {
+      const auto& view = table->subviews()[static_cast<std::size_t>(index)];
+      if (std::dynamic_pointer_cast<TableViewCell>(view)) highestCell = index;
+      auto header = std::dynamic_pointer_cast<ui::Label>(view);
+      if (!header) continue;
+      lowestHeader = std::min(lowestHeader, index);
+      const int section = std::stoi(header->text().substr(std::string("header ").size()));
+      EXPECT_TRUE(comeOnScreen.contains(section)) << section;
+      EXPECT_EQ(header->frame(), eager->headerView(section)->frame()) << section;
+    }
+    EXPECT_GT(lowestHeader, highestCell);
+  };
+  const auto onBoth = [&](const auto& change) {
+    change(*table, *list);
+    change(*eager, *eagerList);
+    expectHeadersAsOnTheEagerTable();
+  };
+  // Down past floating and pushed-up headers to the end and back.
+  for (const double offset : {1000.0, 1040.0, 2000.0, 30 * 118.0 - 440, 0.0}) {
+    SCOPED_TRACE(offset);
+    onBoth([offset](TableView& t, LongList&) { t.setContentOffset({0, offset}); });
+  }
+  // Rows added and taken away above headers already built move them.
+  onBoth([](TableView& t, LongList& l) {
+    l.sections[1].insert(l.sections[1].end(), {"x", "y", "z"});
+    t.insertRows({{1, 2}, {1, 3}, {1, 4}});
+  });
+  onBoth([](TableView& t, LongList&) { t.setContentOffset({0, 1500}); });
+  onBoth([](TableView& t, LongList& l) {
+    l.sections[0].clear();
+    t.deleteRows({{0, 0}, {0, 1}});
+  });
+  onBoth([](TableView& t, LongList&) { t.scrollToRow({25, 0}, TableView::ScrollPosition::Top, false); });
+}
+
+TEST_F(LongTableTest, AHeaderAskedForOffScreenIsBuiltAtItsPlaceOnceUntilTheNextLoad) {
+  makeTable(std::vector<int>(30, 2));
+  list->headerHeight = 30;
+  list->headerViews = true;
+  table->reloadData();
+  const auto header = table->headerView(20);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->superview(), table.get());
+  EXPECT_EQ(header->frame(), (Rect{0, 20 * 118, 320, 30}));
+  EXPECT_EQ(table->headerView(20), header);
+  table->scrollToRow({20, 0}, TableView::ScrollPosition::Middle, false);
+  EXPECT_EQ(table->headerView(20), header);
+  EXPECT_EQ(list->headersAsked[20], 1);
+
+  table->reloadData();
+  EXPECT_FALSE(header->superview());
+  EXPECT_NE(table->headerView(20), header);
+  EXPECT_EQ(list->headersAsked[20], 2);
 }
 
 TEST_F(LongTableTest, AGroupedTablesHeadersScrollWithTheirSections) {

@@ -68,18 +68,16 @@ TableView::Section TableView::makeSection(int index) {
   auto delegate = delegate_.lock();
   auto source = dataSource_.lock();
   const int rows = askRowCount(index);
-  if (delegate) section.header = delegate->viewForHeader(*this, index);
+  const std::optional<double> givenHeaderHeight = delegate ? delegate->heightForHeader(*this, index) : std::nullopt;
   if (source) section.headerTitle = source->titleForHeader(*this, index);
-  if (!section.header && !section.headerTitle.empty()) {
-    auto label = std::make_shared<Label>();
-    label->setText("  " + section.headerTitle);
-    label->setFont(Font::boldSystem(14));
-    label->setBackgroundColor(Color::white(0.9));
-    section.header = label;
+  if (givenHeaderHeight) {
+    section.headerHeight = *givenHeaderHeight;
+    section.headerPending = true;
+  } else {
+    section.header = makeHeaderView(index, section.headerTitle);
+    section.headerHeight = section.header ? sectionHeaderHeight_ : (style_ == Style::Grouped ? kGroupedHeaderHeight : 0);
   }
   if (delegate) section.footer = delegate->viewForFooter(*this, index);
-  const double fallbackHeader = section.header ? sectionHeaderHeight_ : (style_ == Style::Grouped ? kGroupedHeaderHeight : 0);
-  section.headerHeight = delegate ? delegate->heightForHeader(*this, index).value_or(fallbackHeader) : fallbackHeader;
   section.footerHeight = delegate ? delegate->heightForFooter(*this, index).value_or(0) : 0;
   for (int row = 0; row < rows; ++row) {
     section.rowHeights.push_back(delegate ? delegate->heightForRow(*this, {index, row}).value_or(rowHeight_) : rowHeight_);
@@ -87,6 +85,35 @@ TableView::Section TableView::makeSection(int index) {
   if (section.header) addSubview(section.header);
   if (section.footer) addSubview(section.footer);
   return section;
+}
+
+// The delegate's view for the header, else a plain label of its title.
+std::shared_ptr<View> TableView::makeHeaderView(int index, const std::string& title) {
+  auto delegate = delegate_.lock();
+  std::shared_ptr<View> header = delegate ? delegate->viewForHeader(*this, index) : nullptr;
+  if (header || title.empty()) return header;
+  auto label = std::make_shared<Label>();
+  label->setText("  " + title);
+  label->setFont(Font::boldSystem(14));
+  label->setBackgroundColor(Color::white(0.9));
+  return label;
+}
+
+// Asks for a header whose height was given and puts it at its own place,
+// over the rows and under its section's footer, as a load would have.
+void TableView::buildPendingHeader(int index) {
+  if (index < 0 || index >= numberOfSections() || !sections_[index].headerPending) return;
+  sections_[index].headerPending = false;
+  auto header = makeHeaderView(index, sections_[index].headerTitle);
+  // The delegate may have reloaded the table meanwhile.
+  if (!header || index >= numberOfSections() || sections_[index].header) return;
+  Section& section = sections_[index];
+  section.header = header;
+  section.headerPending = false;
+  header->setFrame({0, section.top, frame().width(), section.headerHeight});
+  const auto& views = subviews();
+  const auto footer = section.footer ? std::find(views.begin(), views.end(), section.footer) : views.end();
+  insertSubview(header, static_cast<std::size_t>(footer - views.begin()));
 }
 
 void TableView::recycle(std::shared_ptr<TableViewCell> cell) {
@@ -289,6 +316,7 @@ void TableView::layoutVisibleRows() {
   recycleCellsOffScreen(shown);
   const double width = frame().width();
   for (const ShownRows& rows : shown) {
+    buildPendingHeader(rows.section);
     for (int row = rows.firstRow; row < rows.endRow; ++row) {
       // The data source may have been gone or changed the table meanwhile.
       if (!isValid({rows.section, row})) break;
@@ -330,6 +358,7 @@ void TableView::floatSectionHeaders(const std::vector<ShownRows>& shown) {
   if (style_ != Style::Plain) return;
   const double edge = contentOffset().y + contentInset().top;
   for (const ShownRows& rows : shown) {
+    if (rows.section >= numberOfSections()) break;
     const Section& section = sections_[rows.section];
     if (!section.header || section.top >= edge) continue;
     const double lowest = std::max(section.top, section.bottom - section.headerHeight);
@@ -382,7 +411,8 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) 
   return cell.row_;
 }
 
-std::shared_ptr<View> TableView::headerView(int section) const {
+std::shared_ptr<View> TableView::headerView(int section) {
+  buildPendingHeader(section);
   if (section < 0 || section >= numberOfSections()) return nullptr;
   return sections_[section].header;
 }

@@ -15,12 +15,16 @@
 namespace ui {
 
 // A scrolling list of sections, each with an optional header and footer and
-// its rows. On a (re)load the table asks for every section's header and
-// footer and every row's height, but the data source builds cells only for
-// the rows on screen: as the content offset moves, rows that leave the
-// screen give their cells back for reuse (dequeueReusableCellWithIdentifier)
-// and rows that come on screen get theirs, so a frame costs what it shows
-// whatever the length of the list. cellForRow is null for a row off screen.
+// its rows. On a (re)load the table asks for every section's heights and
+// footer, but the data source builds cells only for the rows on screen: as
+// the content offset moves, rows that leave the screen give their cells back
+// for reuse (dequeueReusableCellWithIdentifier) and rows that come on screen
+// get theirs, so a frame costs what it shows whatever the length of the
+// list. cellForRow is null for a row off screen. A header whose height the
+// delegate gives is asked for likewise only when its section first comes on
+// screen (or headerView asks for it), and kept until the section is loaded
+// again; without a given height its height depends on whether there is a
+// view, so it is asked for on the load.
 // The header of a plain table's section stays at the top while the section
 // scrolls under it, until the section's end pushes it up.
 // Data source and delegate are held weakly.
@@ -77,7 +81,8 @@ class TableView : public ScrollView {
   std::shared_ptr<TableViewCell> cellForRow(IndexPath indexPath) const;
   std::vector<std::shared_ptr<TableViewCell>> visibleCells() const;
   std::optional<IndexPath> indexPathForCell(const TableViewCell& cell) const;
-  std::shared_ptr<View> headerView(int section) const;
+  // Built on the spot when its section has not yet come on screen.
+  std::shared_ptr<View> headerView(int section);
   std::string headerTitle(int section) const;
   // Where rows and sections lie in the content; a floating header's view
   // may stand lower than its rectangle.
@@ -106,6 +111,9 @@ class TableView : public ScrollView {
     std::shared_ptr<View> header;
     std::string headerTitle;
     double headerHeight = 0;
+    // The delegate gave the header's height, and its view is still to be
+    // asked for: it is when the section first comes on screen.
+    bool headerPending = false;
     std::shared_ptr<View> footer;
     double footerHeight = 0;
     // One entry per row; a cell only for the rows on screen.
@@ -127,6 +135,8 @@ class TableView : public ScrollView {
   int askRowCount(int section);
   void showCell(IndexPath indexPath);
   Section makeSection(int section);
+  std::shared_ptr<View> makeHeaderView(int section, const std::string& title);
+  void buildPendingHeader(int section);
   // Takes the cell by value: the caller may pass the very slot it clears.
   void recycle(std::shared_ptr<TableViewCell> cell);
   void discardSection(Section& section);
