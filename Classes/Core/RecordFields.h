@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,9 +44,10 @@ class RecordFields {
   // entries that lack it too: an entry with no id stands for nothing.
   template <class Record>
   static std::vector<Record> records(const Json& list);
-  // Calls visit with each entry of a list that records() reads, in order.
-  template <class Record, class Visit>
-  static void forEachEntry(const Json& list, Visit&& visit);
+  // Calls visit with each entry of a list that records() reads, in order;
+  // the entries of a list given as non-const may be changed or moved from.
+  template <class Record, class List, class Visit>
+  static void forEachEntry(List& list, Visit&& visit);
   template <class Record>
   static std::vector<Record> records(const Value& list) {
     return list ? records<Record>(*list) : std::vector<Record>{};
@@ -70,10 +72,11 @@ std::vector<Record> RecordFields::records(const Json& list) {
   return read;
 }
 
-template <class Record, class Visit>
-void RecordFields::forEachEntry(const Json& list, Visit&& visit) {
+template <class Record, class List, class Visit>
+void RecordFields::forEachEntry(List& list, Visit&& visit) {
+  static_assert(std::is_same_v<std::remove_const_t<List>, Json>);
   if (!list.is_array()) return;
-  for (const Json& entry : list) {
+  for (auto& entry : list) {
     if (!entry.is_object()) continue;
     if constexpr (requires { Record::kKey; }) {
       if (!find(entry, Record::kKey)) continue;

@@ -18,7 +18,7 @@ PageRequests::~PageRequests() { cancelAll(); }
 
 void PageRequests::send(const Request& request, Answer onAnswer, Failure onFailure) {
   AnswerWithText answer;
-  if (onAnswer) answer = [onAnswer = std::move(onAnswer)](const Json& reply, const std::string&) { onAnswer(reply); };
+  if (onAnswer) answer = [onAnswer = std::move(onAnswer)](Json reply, const std::string&) { onAnswer(reply); };
   sendKeepingText(request, std::move(answer), std::move(onFailure));
 }
 
@@ -47,9 +47,9 @@ void PageRequests::ended(const net::HttpRequest& done, const Request& request, c
                          const Failure& onFailure) {
   std::erase_if(running_, [&](const auto& running) { return running.get() == &done; });
   if (request.overlay != Overlay::None) removeOverlay();
-  const Value answer = answerOf(done, request.replyShape);
+  Value answer = answerOf(done, request.replyShape);
   if (answer) {
-    if (onAnswer) onAnswer(*answer, done.responseString());
+    if (onAnswer) onAnswer(std::move(*answer), done.responseString());
     return;
   }
   if (request.onFailure.value_or(policy_) == OnFailure::Toast) {

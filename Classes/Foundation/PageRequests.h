@@ -55,8 +55,9 @@ class PageRequests {
   // The reply read as the shape asked for (a Text reply is a JSON string).
   using Answer = std::function<void(const Json& reply)>;
   // The same, with the reply's text as it came, for a page that keeps the
-  // text itself rather than writing the parsed reply out again.
-  using AnswerWithText = std::function<void(const Json& reply, const std::string& text)>;
+  // text itself rather than writing the parsed reply out again; the parsed
+  // reply is the page's to keep.
+  using AnswerWithText = std::function<void(Json reply, const std::string& text)>;
   using Failure = std::function<void()>;
 
   PageRequests(ui::ViewController& page, OnFailure policy);

@@ -76,8 +76,8 @@ void EveryBusInZhanDianPage::requestStationLines(std::optional<int> section) {
   const int choice = choices_;
   requests_.sendKeepingText(
       PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kListTimeout).showsOverlay(),
-      [this, section, choice](const Json& reply, const std::string& text) {
-        stationLinesArrived(reply, text, choice == choices_ ? section : openSection());
+      [this, section, choice](Json reply, const std::string& text) {
+        stationLinesArrived(std::move(reply), text, choice == choices_ ? section : openSection());
       },
       [this] { stationLinesFailed(); });
 }
@@ -92,8 +92,7 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
   dictStation_ = std::move(record);
 }
 
-void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, const std::string& text,
-                                                 std::optional<int> section) {
+void EveryBusInZhanDianPage::stationLinesArrived(Json reply, const std::string& text, std::optional<int> section) {
   const auto entries = StationRouteRecord::listFrom(reply);
   retry_.stop();
   if (entries.empty()) {
@@ -102,7 +101,7 @@ void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, const std::s
   }
   stationName_ = entries.front().StationName;
   setTitle(stationName_);
-  infoArray_ = StationSections::build(reply, section);
+  infoArray_ = StationSections::build(std::move(reply), section);
   // The open row's own request would ask for this very reply again.
   if (const auto open = openSection())
     keepRowReply(text, StationSections::entryFor(infoArray_[static_cast<std::size_t>(*open)], entries));

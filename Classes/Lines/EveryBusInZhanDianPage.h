@@ -112,7 +112,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   void getStationInfo();
   void requestStationLines(std::optional<int> section);
   void stationRecordArrived(const Json& reply);
-  void stationLinesArrived(const Json& reply, const std::string& text, std::optional<int> section);
+  void stationLinesArrived(Json reply, const std::string& text, std::optional<int> section);
   void stationLinesFailed();
 
   // Sections and the open row.

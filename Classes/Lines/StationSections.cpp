@@ -4,16 +4,16 @@
 
 #include "RecordFields.h"
 
-std::vector<QQList> StationSections::build(const Json& reply, std::optional<int> openSection) {
+std::vector<QQList> StationSections::build(Json reply, std::optional<int> openSection) {
   std::vector<QQList> sections;
   if (reply.is_array()) sections.reserve(reply.size());
-  RecordFields::forEachEntry<StationRouteRecord>(reply, [&](const Json& entry) {
+  RecordFields::forEachEntry<StationRouteRecord>(reply, [&](Json& entry) {
     QQList& section = sections.emplace_back();
     const int number = static_cast<int>(sections.size()) - 1;
     section.m_nID = number;
     section.m_strName = RecordFields::text(entry, "EndStaInfo");
     section.opened = openSection == number;
-    section.busInfoArray = entry;
+    section.busInfoArray = std::move(entry);
     section.indexPaths = {ui::IndexPath{number, 0}};
   });
   return sections;

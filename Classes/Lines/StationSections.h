@@ -15,7 +15,7 @@ class StationSections {
   // in reply order: titled by the entry's EndStaInfo, standing for a copy
   // of the whole entry; the section at openSection (when there is one) is
   // open.
-  static std::vector<QQList> build(const Json& reply, std::optional<int> openSection);
+  static std::vector<QQList> build(Json reply, std::optional<int> openSection);
   // The section index a refresh was tagged with; nothing for an untagged
   // request or a tag that is not a whole number.
   static std::optional<int> sectionOfTag(const std::string& tag);
