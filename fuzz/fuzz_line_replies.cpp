@@ -29,9 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LineStationRecord::listFrom(reply);
   if (StationRecord::listFrom(reply).size() > entries) std::abort();
   StationRecord::fromCodeReply(reply);
-  for (const auto& line : StationRouteRecord::listFrom(reply)) {
-    // Never more vehicles than the entry's list holds.
-    if (line.RealtimeInfoList.size() > RecordFields::list(line.raw, "RealtimeInfoList").size()) std::abort();
+  if (reply) {
+    const auto lines = StationRouteRecord::listFrom(reply);
+    std::size_t line = 0;
+    RecordFields::forEachEntry<StationRouteRecord>(*reply, [&](const Json& entry) {
+      // Never more vehicles than the entry's list holds.
+      if (lines.at(line++).RealtimeInfoList.size() > RecordFields::list(entry, "RealtimeInfoList").size()) std::abort();
+    });
+    if (line != lines.size()) std::abort();
   }
   StationRouteRecord::firstFrom(reply);
   BusNameRecord::listFrom(reply);

@@ -83,15 +83,12 @@ TEST_F(StationReminderIntegrationTest, AReminderFiveStationsAheadIsPostedWithThe
   ASSERT_TRUE(driver_.tapSectionHeader(0));
   ASSERT_TRUE(driver_.isTextShown("到站提醒"));
 
-  // One refresh later the section is rebuilt open with the service's forecasts.
-  const auto openRow = [&]() -> std::shared_ptr<ui::View> {
-    auto cell = page->table()->cellForRow({0, 0});
-    return cell && !cell->contentView()->subviews().empty() ? cell->contentView()->subviews().front() : nullptr;
-  };
-  const auto before = openRow();
+  // One refresh later the sections are rebuilt (with new headers), the first open with the service's forecasts.
+  const auto before = page->table()->headerView(0);
   ASSERT_TRUE(before);
-  ASSERT_TRUE(runUntil([&] { return openRow() && openRow() != before; }, 15));
+  ASSERT_TRUE(runUntil([&] { return page->table()->headerView(0) != before; }, 15));
   EXPECT_TRUE(page->infoArray()[0].opened);
+  ASSERT_TRUE(driver_.isTextShown("到站提醒"));
 
   const std::string routeName = RecordFields::text(page->infoArray()[0].busInfoArray, "RouteName");
   ASSERT_TRUE(driver_.tapText("到站提醒"));
