@@ -1,6 +1,6 @@
 // One refresh cycle of the line page with a station open: the tick's
 // real-time reply parsed, the station headers rebuilt with their counts, the
-// open station's request, its panel built and the table laid out.
+// open station's request, its panel shown and the table laid out.
 // - Over the in-memory fake transport for a line of 40 stations in each
 //   direction, so no network time is counted; the second benchmark also
 //   draws at 2x.
@@ -25,6 +25,7 @@
 #include "Timer.h"
 #include "VirtualClock.h"
 #include "WindowCanvas.h"
+#include "ui/TableView.h"
 
 namespace {
 
@@ -158,11 +159,13 @@ class LiveLinePageWorld {
   }
 
   // One tick, fired now as when the page comes back, until its reply is
-  // applied (a new panel is built) and the table laid out.
+  // applied (the table is reloaded, with new section headers) and the table
+  // laid out.
   bool refresh() {
-    const auto before = page_->panel();
+    const auto openHeader = [this] { return page_->table()->headerView(page_->openSection().value_or(0)); };
+    const auto before = openHeader();
     page_->refreshTimer().timer()->resume();
-    const bool applied = world_.loop().runUntil([&] { return page_->panel() != before; }, 5);
+    const bool applied = world_.loop().runUntil([&] { return openHeader() != before; }, 5);
     world_.window().layoutTree();
     return applied;
   }

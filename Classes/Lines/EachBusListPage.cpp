@@ -363,13 +363,27 @@ std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& ta
   auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  if (!isSection(indexPath.section)) {
+    cell->contentView()->removeAllSubviews();
+    return cell;
+  }
+  LineStationRecord station = stationOf(indexPath.section);
+  if (holdsPanelOf(*cell, station)) {
+    panel_->setVehicles(rowVehicles(), noVehicleText());
+    return cell;
+  }
   cell->contentView()->removeAllSubviews();
-  if (!isSection(indexPath.section)) return cell;
-  panel_ = std::make_shared<SubCateViewController>(stationOf(indexPath.section),
-                                                   weakSelf(static_cast<SubCateViewControllerDelegate*>(this)),
-                                                   routeID_, rowVehicles(), noVehicleText());
+  panel_ = std::make_shared<SubCateViewController>(
+      std::move(station), weakSelf(static_cast<SubCateViewControllerDelegate*>(this)), routeID_, rowVehicles(),
+      noVehicleText());
   cell->contentView()->addSubview(panel_->view());
   return cell;
+}
+
+// A reused row that shows the panel of the same station keeps it.
+bool EachBusListPage::holdsPanelOf(const ui::TableViewCell& cell, const LineStationRecord& station) const {
+  const auto& held = cell.contentView()->subviews();
+  return panel_ && panel_->station() == station && held.size() == 1 && held.front() == panel_->view();
 }
 
 // The panel's own station, whichever panel wrote the shared value last.

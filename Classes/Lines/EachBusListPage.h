@@ -161,6 +161,7 @@ class EachBusListPage : public FramedPage,
   void rowFailed(const std::string& stationId);
   const std::vector<RealtimeBusRecord>& rowVehicles() const;
   std::string noVehicleText() const;
+  bool holdsPanelOf(const ui::TableViewCell& cell, const LineStationRecord& station) const;
   bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }
   LineStationRecord stationOf(int section) const;
 

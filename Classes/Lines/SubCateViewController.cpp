@@ -46,30 +46,43 @@ SubCateViewController::SubCateViewController(LineStationRecord station,
       noVehicleText_(std::move(noVehicleText)) {}
 
 void SubCateViewController::viewDidLoad() {
-  const double height = heightFor(carArray_.size());
+  build();
+  show();
+}
+
+void SubCateViewController::setVehicles(std::vector<RealtimeBusRecord> vehicles, std::string noVehicleText) {
+  carArray_ = std::move(vehicles);
+  noVehicleText_ = std::move(noVehicleText);
+  if (!isViewLoaded()) return;
+  if (builtFor_ != carArray_.size()) build();
+  show();
+}
+
+void SubCateViewController::build() {
+  view()->removeAllSubviews();
+  vehicleLabels_.clear();
+  notice_.reset();
+  builtFor_ = carArray_.size();
+  const double height = heightFor(builtFor_);
   view()->setFrame({0, 0, kWidth, height});
   view()->setBackgroundColor(ui::Color::whiteColor());
   auto background = icon({0, -6, kWidth, height + 6}, "xinxibeijing.png");
   background->setImage(ui::Image::named("xinxibeijing.png").stretchable(80, 20));
   view()->addSubview(background);
 
-  if (carArray_.empty()) {
+  if (builtFor_ == 0) {
     addNoVehicleNotice();
-  } else if (carArray_.size() == 1) {
-    addVehicle(carArray_[0], 0, kOnlyPhoto);
+  } else if (builtFor_ == 1) {
+    addVehicle(0, kOnlyPhoto);
   } else {
-    addVehicle(carArray_[0], 0, kFirstPhoto);
+    addVehicle(0, kFirstPhoto);
     view()->addSubview(icon({0, 90, kWidth, 1}, "list_line.png"));
-    addVehicle(carArray_[1], kRowGap, kSecondPhoto);
-  }
-  // The page's section spinner has waited for this row.
-  if (auto window = ui::Application::shared().keyWindow()) {
-    ProgressHud::remove(*window);
+    addVehicle(kRowGap, kSecondPhoto);
   }
   addButtons(height);
 }
 
-void SubCateViewController::addVehicle(const RealtimeBusRecord& vehicle, double top, int photoTag) {
+void SubCateViewController::addVehicle(double top, int photoTag) {
   view()->addSubview(icon({20, top + 20, 20, 20}, "icon_position.png"));
   view()->addSubview(icon({20, top + 60, 20, 20}, "icon_bus.png"));
   view()->addSubview(icon({150, top + 60, 20, 20}, "icon_pai.png"));
@@ -78,22 +91,42 @@ void SubCateViewController::addVehicle(const RealtimeBusRecord& vehicle, double 
   photo->setBackgroundImage(ui::Image::named("icon_tobig.png"));
   photo->addTarget(weakSelf(this), &SubCateViewController::toImageAction);
   view()->addSubview(photo);
-  view()->addSubview(greyLabel({50, top + 20, 250, 20}, vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")", 13));
-  auto name = greyLabel({50, top + 40, 50, 60}, vehicle.BusName, 13);
-  name->setNumberOfLines(3);
-  view()->addSubview(name);
-  view()->addSubview(greyLabel({180, top + 60, 140, 20}, vehicle.ForeCastInfo2, 13));
+  VehicleLabels labels{greyLabel({50, top + 20, 250, 20}, "", 13), greyLabel({50, top + 40, 50, 60}, "", 13),
+                       greyLabel({180, top + 60, 140, 20}, "", 13)};
+  labels.name->setNumberOfLines(3);
+  view()->addSubview(labels.position);
+  view()->addSubview(labels.name);
+  view()->addSubview(labels.forecast);
+  vehicleLabels_.push_back(std::move(labels));
 }
 
 void SubCateViewController::addNoVehicleNotice() {
-  auto label = greyLabel({0, 0, kWidth, 80}, noVehicleText_, 14);
-  label->setTextAlignment(ui::TextAlignment::Center);
-  view()->addSubview(label);
+  notice_ = greyLabel({0, 0, kWidth, 80}, "", 14);
+  notice_->setTextAlignment(ui::TextAlignment::Center);
+  view()->addSubview(notice_);
+}
+
+void SubCateViewController::show() {
+  for (std::size_t index = 0; index < vehicleLabels_.size(); ++index) {
+    const RealtimeBusRecord& vehicle = carArray_[index];
+    vehicleLabels_[index].position->setText(vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")");
+    vehicleLabels_[index].name->setText(vehicle.BusName);
+    vehicleLabels_[index].forecast->setText(vehicle.ForeCastInfo2);
+  }
+  if (notice_) notice_->setText(noVehicleText_);
+  // The page's section spinner has waited for this row.
+  if (auto window = ui::Application::shared().keyWindow()) {
+    ProgressHud::remove(*window);
+  }
+  // Kept as the other pages read it; this page's own buttons carry their
+  // station with them.
+  PublicMethod::setObject(Json(subCates_.StationName + "||" + subCates_.StationID), kStationKey);
+  showFavouriteImage();
+  arriveAlertChanged();
 }
 
 void SubCateViewController::addButtons(double height) {
   static const char* const kTitles[] = {"电子站牌", "收藏本站", "刷新", "到站提醒", "附近"};
-  const auto host = host_.lock();
   for (int n = 1; n <= 5; ++n) {
     auto button = std::make_shared<ui::Button>(ui::Rect{64.0 * (n - 1), height - kButtonHeight, 64, kButtonHeight});
     button->setTag(kStationPage + n - 1);
@@ -108,12 +141,13 @@ void SubCateViewController::addButtons(double height) {
     view()->addSubview(button);
     buttons_[static_cast<std::size_t>(n - 1)] = button;
   }
-  // Kept as the other pages read it; this page's own buttons carry their
-  // station with them.
-  PublicMethod::setObject(Json(subCates_.StationName + "||" + subCates_.StationID), kStationKey);
-  if (host && FavouritesAndHistories::isFavouriteRouteStation(host->routeID(), host->segmentID(), subCates_.StationID))
-    button(kFavourite)->setBackgroundImage(ui::Image::named("gj_info_btn2_red.png"));
-  if (ArrivalAlertRecord::isActiveFor(routeID_, subCates_.StationID)) showReminderImages();
+}
+
+void SubCateViewController::showFavouriteImage() {
+  const auto host = host_.lock();
+  const bool favourite =
+      host && FavouritesAndHistories::isFavouriteRouteStation(host->routeID(), host->segmentID(), subCates_.StationID);
+  button(kFavourite)->setBackgroundImage(ui::Image::named(favourite ? "gj_info_btn2_red.png" : "gj_info_btn2.png"));
 }
 
 std::shared_ptr<ui::Button> SubCateViewController::button(int tag) const {

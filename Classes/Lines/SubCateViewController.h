@@ -13,6 +13,7 @@
 
 namespace ui {
 class Button;
+class Label;
 }
 
 // The open station's row on the line page: the line's next one or two
@@ -21,7 +22,9 @@ class Button;
 // the favourite mark of this line and station, refresh, the arrival
 // reminder and the nearby search. Without vehicles it shows the notice the
 // page chose (NoVehicleNotice). The page embeds the panel's view in its
-// row and builds a new panel at every layout of the row.
+// row; laid out again for the same station, the row gives the panel its
+// new vehicles, and the panel keeps its views while the number of vehicles
+// stays, changing only their texts.
 class SubCateViewController : public ui::ViewController, public SXViewDelegate {
  public:
   static constexpr double kShortHeight = 140;
@@ -44,6 +47,10 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
 
   static double heightFor(std::size_t vehicles) { return vehicles == 2 ? kTallHeight : kShortHeight; }
 
+  // Shows these vehicles, or the notice when there are none.
+  void setVehicles(std::vector<RealtimeBusRecord> vehicles, std::string noVehicleText);
+
+  const LineStationRecord& station() const { return subCates_; }
   const std::vector<RealtimeBusRecord>& carArray() const { return carArray_; }
   // The row's button of that tag (kStationPage to kNearby), once built.
   std::shared_ptr<ui::Button> button(int tag) const;
@@ -57,9 +64,21 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   void viewDidLoad() override;
 
  private:
-  void addVehicle(const RealtimeBusRecord& vehicle, double top, int photoTag);
+  // The texts of one vehicle.
+  struct VehicleLabels {
+    std::shared_ptr<ui::Label> position;
+    std::shared_ptr<ui::Label> name;
+    std::shared_ptr<ui::Label> forecast;
+  };
+
+  // Views for as many vehicles as the panel has; texts come after.
+  void build();
+  void addVehicle(double top, int photoTag);
   void addNoVehicleNotice();
   void addButtons(double height);
+  // Texts, button marks and the shared station value, on every showing.
+  void show();
+  void showFavouriteImage();
   void toggleFavourite(ui::Button& button);
   void showReminderImages();
 
@@ -70,4 +89,7 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   std::string noVehicleText_;
   // The five buttons along the bottom, from kStationPage to kNearby.
   std::array<std::shared_ptr<ui::Button>, 5> buttons_;
+  std::size_t builtFor_ = 0;
+  std::vector<VehicleLabels> vehicleLabels_;
+  std::shared_ptr<ui::Label> notice_;
 };

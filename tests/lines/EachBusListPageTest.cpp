@@ -568,6 +568,36 @@ TEST_F(EachBusListPageTest, ThePanelsFavouriteAndReminderButtonsFollowTheStore) 
   EXPECT_EQ(panel->button(SubCateViewController::kReminder)->backgroundImage().name(), "gj_info_btn4.png");
 }
 
+TEST_F(EachBusListPageTest, ThePanelAfterEachTickShowsWhatAPanelBuiltAfreshShows) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  auto page = open({.Showid = "102"});
+  ASSERT_TRUE(page->panel());
+  const std::function<void()> betweenTicks[] = {
+      [] {},
+      [] { FavouritesAndHistories::saveFavouriteRouteStation(kRoute, "7路", kUpSegment, "火车站", "102", "新街口"); },
+      [] { ArrivalAlertRecord{.RouteID = kRoute, .StationID = "102"}.store(); },
+      [] { FavouritesAndHistories::deleteFavouriteRouteStation(kRoute, kUpSegment, "102"); },
+      [] { ArrivalAlertRecord::clear(); }};
+  const int vehiclesAtTicks[] = {2, 2, 1, 0, 2};
+  for (std::size_t tick = 0; tick < std::size(vehiclesAtTicks); ++tick) {
+    SCOPED_TRACE("tick " + std::to_string(tick));
+    Json row = lineAtStation(vehiclesAtTicks[tick]);
+    if (tick == 1) row[0]["RealtimeInfoList"][0]["BusName"] = "苏A-9";
+    transport().reply(serviceUrl("Query_ByStationID/?RouteID=7*"), row.dump());
+    betweenTicks[tick]();
+    advance(5);
+    auto panel = page->panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->carArray().size(), static_cast<std::size_t>(vehiclesAtTicks[tick]));
+    auto fresh = std::make_shared<SubCateViewController>(panel->station(),
+                                                         std::weak_ptr<SubCateViewControllerDelegate>(page), kRoute,
+                                                         panel->carArray(), "暂无来车");
+    EXPECT_EQ(shownChildren(*panel->view()), shownChildren(*fresh->view()));
+    EXPECT_EQ(panel->view()->frame(), fresh->view()->frame());
+    EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), fresh->view()->frame().height());
+  }
+}
+
 TEST_F(EachBusListPageTest, APhotoButtonShowsThatVehiclesPhotoOrTheNoPhotoPicture) {
   transport().reply(rowUrl(kSharedStation), lineAtStation(2).dump());
   auto page = open({.Showid = kSharedStation});

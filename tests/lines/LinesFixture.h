@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 
@@ -14,4 +15,7 @@ class LinesFixture : public UiFixture {
 
   // The service URL of an operation, as the fake transport sees it.
   static std::string serviceUrl(const std::string& operationAndQuery);
+  // Each child of a view as it is shown: its kind, tag and place, and its
+  // text, picture or button title and pictures; for comparing two views.
+  static std::vector<std::string> shownChildren(const ui::View& parent);
 };

@@ -129,21 +129,6 @@ TEST_F(NextVehicleViewsTest, TheRowIsLaidOutByTheNumberOfVehicles) {
   }
 }
 
-// Each child as it is shown: its kind, place and text or picture.
-std::vector<std::string> shownChildren(const ui::View& parent) {
-  std::vector<std::string> shown;
-  for (const auto& child : parent.subviews()) {
-    const ui::Rect frame = child->frame();
-    std::string line = child->className() + " " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
-                       std::to_string(frame.width()) + "x" + std::to_string(frame.height());
-    if (auto label = std::dynamic_pointer_cast<ui::Label>(child)) line += " " + label->text();
-    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(child)) line += " " + image->image().name();
-    if (auto button = std::dynamic_pointer_cast<ui::Button>(child)) line += " " + button->title();
-    shown.push_back(std::move(line));
-  }
-  return shown;
-}
-
 TEST_F(NextVehicleViewsTest, ARowSetAgainShowsWhatARowBuiltAfreshShows) {
   Json otherPlates = entry(2);
   otherPlates["RealtimeInfoList"][0]["BusName"] = "苏B-100";
