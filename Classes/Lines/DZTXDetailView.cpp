@@ -80,10 +80,7 @@ void DZTXDetailView::fillTexts() {
                                        : eachDictInfo_.FirtLastShiftInfo + std::string(19, ' ') + second.value);
   const auto& vehicles = eachDictInfo_.RealtimeInfoList;
   for (std::size_t index = 0; index < vehicleLabels_.size(); ++index) {
-    const RealtimeBusRecord& vehicle = vehicles[index];
-    vehicleLabels_[index].position->setText(vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")");
-    vehicleLabels_[index].plate->setText(vehicle.BusName);
-    vehicleLabels_[index].forecast->setText(vehicle.ForeCastInfo2);
+    vehicleLabels_[index].show(vehicles[index]);
   }
   if (notice_) notice_->setText(noVehicleText_);
 }
@@ -92,7 +89,7 @@ void DZTXDetailView::addVehicle(double positionY, double busY) {
   addSubview(icon({20, positionY, 20, 20}, "icon_position.png"));
   addSubview(icon({20, busY, 20, 20}, "icon_bus.png"));
   addSubview(icon({150, busY, 20, 20}, "icon_pai.png"));
-  VehicleLabels labels{greyLabel({50, positionY, 250, 20}, "", 13), greyLabel({50, busY, 100, 20}, "", 13),
+  NextVehicleLabels labels{greyLabel({50, positionY, 250, 20}, "", 13), greyLabel({50, busY, 100, 20}, "", 13),
                        greyLabel({180, busY, 140, 20}, "", 13)};
   addSubview(labels.position);
   addSubview(labels.plate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DZTXDetailViewDelegate.h"
+#include "NextVehicleLabels.h"
 #include "NoVehicleNotice.h"
 #include "StationRouteRecord.h"
 #include "ui/View.h"
@@ -47,13 +48,6 @@ class DZTXDetailView : public ui::View {
   std::string className() const override { return "DZTXDetailView"; }
 
  private:
-  // The texts of one vehicle.
-  struct VehicleLabels {
-    std::shared_ptr<ui::Label> position;
-    std::shared_ptr<ui::Label> plate;
-    std::shared_ptr<ui::Label> forecast;
-  };
-
   // Views for rows of this many vehicles; texts are filled afterwards.
   void build(std::size_t vehicleCount);
   void addVehicle(double positionY, double busY);
@@ -65,7 +59,7 @@ class DZTXDetailView : public ui::View {
 
   std::optional<std::size_t> builtFor_;
   std::shared_ptr<ui::Label> departures_;
-  std::vector<VehicleLabels> vehicleLabels_;
+  std::vector<NextVehicleLabels> vehicleLabels_;
   std::shared_ptr<ui::Label> notice_;
   StationRouteRecord eachDictInfo_;
   bool hasEntry_ = false;

@@ -91,11 +91,11 @@ void SubCateViewController::addVehicle(double top, int photoTag) {
   photo->setBackgroundImage(ui::Image::named("icon_tobig.png"));
   photo->addTarget(weakSelf(this), &SubCateViewController::toImageAction);
   view()->addSubview(photo);
-  VehicleLabels labels{greyLabel({50, top + 20, 250, 20}, "", 13), greyLabel({50, top + 40, 50, 60}, "", 13),
+  NextVehicleLabels labels{greyLabel({50, top + 20, 250, 20}, "", 13), greyLabel({50, top + 40, 50, 60}, "", 13),
                        greyLabel({180, top + 60, 140, 20}, "", 13)};
-  labels.name->setNumberOfLines(3);
+  labels.plate->setNumberOfLines(3);
   view()->addSubview(labels.position);
-  view()->addSubview(labels.name);
+  view()->addSubview(labels.plate);
   view()->addSubview(labels.forecast);
   vehicleLabels_.push_back(std::move(labels));
 }
@@ -108,10 +108,7 @@ void SubCateViewController::addNoVehicleNotice() {
 
 void SubCateViewController::show() {
   for (std::size_t index = 0; index < vehicleLabels_.size(); ++index) {
-    const RealtimeBusRecord& vehicle = carArray_[index];
-    vehicleLabels_[index].position->setText(vehicle.ArriveStaName + "(" + vehicle.ForeCastInfo1 + ")");
-    vehicleLabels_[index].name->setText(vehicle.BusName);
-    vehicleLabels_[index].forecast->setText(vehicle.ForeCastInfo2);
+    vehicleLabels_[index].show(carArray_[index]);
   }
   if (notice_) notice_->setText(noVehicleText_);
   // The page's section spinner has waited for this row.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LineStationRecord.h"
+#include "NextVehicleLabels.h"
 #include "RealtimeBusRecord.h"
 #include "SXViewDelegate.h"
 #include "SubCateViewControllerDelegate.h"
@@ -64,13 +65,6 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   void viewDidLoad() override;
 
  private:
-  // The texts of one vehicle.
-  struct VehicleLabels {
-    std::shared_ptr<ui::Label> position;
-    std::shared_ptr<ui::Label> name;
-    std::shared_ptr<ui::Label> forecast;
-  };
-
   // Views for as many vehicles as the panel has; texts come after.
   void build();
   void addVehicle(double top, int photoTag);
@@ -90,6 +84,6 @@ class SubCateViewController : public ui::ViewController, public SXViewDelegate {
   // The five buttons along the bottom, from kStationPage to kNearby.
   std::array<std::shared_ptr<ui::Button>, 5> buttons_;
   std::size_t builtFor_ = 0;
-  std::vector<VehicleLabels> vehicleLabels_;
+  std::vector<NextVehicleLabels> vehicleLabels_;
   std::shared_ptr<ui::Label> notice_;
 };
