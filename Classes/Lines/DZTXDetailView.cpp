@@ -90,7 +90,7 @@ void DZTXDetailView::addVehicle(double positionY, double busY) {
   addSubview(icon({20, busY, 20, 20}, "icon_bus.png"));
   addSubview(icon({150, busY, 20, 20}, "icon_pai.png"));
   NextVehicleLabels labels{greyLabel({50, positionY, 250, 20}, "", 13), greyLabel({50, busY, 100, 20}, "", 13),
-                       greyLabel({180, busY, 140, 20}, "", 13)};
+                           greyLabel({180, busY, 140, 20}, "", 13)};
   addSubview(labels.position);
   addSubview(labels.plate);
   addSubview(labels.forecast);

@@ -111,12 +111,12 @@ void EachBusListPage::addTable(ui::View& content) {
 // --- The line ---
 
 void EachBusListPage::requestLine() {
-  requests_.sendKeepingText(PageRequests::Request(BusServiceUrls::Require_RouteStatData(routeID_))
-                                .timeout(kLineTimeout)
-                                .expects(PageRequests::Expects::Array)
-                                .showsOverlay(),
-                            [this](const Json& reply, const std::string& text) { lineArrived(reply, text); },
-                            [this] { lineFailed(); });
+  requests_.sendKeepingText(
+      PageRequests::Request(BusServiceUrls::Require_RouteStatData(routeID_))
+          .timeout(kLineTimeout)
+          .expects(PageRequests::Expects::Array)
+          .showsOverlay(),
+      [this](const Json& reply, const std::string& text) { lineArrived(reply, text); }, [this] { lineFailed(); });
 }
 
 // The reply is kept as the text it came as.
@@ -373,9 +373,9 @@ std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& ta
     return cell;
   }
   cell->contentView()->removeAllSubviews();
-  panel_ = std::make_shared<SubCateViewController>(
-      std::move(station), weakSelf(static_cast<SubCateViewControllerDelegate*>(this)), routeID_, rowVehicles(),
-      noVehicleText());
+  panel_ = std::make_shared<SubCateViewController>(std::move(station),
+                                                   weakSelf(static_cast<SubCateViewControllerDelegate*>(this)),
+                                                   routeID_, rowVehicles(), noVehicleText());
   cell->contentView()->addSubview(panel_->view());
   return cell;
 }

@@ -92,7 +92,7 @@ void SubCateViewController::addVehicle(double top, int photoTag) {
   photo->addTarget(weakSelf(this), &SubCateViewController::toImageAction);
   view()->addSubview(photo);
   NextVehicleLabels labels{greyLabel({50, top + 20, 250, 20}, "", 13), greyLabel({50, top + 40, 50, 60}, "", 13),
-                       greyLabel({180, top + 60, 140, 20}, "", 13)};
+                           greyLabel({180, top + 60, 140, 20}, "", 13)};
   labels.plate->setNumberOfLines(3);
   view()->addSubview(labels.position);
   view()->addSubview(labels.plate);

@@ -589,9 +589,8 @@ TEST_F(EachBusListPageTest, ThePanelAfterEachTickShowsWhatAPanelBuiltAfreshShows
     auto panel = page->panel();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->carArray().size(), static_cast<std::size_t>(vehiclesAtTicks[tick]));
-    auto fresh = std::make_shared<SubCateViewController>(panel->station(),
-                                                         std::weak_ptr<SubCateViewControllerDelegate>(page), kRoute,
-                                                         panel->carArray(), "暂无来车");
+    auto fresh = std::make_shared<SubCateViewController>(
+        panel->station(), std::weak_ptr<SubCateViewControllerDelegate>(page), kRoute, panel->carArray(), "暂无来车");
     EXPECT_EQ(shownChildren(*panel->view()), shownChildren(*fresh->view()));
     EXPECT_EQ(panel->view()->frame(), fresh->view()->frame());
     EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), fresh->view()->frame().height());

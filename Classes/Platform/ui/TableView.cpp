@@ -75,7 +75,8 @@ TableView::Section TableView::makeSection(int index) {
     section.headerPending = true;
   } else {
     section.header = makeHeaderView(index, section.headerTitle);
-    section.headerHeight = section.header ? sectionHeaderHeight_ : (style_ == Style::Grouped ? kGroupedHeaderHeight : 0);
+    section.headerHeight =
+        section.header ? sectionHeaderHeight_ : (style_ == Style::Grouped ? kGroupedHeaderHeight : 0);
   }
   if (delegate) section.footer = delegate->viewForFooter(*this, index);
   section.footerHeight = delegate ? delegate->heightForFooter(*this, index).value_or(0) : 0;
