@@ -2,8 +2,9 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
 # The build is made for a fresh start: clang (it compiles this code base more than twice as
 # fast as GCC), unity batches (cmake/Unity.cmake), Ninja, lld, and line tables only for
-# debug information (enough for the sanitizers' stack traces). The fuzz smoke builds and
-# runs while ctest runs, since the integration cases mostly wait on the clock.
+# debug information (enough for the sanitizers' stack traces). The benchmarks are built too,
+# so that they keep up with the code, but not run: they measure a Release build. The fuzz
+# smoke builds and runs while ctest runs, since the integration cases mostly wait on the clock.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -15,7 +16,7 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' 
   rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
 CC=clang CXX=clang++ cmake -G Ninja -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DBUSRIDER_SANITIZE=ON -DBUSRIDER_TESTS=ON -DBUSRIDER_WERROR=ON -DBUSRIDER_UNITY=ON \
+  -DBUSRIDER_SANITIZE=ON -DBUSRIDER_TESTS=ON -DBUSRIDER_BENCH=ON -DBUSRIDER_WERROR=ON -DBUSRIDER_UNITY=ON \
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 cmake --build "$build" -j "$jobs"
 
