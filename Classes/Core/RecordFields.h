@@ -48,10 +48,6 @@ class RecordFields {
   // the entries of a list given as non-const may be changed or moved from.
   template <class Record, class List, class Visit>
   static void forEachEntry(List& list, Visit&& visit);
-  template <class Record>
-  static std::vector<Record> records(const Value& list) {
-    return list ? records<Record>(*list) : std::vector<Record>{};
-  }
 
   // The same readings of a bare value, for the fields above.
   static std::string textOf(const Json& value);

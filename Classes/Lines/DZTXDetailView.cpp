@@ -31,9 +31,9 @@ std::shared_ptr<ui::ImageView> icon(ui::Rect frame, const std::string& image) {
 
 }  // namespace
 
-double DZTXDetailView::heightFor(const StationRouteRecord& entry) {
-  return entry.RealtimeInfoList.size() == 2 ? kTallHeight : kShortHeight;
-}
+double DZTXDetailView::heightFor(const StationRouteRecord& entry) { return heightFor(entry.RealtimeInfoList.size()); }
+
+double DZTXDetailView::heightFor(std::size_t vehicleCount) { return vehicleCount == 2 ? kTallHeight : kShortHeight; }
 
 void DZTXDetailView::setview(const std::optional<StationRouteRecord>& entry, int sectionNum) {
   hasEntry_ = entry.has_value();
@@ -43,7 +43,7 @@ void DZTXDetailView::setview(const std::optional<StationRouteRecord>& entry, int
   if (builtFor_ != vehicleCount) build(vehicleCount);
   fillTexts();
   const ui::Rect frame = this->frame();
-  setFrame({frame.x(), frame.y(), frame.width(), heightFor(eachDictInfo_)});
+  setFrame({frame.x(), frame.y(), frame.width(), heightFor(vehicleCount)});
   takeBusyIndicatorOffWindow();
 }
 
@@ -53,7 +53,7 @@ void DZTXDetailView::build(std::size_t vehicleCount) {
   notice_.reset();
   builtFor_ = vehicleCount;
   setBackgroundColor(ui::Color::whiteColor());
-  const double height = vehicleCount == 2 ? kTallHeight : kShortHeight;
+  const double height = heightFor(vehicleCount);
 
   auto background = icon({0, -6, 320, height + 6}, "daliebiao_bg.png");
   background->setImage(ui::Image::named("daliebiao_bg.png").stretchable(80, 20));

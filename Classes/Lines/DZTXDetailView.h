@@ -29,6 +29,7 @@ class DZTXDetailView : public ui::View {
 
   // The row height for an entry: tall exactly when it has two vehicles.
   static double heightFor(const StationRouteRecord& entry);
+  static double heightFor(std::size_t vehicleCount);
 
   DZTXDetailView() = default;
   explicit DZTXDetailView(ui::Rect frame) : ui::View(frame) {}

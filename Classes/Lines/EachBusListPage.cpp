@@ -12,7 +12,7 @@
 #include "PublicMethod.h"
 #include "QQSectionHeaderView.h"
 #include "RealtimeRefreshInterval.h"
-#include "RecordFields.h"
+#include "RealtimeRouteRecord.h"
 #include "StationRouteRecord.h"
 #include "SubCateViewController.h"
 #include "VehiclePhotoOverlay.h"
@@ -240,9 +240,9 @@ void EachBusListPage::realtimeArrived(const Json& reply, const std::string& segm
   // Counts of the direction the rider has left would be drawn on the other.
   if (segmentId != SegmentID_) return;
   lineEnded_ = reply.value("IsEnd", Json()) == Json("1");
-  auto list = RealtimeStationRecord::listFrom(RecordFields::list(reply, "RStaRealTInfoList"));
-  if (list.empty()) return;
-  realTimeArray_ = std::move(list);
+  auto route = RealtimeRouteRecord::from(reply);
+  if (route.RStaRealTInfoList.empty()) return;
+  realTimeArray_ = std::move(route.RStaRealTInfoList);
   reloadWithOpenRow();
 }
 
