@@ -8,8 +8,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
 
+# The build is made for a quick first run, as the test command's is: clang, Ninja, unity
+# batches and lld. Release: the rider gets an optimised application, and without debug
+# information the first build takes a few minutes of CPU rather than an hour.
 build="$here/build"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUSRIDER_TESTS=OFF >/dev/null
+# A folder configured with another generator or compiler cannot be switched in place.
+if [ -f "$build/CMakeCache.txt" ] && { ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt" ||
+  ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' "$build/CMakeCache.txt"; }; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+CC=clang CXX=clang++ cmake -G Ninja -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUSRIDER_TESTS=OFF \
+  -DBUSRIDER_UNITY=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 cmake --build "$build" -j "$(nproc)" --target busrider bus-sim busrider_resources
 
 # The port of the configured service root (http://127.0.0.1:PORT/).
