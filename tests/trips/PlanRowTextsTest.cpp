@@ -110,6 +110,14 @@ TEST(BusroutesPageCellTest, ShowsPlanOneUntilFilledThenTheRowTexts) {
   EXPECT_EQ(summary.label(PlanSummaryView::kChainTag)->frame(), (ui::Rect{70, 0, 240, 30}));
 }
 
+bool busPictureShown(const PlanSummaryView& summary) {
+  for (const auto& view : summary.subviews()) {
+    auto picture = std::dynamic_pointer_cast<ui::ImageView>(view);
+    if (picture && picture->image().name() == "bus.png") return !picture->isHidden();
+  }
+  return false;
+}
+
 // A reused row shows each plan as what it is: a walk with neither a bus
 // picture nor a stop count, a ride with both.
 TEST(BusroutesPageCellTest, AWalkReadsAsWalkingWithoutBusOrStops) {
@@ -127,7 +135,7 @@ TEST(BusroutesPageCellTest, AWalkReadsAsWalkingWithoutBusOrStops) {
     cell.setTitle(0, c.plan);
     EXPECT_EQ(summary.label(PlanSummaryView::kChainTag)->text(), c.chain);
     EXPECT_EQ(summary.label(PlanSummaryView::kStopsTag)->text(), c.stops) << c.chain;
-    EXPECT_EQ(!summary.stopsIcon()->isHidden(), c.busShown) << c.chain;
+    EXPECT_EQ(busPictureShown(summary), c.busShown) << c.chain;
     EXPECT_FALSE(summary.label(PlanSummaryView::kWalkingTag)->text().empty()) << "the walk's metres show";
   }
 }
