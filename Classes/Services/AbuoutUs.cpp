@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kLogoSide = 80;
 constexpr double kTextTop = 100;
+// The text keeps off the screen's edges, as the other pages' texts do.
+constexpr double kTextMargin = 15;
 // The bars above and the room the popup menu's button keeps below.
 constexpr double kTextHeightLess = 146;
 
@@ -28,8 +30,8 @@ void AbuoutUs::viewDidLoad() {
   logo_->setImage(ui::Image::named("AppLogo"));
   view()->addSubview(logo_);
 
-  text_ = std::make_shared<ui::TextView>(
-      ui::Rect{0, kTextTop, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kTextHeightLess});
+  text_ = std::make_shared<ui::TextView>(ui::Rect{kTextMargin, kTextTop, ui::Window::kScreenWidth - 2 * kTextMargin,
+                                                  ui::Window::kScreenHeight - kTextHeightLess});
   text_->setFont(ui::Font::system(13));
   text_->setBackgroundColor(ui::Color::whiteColor());
   text_->setEditable(false);

@@ -5,17 +5,25 @@
 #include "ui/Label.h"
 
 namespace {
+
 const ui::Color kOrange = ui::Color::rgb(252, 155, 26);
-}
+// The longest line names shrink a little before they are cut.
+constexpr double kSmallestLineFontSize = 12;
+
+}  // namespace
 
 ShiWuZhaoLingCell::ShiWuZhaoLingCell() : ui::TableViewCell(Style::Default, kReuseIdentifier) {
   setFrame({0, 0, kRowWidth, kRowHeight});
-  date_ = addLabel({15, 5, 150, 20}, 2, kOrange);
-  // Right of the whole date and time, which the service sends in one text.
-  line_ = addLabel({170, 5, 95, 20}, 4, kOrange);
+  date_ = addLabel({15, 5, 140, 20}, 2, kOrange);
+  // Right of the whole date and time, which the service sends in one text,
+  // up to the arrow: the mark stands on the item's line, so that the line's
+  // name has room.
+  line_ = addLabel({158, 5, 138, 20}, 4, kOrange);
+  line_->setAdjustsFontSizeToFitWidth(true);
+  line_->setMinimumFontSize(kSmallestLineFontSize);
   item_ = addLabel({15, 25, 250, 20}, 3, ui::Color::blackColor());
 
-  mark_ = std::make_shared<ui::ImageView>(ui::Rect{270, 8, 27, 13});
+  mark_ = std::make_shared<ui::ImageView>(ui::Rect{270, 29, 27, 13});
   mark_->setTag(5);
   addSubview(mark_);
 

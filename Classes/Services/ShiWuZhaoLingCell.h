@@ -12,8 +12,8 @@ class Label;
 }  // namespace ui
 
 // A row of the lost-and-found list, 320 by 50: the date and the line in
-// orange, the item below in black, a collected or not-collected mark, a
-// disclosure arrow and a separator line. The views carry the tags 2 (date),
+// orange, the item below in black with a collected or not-collected mark
+// at its end, a disclosure arrow and a separator line. The views carry the tags 2 (date),
 // 3 (item), 4 (line) and 5 (mark).
 class ShiWuZhaoLingCell : public ui::TableViewCell {
  public:

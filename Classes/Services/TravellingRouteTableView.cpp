@@ -26,6 +26,7 @@ constexpr double kWidth = ui::Window::kScreenWidth;
 constexpr double kViewHeight = ui::Window::kScreenHeight - ui::NavigationBar::kHeight;
 constexpr double kListTop = 166;
 constexpr double kHotLineFromBottom = 150;
+constexpr double kPlaceholderWidth = 215;
 
 std::shared_ptr<ui::Label> hotLineLabel() {
   auto label = std::make_shared<ui::Label>(ui::Rect{0, kViewHeight - kHotLineFromBottom, kWidth, 44});
@@ -88,7 +89,10 @@ void TravellingRouteTableView::buildForm() {
   message_->addTarget(weak, &TravellingRouteTableView::messageChanged, ui::ControlEvent::EditingChanged);
   view()->addSubview(message_);
 
-  placeholder_ = FeedbackFormViews::placeholderLabel({25, 60, 215, 30});
+  // Over the field's first line, where the typed text begins.
+  const ui::Rect firstLine = message_->textArea().offsetBy(message_->frame().x(), message_->frame().y());
+  placeholder_ = FeedbackFormViews::placeholderLabel(
+      {firstLine.x(), firstLine.y(), kPlaceholderWidth, FeedbackMessageView::lineHeight()});
   view()->addSubview(placeholder_);
   if (text_) {
     message_->setText(*text_);
@@ -148,8 +152,9 @@ void TravellingRouteTableView::postBtnPressed() {
   const std::string url =
       BusServiceUrls::FeedBackInfo(message, typeButton_->title(), platform::DeviceIdentifier::current());
   platform::Console::log(url);
-  requests_.send(PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text),
-                 [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
+  requests_.send(
+      PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text),
+      [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
 }
 
 void TravellingRouteTableView::submissionAnswered(const Json& reply) {
@@ -180,9 +185,9 @@ void TravellingRouteTableView::addItemsOnBottom() {
 void TravellingRouteTableView::getInfoList(PagedList<Json>::Ticket ticket) {
   const std::string url = BusServiceUrls::Query_FeedBackInfoNP(ticket.page, platform::DeviceIdentifier::current());
   platform::Console::log(url);
-  requests_.send(PageRequests::Request(url).timeout(kTimeout).blocking().removesOverlay(),
-                 [this, ticket](const Json& reply) { listAnswered(ticket, reply); },
-                 [this, ticket] { listFailed(ticket); });
+  requests_.send(
+      PageRequests::Request(url).timeout(kTimeout).blocking().removesOverlay(),
+      [this, ticket](const Json& reply) { listAnswered(ticket, reply); }, [this, ticket] { listFailed(ticket); });
 }
 
 void TravellingRouteTableView::listAnswered(PagedList<Json>::Ticket ticket, const Json& reply) {
@@ -204,9 +209,9 @@ void TravellingRouteTableView::listFailed(PagedList<Json>::Ticket ticket) { list
 
 // --- Rows ---
 
-std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::TableView& table,
-                                                                        ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
+std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell =
+      std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<fankuiCell>();
   const auto& rows = list_.rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;

@@ -25,7 +25,7 @@ class DownMapDetCell : public ui::TableViewCell {
   const std::shared_ptr<ui::Button>& stopBtn() const { return stopBtn_; }
   const std::shared_ptr<ui::Button>& deleBtn() const { return deleBtn_; }
 
-  // An unusable button is dimmed to 0.3.
+  // An unusable button is disabled: drawn faded, its title dark and legible.
   static void setUsable(ui::Button& button, bool usable);
 
   std::string className() const override { return "DownMapDetCell"; }

@@ -167,8 +167,7 @@ void NearByBuildingPage::addSideButtons() {
       {0, 267, kLowerSideButton, "zoom_out.png", "zoom_out_h.png", &NearByBuildingPage::ZoomOut, nullptr},
   };
   for (const auto& each : buttons) {
-    auto button =
-        imageButton({each.x, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
+    auto button = imageButton({each.x, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
     if (each.pressed) button->setImage(ui::Image::named(each.pressed), ui::ControlStateHighlighted);
     button->setBackgroundImage(ui::Image::named("select_bg.png"));
     button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
@@ -231,6 +230,8 @@ void NearByBuildingPage::viewWillAppear(bool animated) {
   showStation_.reset();
   busOrICOrCycle_ = NearbySearchKind::kStations;
   setOtherPoinOnMap(&station);
+  // The station is the panel point, ready for the panel's searches and route.
+  detailInfoView_->setHidden(false);
 }
 
 void NearByBuildingPage::viewControllerWillBeReleased() {
@@ -262,7 +263,8 @@ void NearByBuildingPage::didFailToLocateUserWithError(mapkit::LocationService&, 
 }
 
 // The first fix finds no earlier one; the second stops the service and is
-// handled all the same.
+// handled all the same. A fix names the panel point only while nobody has
+// chosen one: the rider's position never takes the place of a chosen point.
 void NearByBuildingPage::didUpdateUserLocation(mapkit::LocationService& service, const mapkit::UserLocation& fix) {
   DemoPoiObject::sharedDemoPoiObject().setNowlocation(fix.location);
   if (seletNum_ >= 1) {
@@ -272,8 +274,10 @@ void NearByBuildingPage::didUpdateUserLocation(mapkit::LocationService& service,
       seletNum_ = 0;
   }
   point_ = fix.location;
-  mapTapPos_ = point_;
-  lookUp(point_);
+  if (!panelPointChosen_) {
+    mapTapPos_ = point_;
+    lookUp(point_);
+  }
   ++seletNum_;
   showOwnPosition();
 }
@@ -290,6 +294,7 @@ void NearByBuildingPage::showOwnPosition() {
 
 void NearByBuildingPage::onClickedMapPoi(mapkit::MapView& map, const mapkit::MapPoi& place) {
   mapTapPos_ = place.pt;
+  panelPointChosen_ = true;
   std::ostringstream line;
   line << "onClickedMapPoi " << place.text << " (" << place.pt.latitude << ", " << place.pt.longitude << ") zoom "
        << map.zoomLevel() << " rotation 0 overlook 0";
@@ -325,8 +330,8 @@ void NearByBuildingPage::askAddress() {
 // its coordinates while the address is asked again a few times.
 void NearByBuildingPage::addressFailed() {
   detailInfoView_->setHidden(false);
-  markPoint(lookedUp_, CoordinateText::degrees(lookedUp_.longitude) + ", " + CoordinateText::degrees(lookedUp_.latitude),
-            "");
+  markPoint(lookedUp_,
+            CoordinateText::degrees(lookedUp_.longitude) + ", " + CoordinateText::degrees(lookedUp_.latitude), "");
   if (addressRetries_ >= kAddressRetries) return;
   ++addressRetries_;
   platform::RunLoop::main().after(kAddressRetryDelay, [page = weakSelf(this), serial = lookUpSerial_] {
@@ -371,6 +376,7 @@ void NearByBuildingPage::setPoinOnMap(const mapkit::PoiInfo& place) {
   removeMarksButOwnPosition();
   markPoint(place.pt, place.name, place.address.value_or(""));
   mapTapPos_ = place.pt;
+  panelPointChosen_ = true;
 }
 
 void NearByBuildingPage::setOtherPoinOnMap(const Json* entry) {
@@ -380,6 +386,7 @@ void NearByBuildingPage::setOtherPoinOnMap(const Json* entry) {
   const PositionRecord position = NearbyEntryTexts::position(*entry, kind);
   const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry, kind);
   mapTapPos_ = {position.Latitude, position.Longitude};
+  panelPointChosen_ = true;
   markPoint(mapTapPos_, texts.name, texts.detail);
 }
 
@@ -558,10 +565,10 @@ void NearByBuildingPage::searchPlaces(const std::string& keyword, Coordinate2D c
   cancelSearches();
   placeSearchCentre_ = centre;
   placeSearchRadius_ = radius;
-  if (poisearch_->poiSearchNearBy(mapkit::NearbySearchOption{
-          .keyword = keyword,
-          .location = centre,
-          .radius = radius.value_or(mapkit::NearbySearchOption::kDefaultRadius)})) {
+  if (poisearch_->poiSearchNearBy(
+          mapkit::NearbySearchOption{.keyword = keyword,
+                                     .location = centre,
+                                     .radius = radius.value_or(mapkit::NearbySearchOption::kDefaultRadius)})) {
     platform::Console::log("城市内检索发送成功");
     return;
   }
@@ -662,9 +669,7 @@ void NearByBuildingPage::showBusy() {
 
 void NearByBuildingPage::hideBusy() { ProgressHud::remove(*view()); }
 
-void NearByBuildingPage::showResultButton(bool shown) {
-  resultButton_->setHidden(!shown);
-}
+void NearByBuildingPage::showResultButton(bool shown) { resultButton_->setHidden(!shown); }
 
 void NearByBuildingPage::toast(const std::string& text) { PublicMethod::setAlertInfo(text, *view()); }
 

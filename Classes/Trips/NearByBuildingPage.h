@@ -197,6 +197,9 @@ class NearByBuildingPage : public FramedPage,
   // The rider's position at the last fix; (0, 0) until the first.
   Coordinate2D point_;
   Coordinate2D mapTapPos_;
+  // Whether the panel point is one the rider or the opener chose (a place,
+  // a list entry, the given station): position fixes then leave it.
+  bool panelPointChosen_ = false;
   std::int64_t seletNum_ = 0;
   bool isAnnotationClicking_ = false;
   // The point whose address was asked last, and the retries it has had.

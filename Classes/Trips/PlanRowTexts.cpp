@@ -13,17 +13,22 @@ constexpr const char* kChainJoint = "→";
 PlanRowTexts PlanRowTexts::of(const mapkit::TransitPlan& plan, int index) {
   using Kind = mapkit::TransitStep::Kind;
   PlanRowTexts texts;
+  bool rides = false;
+  bool walks = false;
   for (const mapkit::TransitStep& step : plan.steps) {
     if (step.kind == Kind::Bus || step.kind == Kind::Subway) {
+      rides = true;
       // A ride the kit could not name adds neither a title nor stops.
       if (!step.vehicleInfo) continue;
       if (!texts.LineChain.empty()) texts.LineChain += kChainJoint;
       texts.LineChain += step.vehicleInfo->title;
       texts.stops += step.vehicleInfo->passStationNum;
     } else if (step.kind == Kind::Walking) {
+      walks = true;
       texts.walking += step.distance;
     }
   }
+  texts.walksOnly = walks && !rides;
   texts.kilometres = plan.distance / 1000.0;
   texts.PlanDuration = durationText(plan.days, plan.hours, plan.minutes);
   texts.planNumber = index + 1;
@@ -41,6 +46,8 @@ std::string PlanRowTexts::durationText(int days, int hours, int minutes) {
   }
   return std::to_string(minutes) + "分钟";
 }
+
+std::string PlanRowTexts::chainText() const { return walksOnly ? kWalkingChain : LineChain; }
 
 std::string PlanRowTexts::planNumberText() const { return "方案" + std::to_string(planNumber); }
 

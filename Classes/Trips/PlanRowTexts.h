@@ -12,7 +12,11 @@ struct TransitPlan;
 // the metres walked, the length and the duration. The plan row, the share
 // text, the step view's top line and the plan map's summary all read them.
 struct PlanRowTexts {
+  static constexpr const char* kWalkingChain = "步行";
+
   std::string LineChain;
+  // Walking steps and no bus or subway step: the plan is a walk.
+  bool walksOnly = false;
   std::int64_t stops = 0;
   std::int64_t walking = 0;
   double kilometres = 0;
@@ -25,6 +29,8 @@ struct PlanRowTexts {
   // minutes alone; seconds never show.
   static std::string durationText(int days, int hours, int minutes);
 
+  // The line chain as a rider reads it: a walk reads "步行".
+  std::string chainText() const;
   // "方案N", "N站", "N米" and "N.NN公里" as the row shows them.
   std::string planNumberText() const;
   std::string stopsText() const;

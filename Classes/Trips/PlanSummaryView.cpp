@@ -20,7 +20,7 @@ PlanSummaryView::PlanSummaryView(ui::Rect frame) : ui::View(frame) {
   addLabel(kLengthTag, {220, 30, 60, 14}, 12);
   addLabel(kDurationTag, {10, 30, 55, 14}, 12);
 
-  addImage("bus.png", {70, 30, 10, 13});
+  stopsIcon_ = addImage("bus.png", {70, 30, 10, 13});
   addImage("buxing.png", {140, 30, 10, 13});
   addImage("end.png", {210, 30, 10, 13});
   addImage("arrow.png", {295, 14, 15, 14});
@@ -29,9 +29,10 @@ PlanSummaryView::PlanSummaryView(ui::Rect frame) : ui::View(frame) {
 
 void PlanSummaryView::fill(int index, const mapkit::TransitPlan& plan) {
   const PlanRowTexts texts = PlanRowTexts::of(plan, index);
-  label(kChainTag)->setText(texts.LineChain);
+  label(kChainTag)->setText(texts.chainText());
   label(kNumberTag)->setText(texts.planNumberText());
-  label(kStopsTag)->setText(texts.stopsText());
+  label(kStopsTag)->setText(texts.walksOnly ? std::string() : texts.stopsText());
+  stopsIcon_->setHidden(texts.walksOnly);
   label(kWalkingTag)->setText(texts.walkingText());
   label(kLengthTag)->setText(texts.kilometresText());
   label(kDurationTag)->setText(texts.PlanDuration);
@@ -41,10 +42,11 @@ std::shared_ptr<ui::Label> PlanSummaryView::label(Tag tag) const {
   return labels_[static_cast<std::size_t>(tag - kChainTag)];
 }
 
-void PlanSummaryView::addImage(const std::string& name, ui::Rect frame) {
+std::shared_ptr<ui::ImageView> PlanSummaryView::addImage(const std::string& name, ui::Rect frame) {
   auto image = std::make_shared<ui::ImageView>(frame);
   image->setImage(ui::Image::named(name));
   addSubview(image);
+  return image;
 }
 
 void PlanSummaryView::addLabel(Tag tag, ui::Rect frame, double fontSize) {

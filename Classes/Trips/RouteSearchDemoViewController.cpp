@@ -26,12 +26,9 @@ constexpr ui::EdgeInsets kMarkRoom{.top = 44, .left = 24, .bottom = 16, .right =
 
 int typeOf(mapkit::TransitStep::Kind kind) {
   switch (kind) {
-    case mapkit::TransitStep::Kind::Bus:
-      return RouteAnnotation::kBus;
-    case mapkit::TransitStep::Kind::Subway:
-      return RouteAnnotation::kRail;
-    case mapkit::TransitStep::Kind::Walking:
-      return RouteAnnotation::kWalk;
+    case mapkit::TransitStep::Kind::Bus: return RouteAnnotation::kBus;
+    case mapkit::TransitStep::Kind::Subway: return RouteAnnotation::kRail;
+    case mapkit::TransitStep::Kind::Walking: return RouteAnnotation::kWalk;
   }
   return 0;
 }
@@ -46,18 +43,12 @@ struct MarkLook {
 
 std::optional<MarkLook> lookOf(int type) {
   switch (type) {
-    case RouteAnnotation::kStart:
-      return MarkLook{"start_node", "images/icon_nav_start.png", true};
-    case RouteAnnotation::kEnd:
-      return MarkLook{"end_node", "images/icon_nav_end.png", true};
-    case RouteAnnotation::kBus:
-      return MarkLook{"bus_node", "images/icon_nav_bus.png", false};
-    case RouteAnnotation::kRail:
-      return MarkLook{"rail_node", "images/icon_nav_rail.png", false};
-    case RouteAnnotation::kWalk:
-      return MarkLook{"walk_node", nullptr, false};
-    default:
-      return std::nullopt;
+    case RouteAnnotation::kStart: return MarkLook{"start_node", "images/icon_nav_start.png", true};
+    case RouteAnnotation::kEnd: return MarkLook{"end_node", "images/icon_nav_end.png", true};
+    case RouteAnnotation::kBus: return MarkLook{"bus_node", "images/icon_nav_bus.png", false};
+    case RouteAnnotation::kRail: return MarkLook{"rail_node", "images/icon_nav_rail.png", false};
+    case RouteAnnotation::kWalk: return MarkLook{"walk_node", nullptr, false};
+    default: return std::nullopt;
   }
 }
 
@@ -107,8 +98,6 @@ void RouteSearchDemoViewController::drawTransitRouteLine(const std::optional<map
   lines_.clear();
   if (!plan) return;
 
-  // Every plan shows where it starts and ends, however many steps it has.
-  addMark(plan->starting, "起点", RouteAnnotation::kStart);
   std::vector<mapkit::MapPoint> all{mapkit::Mercator::mapPointForCoordinate(plan->starting),
                                     mapkit::Mercator::mapPointForCoordinate(plan->terminal)};
   for (const mapkit::TransitStep& step : plan->steps) {
@@ -120,6 +109,10 @@ void RouteSearchDemoViewController::drawTransitRouteLine(const std::optional<map
     mapView_->addOverlay(line);
     all.insert(all.end(), step.points.begin(), step.points.end());
   }
+  // Every plan shows where it starts and ends, however many steps it has.
+  // The two ends come last, so that their flags stand above the marks of
+  // the steps that begin at the same points.
+  addMark(plan->starting, "起点", RouteAnnotation::kStart);
   addMark(plan->terminal, "终点", RouteAnnotation::kEnd);
   mapViewFitMapPoint(all);
 }
@@ -134,12 +127,10 @@ void RouteSearchDemoViewController::addMark(Coordinate2D at, std::string title, 
 
 void RouteSearchDemoViewController::mapViewFitMapPoint(const std::vector<mapkit::MapPoint>& points) {
   if (points.empty()) return;
-  const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
-    return a.x < b.x;
-  });
-  const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
-    return a.y < b.y;
-  });
+  const auto [minX, maxX] =
+      std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  const auto [minY, maxY] =
+      std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
   // The rectangle from the least to the greatest corner, so that the area
   // shown spans every point both ways, with room for the marks standing on
   // the points at its edges.
@@ -162,8 +153,8 @@ std::shared_ptr<mapkit::AnnotationView> RouteSearchDemoViewController::viewForAn
 std::shared_ptr<mapkit::PolylineView> RouteSearchDemoViewController::viewForOverlay(
     mapkit::MapView&, const std::shared_ptr<mapkit::Polyline>& overlay) {
   // The map kit's lines are not polymorphic: a plan line is known by identity.
-  const auto line = std::find_if(lines_.begin(), lines_.end(),
-                                 [&overlay](const auto& own) { return own.get() == overlay.get(); });
+  const auto line =
+      std::find_if(lines_.begin(), lines_.end(), [&overlay](const auto& own) { return own.get() == overlay.get(); });
   return line == lines_.end() ? nullptr : getRoutePolylineView(*line);
 }
 

@@ -5,16 +5,22 @@
 
 namespace {
 
-constexpr double kLeftFontSize = 14;
+constexpr double kNumberFontSize = 12;
+// "10" and longer numbers shrink to stay inside the pin's head.
+constexpr double kSmallestNumberFontSize = 8;
 
 }  // namespace
 
-SearchListCell::SearchListCell(std::string reuseIdentifier) : PlaceRowCell(std::move(reuseIdentifier), kLeftFontSize) {
+SearchListCell::SearchListCell(std::string reuseIdentifier)
+    : PlaceRowCell(std::move(reuseIdentifier), kNumberFontSize) {
   pin_ = std::make_shared<ui::ImageView>(ui::Image::named(kOtherPin));
   pin_->setTag(kPinTag);
-  pin_->setFrame({4, (kRowHeight - 30) / 2, 20, 30});
+  pin_->setFrame(pinFrame());
   // Under the number, which is drawn over the pin.
   contentView()->insertSubview(pin_, 0);
+  leftLabel()->setFrame(pinHeadInside());
+  leftLabel()->setAdjustsFontSizeToFitWidth(true);
+  leftLabel()->setMinimumFontSize(kSmallestNumberFontSize);
 }
 
 void SearchListCell::setLineNum(int number, const mapkit::PoiInfo& place) {

@@ -11,12 +11,16 @@ class ImageView;
 }
 
 // A row of the nearby place list: a numbered pin (the first row's pin
-// stands out), the place's name over its address.
+// stands out), the place's name over its address. The number sits in the
+// round head of the pin, shrunk to fit it.
 class SearchListCell : public PlaceRowCell {
  public:
   static constexpr int kPinTag = 5;
   static constexpr const char* kFirstPin = "zhoubian_place2.png";
   static constexpr const char* kOtherPin = "zhoubian_place1.png";
+  // The pin, and the white round inside its head, where the number goes.
+  static ui::Rect pinFrame() { return {4, (kRowHeight - 30) / 2, 20, 30}; }
+  static ui::Rect pinHeadInside() { return {pinFrame().x() + 3.5, pinFrame().y(), 13, 21}; }
 
   explicit SearchListCell(std::string reuseIdentifier = {});
 

@@ -52,7 +52,7 @@ void subView::viewDidLoad() {
   scrollView_->setShowsHorizontalScrollIndicator(false);
   view()->addSubview(scrollView_);
 
-  addLabel({15, 0, 300, 40}, plan_ ? PlanRowTexts::of(*plan_).LineChain : std::string{}, 17);
+  addLabel({15, 0, 300, 40}, plan_ ? PlanRowTexts::of(*plan_).chainText() : std::string{}, 17);
   addImage("begin_point.png", {15, 40, 20, 28});
   addLabel({45, 40, 270, 28}, beginPointName_, 17);
   addImage("list_line1.png", {0, 68, 320, 1});
@@ -98,8 +98,7 @@ double subView::drawBusStep(const mapkit::TransitStep& step, const std::string& 
   addLabel({90, m, 225, 30}, step.entrance.title, kNameFontSize)->setTextColor(kStopColor);
   addLiveBusBlock(prefix, m, step.kind == mapkit::TransitStep::Kind::Bus);
   if (step.vehicleInfo) {
-    addLabel({45, m + 125, 300, 30}, "途经：" + std::to_string(step.vehicleInfo->passStationNum) + "站",
-             kNameFontSize);
+    addLabel({45, m + 125, 300, 30}, "途经：" + std::to_string(step.vehicleInfo->passStationNum) + "站", kNameFontSize);
   }
   addLabel({45, m + 155, 45, 30}, "下车：", kNameFontSize);
   addLabel({90, m + 155, 225, 30}, step.exit.title, kNameFontSize)->setTextColor(kStopColor);
@@ -167,11 +166,12 @@ void subView::refreshStationBusInfo() {
     if (step.kind != mapkit::TransitStep::Kind::Bus) continue;
     const std::string lineId = step.vehicleInfo ? step.vehicleInfo->uid : std::string{};
     const std::string prefix = blockPrefix(index);
-    requests_.send(PageRequests::Request(BusServiceUrls::Query_ByStationIDEx(lineId, step.entrance.title))
-                       .timeout(kRequestTimeout)
-                       .expects(PageRequests::Expects::Array),
-                   [this, prefix](const Json& reply) { requestStationBusInfoFinished(prefix, reply); },
-                   [this, prefix] { requestStationBusInfoFailed(prefix); });
+    requests_.send(
+        PageRequests::Request(BusServiceUrls::Query_ByStationIDEx(lineId, step.entrance.title))
+            .timeout(kRequestTimeout)
+            .expects(PageRequests::Expects::Array),
+        [this, prefix](const Json& reply) { requestStationBusInfoFinished(prefix, reply); },
+        [this, prefix] { requestStationBusInfoFailed(prefix); });
   }
 }
 

@@ -17,7 +17,8 @@ constexpr const char* kAbout = "掌上公交为市民提供实时公交查询。
 class AbuoutUsPageTest : public AboutPagesFixture {
  protected:
   AbuoutUsPageTest() {
-    useConfig({{"SERVERURL", kServer}, {"AppName", "Zuvivudo"}, {"AppWebsite", "http://app.test/"}, {"AboutUs", kAbout}});
+    useConfig(
+        {{"SERVERURL", kServer}, {"AppName", "Zuvivudo"}, {"AppWebsite", "http://app.test/"}, {"AboutUs", kAbout}});
   }
   std::shared_ptr<AbuoutUs> openAbout() { return open<AbuoutUs>(AbuoutUsLink{}); }
   // Shares through the menu with the alert's button, then the sheet's first platform.
@@ -37,12 +38,23 @@ TEST_F(AbuoutUsPageTest, ShowsTheLogoOverTheConfiguredTextUnderAPushedPagesBar) 
   EXPECT_EQ(page->logoView()->frame(), (ui::Rect{120, 15, 80, 80}));
   EXPECT_FALSE(page->logoView()->image().isEmpty()) << "the bundle's AppLogo";
   EXPECT_EQ(page->textView()->text(), kAbout);
-  EXPECT_EQ(page->textView()->frame(), (ui::Rect{0, 100, 320, 568 - 146}));
+  EXPECT_EQ(page->textView()->frame().y(), 100);
+  EXPECT_EQ(page->textView()->frame().height(), 568 - 146);
   ASSERT_TRUE(page->menu());
   ASSERT_EQ(page->menu()->menuItems().size(), 2u);
   EXPECT_EQ(page->menu()->menuItems()[0]->contentImageView()->image().name(), "share_btn.png");
   EXPECT_EQ(page->menu()->menuItems()[1]->contentImageView()->image().name(), "advice_btn.png");
   EXPECT_TRUE(transport().requestedUrls().empty());
+}
+
+// Mended: the text ran to within 5 points of the screen's edges; it keeps
+// the pages' margin of 20 points on both sides.
+TEST_F(AbuoutUsPageTest, TheTextKeepsClearOfTheScreensEdges) {
+  auto page = openAbout();
+  const ui::TextView& text = *page->textView();
+  const ui::Rect frame = text.frameInWindow();
+  EXPECT_GE(frame.minX() + ui::TextView::kSideInset, 20) << "left";
+  EXPECT_LE(frame.maxX() - ui::TextView::kSideInset, 300) << "right";
 }
 
 TEST_F(AbuoutUsPageTest, ATextShareCarriesTheDescriptionAsConfiguredWhenShared) {

@@ -14,6 +14,7 @@
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -59,6 +60,35 @@ TEST_F(ShiWuZhaoLingListPageTest, TheFirstPageLoadsUnderTheOverlayIsShownAndKept
     EXPECT_EQ(cell->viewWithTagAs<ui::Label>(3)->text(), "物品：物品" + std::to_string(row + 1));
     EXPECT_EQ(cell->viewWithTagAs<ui::Label>(4)->text(), "线路：" + std::to_string(row + 1) + "路");
     EXPECT_EQ(cell->viewWithTagAs<ui::ImageView>(5)->image().name(), marks[row]);
+  }
+}
+
+// Mended: a line's name was cut after two characters ("线路：早班…"); every
+// line of the city shows whole beside the date, clear of the date and the mark.
+TEST_F(ShiWuZhaoLingListPageTest, EveryLineNameShowsWholeBesideTheDate) {
+  Json list = Json::array();
+  for (const char* line : {"高铁接驳线", "早班专线", "机场专线", "199路", "K5路"}) {
+    Json entry = notice(static_cast<int>(list.size()) + 1, "0");
+    entry["RouteName"] = line;
+    entry["LostTime"] = "2024-06-01 09:28:00";
+    list.push_back(entry);
+  }
+  answerPage(1, list);
+  auto page = openList();
+  for (int row = 0; row < static_cast<int>(list.size()); ++row) {
+    auto cell = std::dynamic_pointer_cast<ShiWuZhaoLingCell>(page->table()->cellForRow({0, row}));
+    ASSERT_TRUE(cell);
+    const auto date = cell->viewWithTagAs<ui::Label>(2);
+    const auto line = cell->viewWithTagAs<ui::Label>(4);
+    SCOPED_TRACE(line->text());
+    EXPECT_TRUE(driver.isTextShown(line->text()));
+    const double lineWidth = ui::TextLayout::measure(line->text(), line->effectiveStyle(), {}).width;
+    EXPECT_LE(lineWidth, line->frame().width()) << "the whole name shows";
+    const double dateWidth = ui::TextLayout::measure(date->text(), date->effectiveStyle(), {}).width;
+    EXPECT_LE(dateWidth, date->frame().width()) << "the whole date shows";
+    EXPECT_LE(date->frame().minX() + dateWidth, line->frame().minX()) << "the name begins after the date";
+    EXPECT_FALSE(line->frame().intersects(cell->viewWithTagAs<ui::ImageView>(5)->frame())) << "clear of the mark";
+    EXPECT_LE(line->frame().maxX(), ShiWuZhaoLingCell::kRowWidth - 20) << "clear of the arrow";
   }
 }
 

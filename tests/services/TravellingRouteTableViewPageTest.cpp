@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "DemoTableFooterView.h"
@@ -52,12 +53,10 @@ class TravellingRouteTableViewPageTest : public FeedbackFixture {
   }
   static std::string sendUrl(const std::string& message, const std::string& type) {
     return serviceUrl("FeedBackInfo/?ContactInfo=&Caption=&Content=" + UrlEscaping::URLEncodedString(message) +
-                      "&pName=&pType=" + UrlEscaping::URLEncodedString(type) + "&MailInfo=&UniqueCode=" +
-                      deviceId() + "&ParentID=");
+                      "&pName=&pType=" + UrlEscaping::URLEncodedString(type) + "&MailInfo=&UniqueCode=" + deviceId() +
+                      "&ParentID=");
   }
-  std::size_t requestsOf(const std::string& operation) {
-    return transport().requestedUrlsContaining(operation).size();
-  }
+  std::size_t requestsOf(const std::string& operation) { return transport().requestedUrlsContaining(operation).size(); }
   // Pulls the list down (a reload of page 1) or up (the next page) as a finger would.
   bool pullDown() { return driver.pullDown(); }
   bool pullUp() { return driver.pullUp(); }
@@ -119,6 +118,37 @@ TEST_F(TravellingRouteTableViewPageTest, APopupMenusFeedbackEntryOpensThePagePre
   ASSERT_TRUE(driver.tapTag(FeedbackFormViews::kSubmitTag));
   loop().runDue();
   EXPECT_TRUE(toasted("提交成功"));
+}
+
+// Mended: the 60-point box showed two lines and the top half of a third,
+// and a longer message ran on out of sight. It shows whole lines, evenly
+// inset, and the last of them as the rider types on; the placeholder sits
+// on the first line.
+TEST_F(TravellingRouteTableViewPageTest, TheMessageBoxShowsWholeLinesAndFollowsTheTyping) {
+  auto page = open();
+  const FeedbackMessageView& box = *page->messageView();
+  const ui::Rect area = box.textArea();
+  const double line = FeedbackMessageView::lineHeight();
+  const double shown = area.height() / line;
+  EXPECT_GE(shown, 2);
+  EXPECT_NEAR(shown, std::round(shown), 1e-9) << "whole lines only";
+  EXPECT_NEAR(area.minY(), box.bounds().height() - area.maxY(), 1e-9) << "as much room above as below";
+  EXPECT_GE(area.minY(), FeedbackMessageView::kBorderWidth);
+  const ui::Rect placeholder = page->placeholderLabel()->frame();
+  EXPECT_DOUBLE_EQ(placeholder.y(), box.frame().y() + area.y());
+  EXPECT_DOUBLE_EQ(placeholder.x(), box.frame().x() + area.x());
+
+  struct Case {
+    int lines;
+    int above;
+  };
+  const int fits = static_cast<int>(std::lround(shown));
+  for (const Case& c : {Case{1, 0}, Case{fits, 0}, Case{fits + 1, 1}, Case{fits + 3, 3}}) {
+    std::string text;
+    for (int n = 0; n < c.lines; ++n) text += (n ? "\n" : "") + std::string("第") + std::to_string(n + 1) + "行";
+    page->messageView()->setText(text);
+    EXPECT_EQ(box.linesAboveArea(), c.above) << c.lines << " lines: the last ones show";
+  }
 }
 
 TEST_F(TravellingRouteTableViewPageTest, TypingStopsAtTheLimitAndALineBreakClosesTheKeyboard) {
@@ -194,10 +224,8 @@ TEST_F(TravellingRouteTableViewPageTest, AnythingButTrueOrAFailureKeepsTheMessag
     const char* toast;
   };
   const Case cases[] = {
-      {"capitalised", "True", 200, true, "提交失败"},
-      {"with a blank", "true ", 200, true, "提交失败"},
-      {"refused", "false", 200, true, "提交失败"},
-      {"a server error", "true", 500, true, "网络连接不畅"},
+      {"capitalised", "True", 200, true, "提交失败"},    {"with a blank", "true ", 200, true, "提交失败"},
+      {"refused", "false", 200, true, "提交失败"},       {"a server error", "true", 500, true, "网络连接不畅"},
       {"no connection", "", 200, false, "网络连接不畅"},
   };
   for (const auto& c : cases) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "FakeDownloadTransport.h"
-#include "FakeTransport.h"
-#include "FileDownloader.h"
+#include <algorithm>
+#include <cmath>
+
 #include "DownMapDetCell.h"
 #include "DownMapDetViewController.h"
 #include "DownMapViewController.h"
+#include "FakeDownloadTransport.h"
+#include "FakeTransport.h"
+#include "FileDownloader.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
+#include "PngPixels.h"
+#include "TestEnvironment.h"
 #include "UiFixture.h"
 #include "mapkit/CityMapStore.h"
 #include "mapkit/OfflineMapKit.h"
@@ -33,9 +38,14 @@ class DownMapPageTest : public UiFixture {
     mapkit::CityMapStore::shared().configure(kMapServer, "南京市");
     net::FileDownloader::shared().setTransport(files);
     Json list = Json::array();
-    for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{{1, "全国基础包"}, {315, "南京市"}, {131, "北京市"}}) {
-      list.push_back({{"id", id}, {"name", name}, {"city", id == 1 ? "" : name}, {"size", package.size()},
-                      {"version", "1"}, {"checksum", OfflineMapKit::checksumOf(package)}});
+    for (const auto& [id, name] :
+         std::vector<std::pair<int, std::string>>{{1, "全国基础包"}, {315, "南京市"}, {131, "北京市"}}) {
+      list.push_back({{"id", id},
+                      {"name", name},
+                      {"city", id == 1 ? "" : name},
+                      {"size", package.size()},
+                      {"version", "1"},
+                      {"checksum", OfflineMapKit::checksumOf(package)}});
     }
     transport().reply(std::string(kMapServer) + "map/offline/list/*", list.dump());
     navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
@@ -54,7 +64,36 @@ class DownMapPageTest : public UiFixture {
   std::shared_ptr<DownMapDetCell> cell(const DownMapDetViewController& page, int row) {
     return std::dynamic_pointer_cast<DownMapDetCell>(page.aTableView()->cellForRow(ui::IndexPath::forRow(row, 0)));
   }
-  static bool usable(const ui::Button& button) { return button.isEnabled() && button.alpha() == 1.0; }
+  static bool usable(const ui::Button& button) { return button.isEnabled(); }
+  // The contrast (1 to 21) between a button's title and its background, as
+  // drawn on the screen: the background read beside the title, the title as
+  // the pixel that stands out most from it.
+  double titleContrast(const ui::Button& button) {
+    const std::string shot = folder.file("row.png");
+    EXPECT_TRUE(driver.screenshot(shot));
+    const PngPixels pixels(shot);
+    const ui::Rect frame = button.frameInWindow();
+    const int top = static_cast<int>(frame.minY() * 2) + 4, bottom = static_cast<int>(frame.maxY() * 2) - 4;
+    const int left = static_cast<int>(frame.minX() * 2) + 4, right = static_cast<int>(frame.maxX() * 2) - 4;
+    const double background = luminance(pixels.at(left, (top + bottom) / 2));
+    double most = background;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const double shade = luminance(pixels.at(x, y));
+        if (std::abs(shade - background) > std::abs(most - background)) most = shade;
+      }
+    }
+    return (std::max(most, background) + 0.05) / (std::min(most, background) + 0.05);
+  }
+  static double luminance(PngPixels::Rgb pixel) {
+    const auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(pixel.red) + 0.7152 * channel(pixel.green) + 0.0722 * channel(pixel.blue);
+  }
+
+  TemporaryFolder folder;
 
   const std::string package = std::string(1000, 'p');
   std::shared_ptr<FakeDownloadTransport> files = std::make_shared<FakeDownloadTransport>();
@@ -103,8 +142,17 @@ TEST_F(DownMapPageTest, RowsShowProgressAndPausedButtons) {
   advance(0.1);
   EXPECT_TRUE(usable(*cell(*page, 0)->startBtn()));
   EXPECT_FALSE(usable(*cell(*page, 0)->stopBtn()));
-  EXPECT_EQ(cell(*page, 0)->startBtn()->alpha(), 1.0);
-  EXPECT_EQ(cell(*page, 0)->stopBtn()->alpha(), 0.3);
+}
+
+// Mended: an unusable button was dimmed twice over, its white title all but
+// gone on a pale ground; it reads as unusable and stays legible.
+TEST_F(DownMapPageTest, UnusableButtonsStayLegible) {
+  auto page = openDetail(0);
+  const ui::Button& start = *cell(*page, 0)->startBtn();
+  const ui::Button& pause = *cell(*page, 0)->stopBtn();
+  ASSERT_FALSE(usable(start));
+  EXPECT_GE(titleContrast(start), 3.0) << "the unusable 开始";
+  EXPECT_GE(titleContrast(pause), 3.0) << "the usable 暂停";
 }
 
 TEST_F(DownMapPageTest, AFinishedPackageWithAnUpdateSaysSo) {
@@ -118,10 +166,11 @@ TEST_F(DownMapPageTest, AFinishedPackageWithAnUpdateSaysSo) {
   navigation->popToRootViewController(false);
   OfflineMapKit::resetShared();
   transport().clearRules();
-  transport().reply(std::string(kMapServer) + "map/offline/list/*",
-                    Json::array({{{"id", 1}, {"name", "全国基础包"}, {"city", ""}, {"size", 10}, {"version", "2"},
-                                  {"checksum", "0"}}})
-                        .dump());
+  transport().reply(
+      std::string(kMapServer) + "map/offline/list/*",
+      Json::array(
+          {{{"id", 1}, {"name", "全国基础包"}, {"city", ""}, {"size", 10}, {"version", "2"}, {"checksum", "0"}}})
+          .dump());
   page = openDetail(7);
   advance(1);
   EXPECT_EQ(cell(*page, 0)->numberL()->text(), "100%(可更新)");

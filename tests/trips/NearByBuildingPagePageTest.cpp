@@ -105,9 +105,7 @@ class NearByBuildingPagePageTest : public PointSearchFixture {
   std::string panelDetail() const { return page->detailInfoView()->detailLabel()->text(); }
   std::string lastToast() const { return toasts().empty() ? std::string() : toasts().back(); }
   std::size_t geocodings() { return transport().requestedUrlsContaining("map/reversegeocode").size(); }
-  std::vector<std::string> serviceSearches() {
-    return transport().requestedUrlsContaining("BusService/Query_Near");
-  }
+  std::vector<std::string> serviceSearches() { return transport().requestedUrlsContaining("BusService/Query_Near"); }
   std::vector<std::shared_ptr<mapkit::Annotation>> plainMarks() const {
     std::vector<std::shared_ptr<mapkit::Annotation>> marks;
     for (const auto& mark : page->mapView()->annotations())
@@ -172,29 +170,42 @@ TEST_F(NearByBuildingPagePageTest, ExactlyTwoFixesAreHandledEachGeocodedAndMarke
   EXPECT_DOUBLE_EQ(page->point().latitude, 32.051);
 }
 
-TEST_F(NearByBuildingPagePageTest, OpenedForAStationMarksItOnceUntilTheFirstFixMovesThePanelPoint) {
+// Mended: the station a line page opens the map for is the panel point, shown
+// in the panel; the rider's fixes mark the rider but never take its place.
+TEST_F(NearByBuildingPagePageTest, OpenedForAStationItIsThePanelPointWhateverTheFixes) {
   const Json given = station("鼓楼", Json(nullptr), 32.07, 118.77);
   open(NearByBuildingPageLink{.ShowStation = LineStationRecord::from(given)});
   EXPECT_EQ(page->busOrICOrCycle(), 0);
   EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.07, 1e-6);
   ASSERT_EQ(plainMarks().size(), 1u);
   EXPECT_DOUBLE_EQ(plainMarks()[0]->coordinate().longitude, 118.77);
-  EXPECT_EQ(panelTitle(), "鼓楼");
-  EXPECT_EQ(panelDetail(), "暂无简介");
-  EXPECT_TRUE(page->detailInfoView()->isHidden());
+  EXPECT_TRUE(driver.isTextShown("鼓楼")) << "the panel names the station";
+  EXPECT_TRUE(driver.isTextShown("暂无简介"));
 
-  // Shown again after a page above it: the station was used once.
-  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
-  page->setPoinOnMap({"银行", std::nullopt, kPlace});
+  for (const Coordinate2D fix : {kRider, Coordinate2D{32.051, 118.791}}) {
+    mapkit::DeviceLocation::shared().moveTo(fix);
+    advance(1);
+    EXPECT_DOUBLE_EQ(DemoPoiObject::sharedDemoPoiObject().nowlocation().latitude, fix.latitude);
+    EXPECT_TRUE(driver.isTextShown("鼓楼")) << "after the fix at " << fix.latitude;
+    EXPECT_DOUBLE_EQ(page->mapTapPos().latitude, 32.07);
+    ASSERT_EQ(plainMarks().size(), 1u) << "the station stays marked";
+    ASSERT_TRUE(page->annotationTitle()) << "the rider is marked too";
+  }
+  EXPECT_EQ(geocodings(), 0u);
+
+  pressPanel(NearbyPointPanel::kRouteButtonTag);
+  const auto plan = pushedLink<BusroutesPageLink>();
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->OverPointName, "鼓楼");
+  EXPECT_DOUBLE_EQ(plan->BeginPoint->latitude, 32.051) << "from the rider";
   navigation->popViewController(false);
   loop().runDue();
-  EXPECT_EQ(panelTitle(), "银行");
+  EXPECT_EQ(panelTitle(), "鼓楼") << "shown again, the station was used once and kept";
 
-  mapkit::DeviceLocation::shared().moveTo(kRider);
-  advance(1);
-  EXPECT_EQ(page->mapView()->annotations().size(), 1u) << "the answer took every earlier mark away";
-  EXPECT_EQ(panelTitle(), "近处50");
-  EXPECT_FALSE(page->detailInfoView()->isHidden());
+  openCategories();
+  const auto centre = NearbySearchCentre::read();
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->latitude, 32.07, 1e-5) << "the panel's searches go round the station";
 }
 
 TEST_F(NearByBuildingPagePageTest, ATapOnALabelledPlaceIsGeocodedAfterADelayUnlessAPanelButtonCameFirst) {
@@ -223,6 +234,13 @@ TEST_F(NearByBuildingPagePageTest, ATapOnALabelledPlaceIsGeocodedAfterADelayUnle
   EXPECT_EQ(geocodings(), 2u);
   EXPECT_DOUBLE_EQ(page->mapTapPos().latitude, 32.08);
   EXPECT_FALSE(page->isAnnotationClicking());
+
+  // Mended: the second fix marks the rider and leaves the chosen place.
+  mapkit::DeviceLocation::shared().moveTo({32.051, 118.791});
+  advance(1);
+  EXPECT_EQ(geocodings(), 2u);
+  EXPECT_DOUBLE_EQ(page->mapTapPos().latitude, 32.08);
+  EXPECT_DOUBLE_EQ(page->point().latitude, 32.051);
 }
 
 TEST_F(NearByBuildingPagePageTest, AGeocodingAnswerWithoutPlacesKeepsThePanelTexts) {

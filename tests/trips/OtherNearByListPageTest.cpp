@@ -14,6 +14,7 @@
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -103,6 +104,32 @@ TEST_F(OtherNearByListPageTest, RowsShowTheNameAndTheMemoOrAddressOfTheirKind) {
       EXPECT_EQ(cell->nameLabel()->text(), shown[i]->name);
       EXPECT_EQ(cell->detailLabel()->text(), shown[i]->detail);
     }
+  }
+}
+
+// Mended: the number was drawn across the pin's ring and tail; it sits in
+// the round head of the pin, two-digit numbers shrunk to stay inside it.
+TEST_F(OtherNearByListPageTest, EachNumberSitsInsideItsPinsHead) {
+  std::vector<Json> entries;
+  for (int index = 0; index < 12; ++index) entries.push_back(station("站" + std::to_string(index), "路口"));
+  auto page = open(entries, 0);
+  auto& table = *page->frame().table();
+  for (const int index : {0, 8, 9, 11}) {
+    table.scrollToRow({0, index}, ui::TableView::ScrollPosition::Middle, false);
+    page->view()->layoutTree();
+    auto cell = row(*page, index);
+    ASSERT_TRUE(cell) << index;
+    const ui::Label& number = *cell->leftLabel();
+    SCOPED_TRACE(number.text());
+    const ui::Rect pin = cell->pin()->frame();
+    const ui::Rect head{pin.x(), pin.y(), pin.width(), pin.height() * 0.7};
+    const ui::Rect box = number.frame();
+    EXPECT_TRUE(box.minX() >= head.minX() && box.maxX() <= head.maxX() && box.minY() >= head.minY() &&
+                box.maxY() <= head.maxY())
+        << "the number's box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    EXPECT_DOUBLE_EQ(box.midX(), pin.midX());
+    const ui::Size text = ui::TextLayout::measure(number.text(), number.effectiveStyle(), {});
+    EXPECT_LE(text.width, box.width()) << "the whole number shows";
   }
 }
 

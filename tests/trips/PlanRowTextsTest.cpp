@@ -9,6 +9,7 @@
 #include "PlanSummaryView.h"
 #include "TripPlans.h"
 #include "mapkit/TransitRouteResult.h"
+#include "ui/ImageView.h"
 #include "ui/Label.h"
 
 namespace {
@@ -35,7 +36,8 @@ TEST(PlanRowTextsTest, TwoRidesWithWalksBetween) {
 TEST(PlanRowTextsTest, StepsThatAreNotRidesOrThatLackTheirLine) {
   const PlanRowTexts walkOnly = PlanRowTexts::of(plan({walk(300), walk(45)}));
   EXPECT_EQ(walkOnly.LineChain, "");
-  EXPECT_EQ(walkOnly.stopsText(), "0站");
+  EXPECT_TRUE(walkOnly.walksOnly);
+  EXPECT_EQ(walkOnly.chainText(), "步行") << "a walk reads as a walk, not as an empty line chain";
   EXPECT_EQ(walkOnly.walkingText(), "345米");
 
   TransitStep unnamed = ride("9路", 7);
@@ -44,8 +46,11 @@ TEST(PlanRowTextsTest, StepsThatAreNotRidesOrThatLackTheirLine) {
   EXPECT_EQ(mixed.LineChain, "1路→地铁2号线") << "a subway counts as a bus; a ride without its line adds nothing";
   EXPECT_EQ(mixed.stops, 8);
   EXPECT_EQ(mixed.walking, 0) << "ride distances are not walking";
+  EXPECT_FALSE(mixed.walksOnly);
 
-  EXPECT_EQ(PlanRowTexts::of(plan({})).LineChain, "");
+  unnamed.vehicleInfo.reset();
+  EXPECT_FALSE(PlanRowTexts::of(plan({walk(20), unnamed})).walksOnly) << "an unnamed ride is still a ride";
+  EXPECT_EQ(PlanRowTexts::of(plan({})).chainText(), "") << "no steps are no walk either";
 }
 
 TEST(PlanRowTextsTest, SumsOfManyLargeStepsDoNotWrap) {
@@ -84,6 +89,9 @@ TEST(PlanShareTextTest, HeadingThenEveryPlanRunTogether) {
             "鼓楼->新街口的导乘方案："
             "方案1:1路→2路，乘坐公交车8站，步行200米，总长6.54公里。"
             "方案2:地铁1号线，乘坐公交车4站，步行15米，总长2.00公里。");
+  EXPECT_EQ(PlanShareText::of("鼓楼", "鼓楼西", {plan({walk(566)}, 566)}),
+            "鼓楼->鼓楼西的导乘方案：方案1:步行，步行566米，总长0.57公里。")
+      << "a walk names no bus ride";
 }
 
 TEST(BusroutesPageCellTest, ShowsPlanOneUntilFilledThenTheRowTexts) {
@@ -95,11 +103,41 @@ TEST(BusroutesPageCellTest, ShowsPlanOneUntilFilledThenTheRowTexts) {
 
   cell.setTitle(1, twoLines());
   const std::vector<std::pair<PlanSummaryView::Tag, std::string>> expected{
-      {PlanSummaryView::kChainTag, "1路→2路"}, {PlanSummaryView::kNumberTag, "方案2"},
-      {PlanSummaryView::kStopsTag, "8站"},     {PlanSummaryView::kWalkingTag, "200米"},
+      {PlanSummaryView::kChainTag, "1路→2路"},   {PlanSummaryView::kNumberTag, "方案2"},
+      {PlanSummaryView::kStopsTag, "8站"},       {PlanSummaryView::kWalkingTag, "200米"},
       {PlanSummaryView::kLengthTag, "6.54公里"}, {PlanSummaryView::kDurationTag, "1时5分"}};
   for (const auto& [tag, text] : expected) EXPECT_EQ(summary.label(tag)->text(), text) << tag;
   EXPECT_EQ(summary.label(PlanSummaryView::kChainTag)->frame(), (ui::Rect{70, 0, 240, 30}));
+}
+
+bool busPictureShown(const PlanSummaryView& summary) {
+  for (const auto& view : summary.subviews()) {
+    auto picture = std::dynamic_pointer_cast<ui::ImageView>(view);
+    if (picture && picture->image().name() == "bus.png") return !picture->isHidden();
+  }
+  return false;
+}
+
+// A reused row shows each plan as what it is: a walk with neither a bus
+// picture nor a stop count, a ride with both.
+TEST(BusroutesPageCellTest, AWalkReadsAsWalkingWithoutBusOrStops) {
+  struct Case {
+    TransitPlan plan;
+    const char* chain;
+    const char* stops;
+    bool busShown;
+  };
+  BusroutesPageCell cell;
+  const PlanSummaryView& summary = *cell.summary();
+  for (const Case& c : std::vector<Case>{{plan({walk(566)}, 566), "步行", "", false},
+                                         {twoLines(), "1路→2路", "8站", true},
+                                         {plan({walk(300), walk(45)}), "步行", "", false}}) {
+    cell.setTitle(0, c.plan);
+    EXPECT_EQ(summary.label(PlanSummaryView::kChainTag)->text(), c.chain);
+    EXPECT_EQ(summary.label(PlanSummaryView::kStopsTag)->text(), c.stops) << c.chain;
+    EXPECT_EQ(busPictureShown(summary), c.busShown) << c.chain;
+    EXPECT_FALSE(summary.label(PlanSummaryView::kWalkingTag)->text().empty()) << "the walk's metres show";
+  }
 }
 
 }  // namespace

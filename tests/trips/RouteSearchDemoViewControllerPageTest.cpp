@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "BusroutesPageDetail.h"
-#include "PlanPagesFixture.h"
 #include "PageCatalogue.h"
 #include "PageRegistry.h"
+#include "PlanPagesFixture.h"
 #include "PlanSummaryView.h"
 #include "RouteAnnotation.h"
 #include "RoutePolyline.h"
@@ -18,6 +18,7 @@
 #include "mapkit/PolylineView.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
+#include "ui/Sight.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ class RouteSearchDemoViewControllerPageTest : public PlanPagesFixture {
   }
 
   std::shared_ptr<RouteSearchDemoViewController> open(std::optional<mapkit::TransitPlan> shown, int index = 0) {
-    auto page = std::dynamic_pointer_cast<RouteSearchDemoViewController>(PageRegistry::shared().make(
-        RouteSearchDemoViewControllerLink{.plan = shown, .beginPointName = "鼓楼", .overPointName = "夫子庙",
-                                          .index = index}));
+    auto page = std::dynamic_pointer_cast<RouteSearchDemoViewController>(
+        PageRegistry::shared().make(RouteSearchDemoViewControllerLink{
+            .plan = shown, .beginPointName = "鼓楼", .overPointName = "夫子庙", .index = index}));
     EXPECT_TRUE(page) << "registered for its link";
     if (!page) return nullptr;
     navigation->pushViewController(page, false);
@@ -74,10 +75,10 @@ TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFit
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "鼓楼 -> 夫子庙");
   EXPECT_EQ(page->index(), 2);
-  EXPECT_EQ(marks(*page), (std::vector<std::pair<int, std::string>>{{0, "起点"},
-                                                                    {4, "步行120米"},
+  EXPECT_EQ(marks(*page), (std::vector<std::pair<int, std::string>>{{4, "步行120米"},
                                                                     {2, "乘坐1路，在新街口下车"},
                                                                     {3, "乘坐地铁2号线，在夫子庙下车"},
+                                                                    {0, "起点"},
                                                                     {1, "终点"}}));
   EXPECT_EQ(lineTypes(*page), (std::vector<int>{4, 2, 3}));
 
@@ -115,7 +116,7 @@ TEST_F(RouteSearchDemoViewControllerPageTest, DrawsEveryStepWithTheTwoEndsAndFit
 TEST_F(RouteSearchDemoViewControllerPageTest, OneStepIsMarkedAtBothEndsAndNoPlanDrawsNothing) {
   auto oneStep = open(plan({ride("1路", 5)}));
   EXPECT_EQ(marks(*oneStep),
-            (std::vector<std::pair<int, std::string>>{{0, "起点"}, {2, "乘坐1路，在新街口下车"}, {1, "终点"}}));
+            (std::vector<std::pair<int, std::string>>{{2, "乘坐1路，在新街口下车"}, {0, "起点"}, {1, "终点"}}));
   EXPECT_EQ(lineTypes(*oneStep), (std::vector<int>{2}));
 
   auto nothing = open(std::nullopt);
@@ -124,6 +125,22 @@ TEST_F(RouteSearchDemoViewControllerPageTest, OneStepIsMarkedAtBothEndsAndNoPlan
   oneStep->drawTransitRouteLine(std::nullopt);
   EXPECT_TRUE(oneStep->mapView()->annotations().empty());
   EXPECT_TRUE(oneStep->mapView()->overlays().empty());
+}
+
+// Mended: a walk begins where the plan starts, and its broad mark hid half
+// of the start flag; the ends' flags stand above the steps' marks.
+TEST_F(RouteSearchDemoViewControllerPageTest, TheEndFlagsStandWholeAboveTheStepMarksAtTheirPoints) {
+  mapkit::TransitStep lastWalk = walk(60, "步行60米");
+  lastWalk.entrance.location = threeSteps().terminal;
+  auto page = open(plan({walk(120, "步行120米"), ride("1路", 5), lastWalk}));
+  for (const auto& annotation : page->mapView()->annotations()) {
+    auto mark = std::dynamic_pointer_cast<RouteAnnotation>(annotation);
+    if (mark->type() != RouteAnnotation::kStart && mark->type() != RouteAnnotation::kEnd) continue;
+    const auto flag = page->mapView()->viewForAnnotation(*annotation);
+    ASSERT_TRUE(flag) << annotation->title();
+    const ui::SightResult seen = ui::Sight::seen(*window, *flag);
+    EXPECT_TRUE(seen) << annotation->title() << " " << seen.problem;
+  }
 }
 
 TEST_F(RouteSearchDemoViewControllerPageTest, WalksAreDashedGreenAndRidesSolidBlue) {
@@ -158,10 +175,10 @@ TEST_F(RouteSearchDemoViewControllerPageTest, MarksWearTheirBundlePicturesAndWal
     const bool flag = mark->type() == RouteAnnotation::kStart || mark->type() == RouteAnnotation::kEnd;
     EXPECT_EQ(view->centerOffset().y, flag ? -view->image().size().height / 2 : 0);
   }
-  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[0])->reuseIdentifier(), "start_node");
-  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[3])->reuseIdentifier(), "rail_node");
+  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[3])->reuseIdentifier(), "start_node");
+  EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[2])->reuseIdentifier(), "rail_node");
   EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[4])->reuseIdentifier(), "end_node");
-  auto walkView = page->viewForAnnotation(map, map.annotations()[1]);
+  auto walkView = page->viewForAnnotation(map, map.annotations()[0]);
   EXPECT_EQ(walkView->reuseIdentifier(), "walk_node");
   EXPECT_EQ(walkView->image().scale(), 1) << "the walking picture is the turned one";
 
