@@ -11,5 +11,7 @@ class BeijingTime {
 
   // Seconds since Beijing's midnight, 0 to 86399.
   static int secondOfDay(std::chrono::system_clock::time_point when);
-  static int secondOfDayNow() { return secondOfDay(std::chrono::system_clock::now()); }
+  // The same for now, on the service's clock (net::ServiceClock), which
+  // the buses the service shows run by.
+  static int serviceSecondOfDay();
 };

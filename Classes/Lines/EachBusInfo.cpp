@@ -7,6 +7,7 @@
 #include "OwnBackButton.h"
 #include "RecordFields.h"
 #include "RunLoop.h"
+#include "ServiceClock.h"
 #include "VehicleStateTexts.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -131,7 +132,7 @@ void EachBusInfo::stateArrived(const Json& reply) {
   } else {
     actions_.toast(kNoPositionToast);
   }
-  timeBar_->setText(VehicleStateTexts::refreshTime(wallClock_()));
+  timeBar_->setText(VehicleStateTexts::refreshTime(net::ServiceClock::shared().now()));
   fillPanel(state);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,17 +18,16 @@ class Label;
 // One vehicle, looked up by the name or number the rider gave: a marker on
 // the map where the service places it (titled with its line), its line,
 // shifts, working hours and next station in a panel at the foot of the
-// page, and the time of the last refresh in a bar at the top. The service
-// is asked once after loading and again at each tap of the refresh button;
-// replies apply in the order they come. A failed request only toasts, and
-// a reply that knows no such vehicle changes nothing but its toast.
+// page, and the time of the last refresh (on the service's clock) in a bar
+// at the top. The service is asked once after loading and again at each tap
+// of the refresh button; replies apply in the order they come. A failed
+// request only toasts, and a reply that knows no such vehicle changes
+// nothing but its toast.
 //
 // Before the first position comes the map shows the rider's last known
 // position as "我的位置", or no marker while none is known.
 class EachBusInfo : public FramedPage, public mapkit::MapViewDelegate {
  public:
-  using WallClock = std::function<std::chrono::system_clock::time_point()>;
-
   static constexpr double kTimeout = 20;
   static constexpr double kInitialZoomLevel = 10;
   static constexpr int kTimeBarTag = 111;
@@ -45,8 +42,6 @@ class EachBusInfo : public FramedPage, public mapkit::MapViewDelegate {
 
   void setIdString(std::string idString) { idString_ = std::move(idString); }
   const std::string& idString() const { return idString_; }
-  // The wall clock the refresh time is read from (the system's unless set).
-  void setWallClock(WallClock clock) { wallClock_ = std::move(clock); }
 
   const std::shared_ptr<mapkit::MapView>& mapView() const { return mapView_; }
   // The one marker on the map: the rider's position, the vehicle, or none.
@@ -79,7 +74,6 @@ class EachBusInfo : public FramedPage, public mapkit::MapViewDelegate {
   void fillPanel(const BusStateRecord& state);
 
   std::string idString_;
-  WallClock wallClock_ = [] { return std::chrono::system_clock::now(); };
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
   std::shared_ptr<mapkit::MapView> mapView_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BeijingTime.h"
 #include "BusServiceUrls.h"
 #include "FavouritesAndHistories.h"
 #include "LineSections.h"
@@ -356,7 +357,8 @@ const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles() const {
 
 std::string EachBusListPage::noVehicleText() const {
   if (rowFailed_) return NoVehicleNotice::kNetworkFailed;
-  return NoVehicleNotice::forRow(rowEntry_ ? rowEntry_->FirtLastShiftInfo : "", lineEnded_, secondOfDay_());
+  return NoVehicleNotice::forRow(rowEntry_ ? rowEntry_->FirtLastShiftInfo : "", lineEnded_,
+                                 BeijingTime::serviceSecondOfDay());
 }
 
 std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "BeijingTime.h"
 #include "FramedPage.h"
 #include "PageActions.h"
 #include "PageLinks.h"
@@ -71,10 +69,6 @@ class EachBusListPage : public FramedPage,
 
   EachBusListPage() = default;
   ~EachBusListPage() override;
-
-  // The city's clock (seconds of the day), which tells the station panel
-  // whether the line's last departure at its station has passed.
-  void setClock(std::function<int()> secondOfDay) { secondOfDay_ = std::move(secondOfDay); }
 
   void setRouteID(const std::string& routeId) { routeID_ = routeId; }
   void setShowid(const std::string& showId) { showid_ = showId; }
@@ -189,7 +183,6 @@ class EachBusListPage : public FramedPage,
   bool rowFailed_ = false;
   // The line's IsEnd of the latest real-time reply of the shown direction.
   bool lineEnded_ = false;
-  std::function<int()> secondOfDay_ = BeijingTime::secondOfDayNow;
   std::shared_ptr<SubCateViewController> panel_;
   std::shared_ptr<VehiclePhotoOverlay> photoOverlay_;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};

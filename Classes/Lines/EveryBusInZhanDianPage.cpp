@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ArrivalReminderLauncher.h"
+#include "BeijingTime.h"
 #include "BusServiceUrls.h"
 #include "DZTXDetailView.h"
 #include "DZZPSectionHeaderView.h"
@@ -227,7 +228,7 @@ std::string EveryBusInZhanDianPage::noVehicleText(int section) const {
       openRowEntry_
           ? openRowEntry_->FirtLastShiftInfo
           : RecordFields::text(infoArray_[static_cast<std::size_t>(section)].busInfoArray, "FirtLastShiftInfo");
-  return NoVehicleNotice::forRow(shiftInfo, false, secondOfDay_());
+  return NoVehicleNotice::forRow(shiftInfo, false, BeijingTime::serviceSecondOfDay());
 }
 
 std::optional<int> EveryBusInZhanDianPage::openSection() const {

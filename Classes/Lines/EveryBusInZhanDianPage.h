@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "BeijingTime.h"
 #include "DZTXDetailViewDelegate.h"
 #include "DZZPSectionHeaderViewDelegate.h"
 #include "FramedPage.h"
@@ -64,9 +62,6 @@ class EveryBusInZhanDianPage : public FramedPage,
 
   EveryBusInZhanDianPage() = default;
 
-  // The city's clock (seconds of the day), which tells the open row whether
-  // the line's last departure has passed.
-  void setClock(std::function<int()> secondOfDay) { secondOfDay_ = std::move(secondOfDay); }
   void setStationID(const std::string& stationId) { stationID_ = stationId; }
   const std::string& stationID() const { return stationID_; }
   const std::string& stationName() const { return stationName_; }
@@ -146,7 +141,6 @@ class EveryBusInZhanDianPage : public FramedPage,
   // The entry the open row shows: from the latest row reply, or the last
   // good one of its line when that reply failed.
   std::optional<StationRouteRecord> openRowEntry_;
-  std::function<int()> secondOfDay_ = BeijingTime::secondOfDayNow;
   // Counts the rider's openings and closings, so that a refresh reply
   // knows whether the choice it was sent for still stands.
   int choices_ = 0;

@@ -6,9 +6,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 namespace net {
 
@@ -24,21 +26,39 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+// Keeps the Date header of the reply's last head (a redirect's head comes first).
+size_t keepDate(char* data, size_t size, size_t count, void* target) {
+  auto& date = *static_cast<std::string*>(target);
+  const std::string_view line(data, size * count);
+  constexpr std::string_view kName = "date:";
+  constexpr std::string_view kBlanks = " \t\r\n";
+  if (line.starts_with("HTTP/")) date.clear();
+  const auto sameLetter = [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); };
+  if (line.size() < kName.size() || !std::equal(kName.begin(), kName.end(), line.begin(), sameLetter)) {
+    return size * count;
+  }
+  std::string_view value = line.substr(kName.size());
+  value.remove_prefix(std::min(value.size(), value.find_first_not_of(kBlanks)));
+  date = value.substr(0, value.find_last_not_of(kBlanks) + 1);
+  return size * count;
+}
+
 }  // namespace
 
 struct CurlTransport::Transfer {
   CURL* handle = nullptr;
   Completion completion;
   std::string body;
+  std::string date;
   std::string postFields;
   char errorText[CURL_ERROR_SIZE] = {0};
 };
 
 namespace {
 
-// Sets up a handle for one request; the body and error buffers belong to the caller.
-void prepare(CURL* handle, const TransportRequest& request, std::string& body, std::string& postFields,
-             char* errorText) {
+// Sets up a handle for one request; the body, date and error buffers belong to the caller.
+void prepare(CURL* handle, const TransportRequest& request, std::string& body, std::string& date,
+             std::string& postFields, char* errorText) {
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -47,6 +67,8 @@ void prepare(CURL* handle, const TransportRequest& request, std::string& body, s
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, keepDate);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &date);
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
   if (request.method == "POST") {
     postFields.clear();
@@ -67,7 +89,7 @@ void prepare(CURL* handle, const TransportRequest& request, std::string& body, s
   }
 }
 
-TransportOutcome outcomeOf(CURL* handle, CURLcode code, std::string body, const char* errorText) {
+TransportOutcome outcomeOf(CURL* handle, CURLcode code, std::string body, std::string date, const char* errorText) {
   if (code != CURLE_OK) {
     return TransportOutcome::failure(errorText && errorText[0] ? errorText : curl_easy_strerror(code));
   }
@@ -79,6 +101,7 @@ TransportOutcome outcomeOf(CURL* handle, CURLcode code, std::string body, const 
   char* contentType = nullptr;
   curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &contentType);
   if (contentType) outcome.contentType = contentType;
+  outcome.date = std::move(date);
   outcome.body = std::move(body);
   return outcome;
 }
@@ -88,8 +111,8 @@ TransportOutcome outcomeOf(CURL* handle, CURLcode code, std::string body, const 
 // transfers stay untouched on theirs until the loop runs again.
 CURLcode performInSlices(CURLM* multi, CURL* handle) {
   using Clock = std::chrono::steady_clock;
-  const auto slice = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(platform::BlockingWait::kSliceSeconds));
+  const auto slice =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(platform::BlockingWait::kSliceSeconds));
   curl_multi_add_handle(multi, handle);
   auto nextSlice = Clock::now() + slice;
   std::optional<CURLcode> result;
@@ -143,7 +166,7 @@ Transport::Id CurlTransport::start(const TransportRequest& request, Completion c
   auto transfer = std::make_unique<Transfer>();
   transfer->handle = takeHandle();
   transfer->completion = std::move(completion);
-  prepare(transfer->handle, request, transfer->body, transfer->postFields, transfer->errorText);
+  prepare(transfer->handle, request, transfer->body, transfer->date, transfer->postFields, transfer->errorText);
   const Id id = nextId_++;
   curl_easy_setopt(transfer->handle, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
   curl_multi_add_handle(multi_, transfer->handle);
@@ -182,11 +205,12 @@ void CurlTransport::giveBack(CURL* handle) {
 TransportOutcome CurlTransport::perform(const TransportRequest& request) {
   curl_easy_reset(blockingHandle_);  // keeps the open connections
   std::string body;
+  std::string date;
   std::string postFields;
   char errorText[CURL_ERROR_SIZE] = {0};
-  prepare(blockingHandle_, request, body, postFields, errorText);
+  prepare(blockingHandle_, request, body, date, postFields, errorText);
   const CURLcode code = performInSlices(blockingMulti_, blockingHandle_);
-  return outcomeOf(blockingHandle_, code, std::move(body), errorText);
+  return outcomeOf(blockingHandle_, code, std::move(body), std::move(date), errorText);
 }
 
 void CurlTransport::pump(double maxWaitSeconds) {
@@ -214,16 +238,17 @@ int CurlTransport::collectFinished() {
     transfers_.erase(found);
     const CURLcode code = message->data.result;
     curl_multi_remove_handle(multi_, transfer->handle);
-    TransportOutcome outcome = outcomeOf(transfer->handle, code, std::move(transfer->body), transfer->errorText);
+    TransportOutcome outcome =
+        outcomeOf(transfer->handle, code, std::move(transfer->body), std::move(transfer->date), transfer->errorText);
     giveBack(transfer->handle);
     // Completions run as events of the loop, in the order the replies came.
     Completion completion = std::move(transfer->completion);
     awaitingDelivery_->insert(id);
-    loop_.post([id, awaiting = awaitingDelivery_, completion = std::move(completion),
-                outcome = std::move(outcome)]() mutable {
-      if (awaiting->erase(id) == 0) return;  // cancelled after the reply came in
-      completion(std::move(outcome));
-    });
+    loop_.post(
+        [id, awaiting = awaitingDelivery_, completion = std::move(completion), outcome = std::move(outcome)]() mutable {
+          if (awaiting->erase(id) == 0) return;  // cancelled after the reply came in
+          completion(std::move(outcome));
+        });
     ++delivered;
   }
   return delivered;

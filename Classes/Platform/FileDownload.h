@@ -7,17 +7,22 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace net {
 
 // One download of a URL into a file named by the URL's last path component.
 // A partial file already there is continued with a Range request; a server
-// that answers the whole file instead starts it afresh. The file counts as
-// finished only when it holds every byte the server announced; a reply that is
-// not the file (404, 500) leaves the partial file as it was.
+// that answers the whole file instead starts it afresh. The file is finished
+// only when it is what the server said it would be: every byte of the size
+// the server stated (a reply that states none is not taken), and, when the
+// file's kind has leading bytes, beginning with them. A reply that is not
+// the file (404, 500, a body without the leading bytes) leaves the partial
+// file as it was; a partial file without them is started afresh.
 class FileDownload : public std::enable_shared_from_this<FileDownload> {
  public:
-  FileDownload(std::string url, std::string folder, std::weak_ptr<FileDownloadReceiver> receiver);
+  FileDownload(std::string url, std::string folder, std::weak_ptr<FileDownloadReceiver> receiver,
+               std::string leadingBytes = {});
   ~FileDownload();
   FileDownload(const FileDownload&) = delete;
   FileDownload& operator=(const FileDownload&) = delete;
@@ -25,6 +30,8 @@ class FileDownload : public std::enable_shared_from_this<FileDownload> {
   // The file's name for a URL: its last path component, without query or
   // fragment; empty when there is none that may name a file.
   static std::string fileNameOf(const std::string& url);
+  // Whether the file at `path` begins with these bytes.
+  static bool fileBeginsWith(const std::string& path, std::string_view leadingBytes);
 
   void start(DownloadTransport& transport);
   // Stops at once, keeping the partial file; nothing is reported afterwards.
@@ -38,6 +45,9 @@ class FileDownload : public std::enable_shared_from_this<FileDownload> {
   void didReceiveResponse(const DownloadResponse& response);
   void didReceiveData(std::string_view data);
   void didEnd(const std::string& error);
+  bool openFile(const char* mode);
+  void write(std::string_view data);
+  bool holdsTheWholeFile() const;
   void fail(const std::string& error);
   void stopTransfer();
   void closeFile();
@@ -47,6 +57,7 @@ class FileDownload : public std::enable_shared_from_this<FileDownload> {
   std::string folder_;
   std::string path_;
   std::weak_ptr<FileDownloadReceiver> receiver_;
+  std::string leadingBytes_;
   DownloadTransport* transport_ = nullptr;
   DownloadTransport::Id transferId_ = 0;
   std::FILE* file_ = nullptr;
@@ -55,6 +66,9 @@ class FileDownload : public std::enable_shared_from_this<FileDownload> {
   std::uint64_t expected_ = 0;
   bool running_ = false;
   bool alreadyWhole_ = false;
+  // A fresh file's first bytes, held until they show the reply is the file.
+  bool awaitingLeadingBytes_ = false;
+  std::string pendingHead_;
 };
 
 }  // namespace net

@@ -35,9 +35,10 @@ DownloadTransport& FileDownloader::transport() {
 }
 
 std::shared_ptr<FileDownload> FileDownloader::start(const std::string& url, const std::string& folder,
-                                                    std::weak_ptr<FileDownloadReceiver> receiver) {
+                                                    std::weak_ptr<FileDownloadReceiver> receiver,
+                                                    std::string leadingBytes) {
   forgetStopped();
-  auto download = std::make_shared<FileDownload>(url, folder, std::move(receiver));
+  auto download = std::make_shared<FileDownload>(url, folder, std::move(receiver), std::move(leadingBytes));
   download->start(transport());
   running_.push_back(download);
   return download;

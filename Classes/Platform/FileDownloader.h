@@ -31,9 +31,10 @@ class FileDownloader {
   void setTransport(std::shared_ptr<DownloadTransport> transport);
 
   // Fetches the URL into the folder under the URL's last path component,
-  // continuing a partial file of that name.
+  // continuing a partial file of that name. `leadingBytes` are the bytes
+  // every file of its kind begins with (FileDownload); empty when any do.
   std::shared_ptr<FileDownload> start(const std::string& url, const std::string& folder,
-                                      std::weak_ptr<FileDownloadReceiver> receiver);
+                                      std::weak_ptr<FileDownloadReceiver> receiver, std::string leadingBytes = {});
 
  private:
   DownloadTransport& transport();

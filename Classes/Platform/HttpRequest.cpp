@@ -2,6 +2,7 @@
 
 #include "HttpClient.h"
 #include "RunLoop.h"
+#include "ServiceClock.h"
 #include "TextDecoder.h"
 
 #include <cstring>
@@ -91,6 +92,8 @@ void HttpRequest::complete(TransportOutcome outcome) {
   transport_.reset();
   if (outcome.arrived) {
     state_ = State::Finished;
+    // Before the reply is applied, so that it is read on the service's time.
+    ServiceClock::shared().noteReplyDate(outcome.date);
     status_ = outcome.status;
     responseText_ = TextDecoder::decode(outcome.body, outcome.contentType);
     contentType_ = outcome.contentType;

@@ -20,6 +20,8 @@ struct TransportOutcome {
   bool arrived = false;
   int status = 0;
   std::string contentType;
+  // The reply's Date header as it came, blanks trimmed; empty when none.
+  std::string date;
   std::string body;
   std::string error;
 

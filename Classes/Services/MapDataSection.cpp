@@ -114,7 +114,8 @@ bool MapDataSection::isWhole(const std::string& name) const {
   if (size == whole->end() || !size->is_number_integer() || size->get<std::int64_t>() < 0) return false;
   std::error_code error;
   const fs::path path = fs::path(folder()) / name;
-  return fs::is_regular_file(path, error) && fs::file_size(path, error) == size->get<std::uint64_t>() && !error;
+  return fs::is_regular_file(path, error) && fs::file_size(path, error) == size->get<std::uint64_t>() && !error &&
+         net::FileDownload::fileBeginsWith(path.string(), kFileHeader);
 }
 
 void MapDataSection::markWhole(const std::string& path) {
@@ -165,7 +166,7 @@ void MapDataSection::beginDownload(const std::string& url) {
 
 void MapDataSection::resumeDownload() {
   if (sharedDownload_) sharedDownload_->cancel();
-  sharedDownload_ = net::FileDownloader::shared().start(downloadPath_, folder(), weak_from_this());
+  sharedDownload_ = net::FileDownloader::shared().start(downloadPath_, folder(), weak_from_this(), kFileHeader);
 }
 
 void MapDataSection::pauseDownload() {
@@ -197,11 +198,8 @@ void MapDataSection::buttonClick(int tag) {
       showOnly(kPauseTag);
       resumeDownload();
       break;
-    case kClearTag:
-      removeDownloadFile();
-      break;
-    default:
-      break;
+    case kClearTag: removeDownloadFile(); break;
+    default: break;
   }
 }
 
@@ -222,8 +220,8 @@ void MapDataSection::downloadDidProgress(net::FileDownload&, std::uint64_t recei
                                        static_cast<double>(expected) / kBytesPerMegabyte));
   progressLabel_->setText(formatted("%.0f%%", fraction * 100.0));
   progressView_->setProgress(fraction);
-  MapDataRecord{currentSizeLabel_->text(), totalSizeLabel_->text(), progressLabel_->text(),
-                formatted("%f", fraction), downloadPath_}
+  MapDataRecord{currentSizeLabel_->text(), totalSizeLabel_->text(), progressLabel_->text(), formatted("%f", fraction),
+                downloadPath_}
       .save();
 }
 
@@ -250,6 +248,7 @@ void MapDataSection::downloadDidFinish(net::FileDownload&, bool success, const s
 void MapDataSection::downloadDidFail(net::FileDownload&, const std::string& error) {
   platform::Console::log("离线文件下载失败: " + error);
   toast(kNetworkToast);
+  showOnly(kContinueTag);
 }
 
 void MapDataSection::toast(const std::string& text) const {

@@ -23,8 +23,10 @@ class View;
 // folder, with a progress bar, three labels and one of four buttons (下载,
 // 暂停, 继续下载, 清除离线地图). The progress of the file under way is kept
 // in MapDataRecord so that a pause outlives the page and the run. A file
-// counts as whole only once its download finished whole (its size is kept
-// under "MapDataWhole"), so a partial second file never reads as complete.
+// counts as whole only once its download finished with every byte the
+// server stated and the map files' first bytes (its size is kept under
+// "MapDataWhole"), so neither a partial file nor a reply that is not a map
+// file ever reads as complete. A failed download can be continued.
 class MapDataSection : public net::FileDownloadReceiver, public std::enable_shared_from_this<MapDataSection> {
  public:
   static constexpr int kDownloadTag = 322;
@@ -34,6 +36,9 @@ class MapDataSection : public net::FileDownloadReceiver, public std::enable_shar
   static constexpr const char* kFirstFile = "base.pvf";
   static constexpr const char* kSecondFile = "jiangsu.pvf";
   static constexpr const char* kWholeKey = "MapDataWhole";
+  // Every map data file begins with these bytes; a body that does not is an
+  // error page or some other reply, never the file.
+  static constexpr const char* kFileHeader = "PVF1";
   static constexpr const char* kFirstStatus = "正在下载(1/2)...";
   static constexpr const char* kSecondStatus = "正在下载(2/2)...";
 

@@ -41,6 +41,24 @@ std::string SimCalendar::dateTimeText(double simSeconds) {
            twoDigits(seconds % 60);
 }
 
+std::string SimCalendar::httpDate(double simSeconds) {
+    using namespace std::chrono;
+    static constexpr const char *kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char *kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr long long kBeijingAheadOfGmt = 8 * 3600;
+    const sys_seconds gmt =
+        sys_seconds{kDayZero} + seconds{static_cast<long long>(std::floor(simSeconds))} - seconds{kBeijingAheadOfGmt};
+    const sys_days day = floor<days>(gmt);
+    const year_month_day date{day};
+    const long long secondOfDay = (gmt - day).count();
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02u %s %04d %02lld:%02lld:%02lld GMT", kWeekdays[weekday{day}.c_encoding()],
+                  static_cast<unsigned>(date.day()), kMonths[static_cast<unsigned>(date.month()) - 1],
+                  static_cast<int>(date.year()), secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60);
+    return text;
+}
+
 double SimCalendar::timeOfDay(double simSeconds) {
     const double wrapped = std::fmod(simSeconds, kSecondsPerDay);
     return wrapped < 0 ? wrapped + kSecondsPerDay : wrapped;

@@ -16,6 +16,9 @@ public:
     static std::string dateTimeText(double simSeconds);
     // "yyyy-MM-dd" of a simulated day number.
     static std::string dateText(long long day);
+    // The HTTP Date header of a simulated time ("Mon, 03 Jun 2024 00:00:00 GMT"): the
+    // simulated clock is Beijing's (UTC+8 all year), a Date is written in GMT.
+    static std::string httpDate(double simSeconds);
     // Seconds since midnight of the day that `simSeconds` falls on.
     static double timeOfDay(double simSeconds);
 };

@@ -3,6 +3,7 @@
 #include "protocol/SimJson.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace bussim {
 namespace {
@@ -20,6 +21,14 @@ std::string fixedBytes(const std::string &name, std::size_t size) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         byte = static_cast<char>(state >> 56);
     }
+    return bytes;
+}
+
+// A map data file: the four bytes that name its kind, then data of its own.
+std::string mapDataFile(const std::string &name, std::size_t size) {
+    constexpr std::string_view kHeader = "PVF1";
+    std::string bytes = fixedBytes(name, size);
+    bytes.replace(0, kHeader.size(), kHeader);
     return bytes;
 }
 
@@ -88,10 +97,10 @@ Reply OfflineFileHandler::packageList() const {
 
 std::optional<Reply> OfflineFileHandler::handle(const std::string &path) const {
     if (path == "/base.pvf") {
-        return throttled(fixedBytes("base.pvf", 3 * 1024 * 1024));
+        return throttled(mapDataFile("base.pvf", 3 * 1024 * 1024));
     }
     if (path == "/jiangsu.pvf") {
-        return throttled(fixedBytes("jiangsu.pvf", 2 * 1024 * 1024));
+        return throttled(mapDataFile("jiangsu.pvf", 2 * 1024 * 1024));
     }
     if (path == "/map/offline/list" || path == "/map/offline/list/") {
         return packageList();

@@ -1,5 +1,6 @@
 #include "server/SimServer.h"
 
+#include "clock/SimCalendar.h"
 #include "server/ConnectionDropper.h"
 #include "server/ConnectionWorkers.h"
 
@@ -108,7 +109,10 @@ void SimServer::Impl::serve(const httplib::Request &request, httplib::Response &
         response.status = 200;
         return;
     }
-    Reply reply = router.route(request.target, RequestContext{clock.now(), baseUrl(request)});
+    const double now = clock.now();
+    // Every reply, a fault's too, tells the simulated time it left at.
+    response.set_header("Date", SimCalendar::httpDate(now));
+    Reply reply = router.route(request.target, RequestContext{now, baseUrl(request)});
     // The library cuts the asked range out of the body; the status must say so.
     if (reply.status == 200 && !request.ranges.empty()) {
         reply.status = 206;
@@ -159,11 +163,13 @@ SimServer::~SimServer() = default;
 
 int SimServer::bind(const std::string &host, int port) {
     impl_->host = host;
-    impl_->port = port == 0 ? impl_->server.bind_to_any_port(host) : (impl_->server.bind_to_port(host, port) ? port : -1);
+    impl_->port =
+        port == 0 ? impl_->server.bind_to_any_port(host) : (impl_->server.bind_to_port(host, port) ? port : -1);
     // The library listens with a queue of 5. When many clients connect at once, the
     // kernel drops the attempts past it and each one waits a second to try again:
     // make room for as many as the system allows.
-    if (impl_->port > 0 && impl_->listeningSocket >= 0) ::listen(impl_->listeningSocket, SOMAXCONN);
+    if (impl_->port > 0 && impl_->listeningSocket >= 0)
+        ::listen(impl_->listeningSocket, SOMAXCONN);
     return impl_->port;
 }
 

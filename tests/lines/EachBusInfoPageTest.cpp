@@ -68,7 +68,7 @@ class EachBusInfoPageTest : public LinesFixture {
   std::shared_ptr<EachBusInfo> open(const std::string& vehicle = "苏A 80412") {
     auto page = std::dynamic_pointer_cast<EachBusInfo>(
         PageRegistry::shared().make(EachBusInfoLink{.title = "车辆查询", .idString = vehicle}));
-    page->setWallClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(kRefreshMoment)); });
+    setDeviceClock(std::chrono::system_clock::time_point(std::chrono::seconds(kRefreshMoment)));
     navigation->pushViewController(page, false);
     loop().runDue();
     return page;
@@ -207,7 +207,7 @@ TEST_F(EachBusInfoPageTest, UnknownVehiclesAndFailuresLeaveWhatThePageShows) {
   const auto panelBefore = panelTexts(*page);
   const auto markerBefore = page->currentMarker();
   ASSERT_EQ(page->timeBar()->text(), "   刷新时间:05:30:05");
-  page->setWallClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(kRefreshMoment + 60)); });
+  setDeviceClock(std::chrono::system_clock::time_point(std::chrono::seconds(kRefreshMoment + 60)));
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,6 +227,20 @@ TEST_F(EachBusInfoPageTest, UnknownVehiclesAndFailuresLeaveWhatThePageShows) {
     EXPECT_EQ(page->currentMarker(), markerBefore);
     expectAt(*page->currentMarker(), 32.0417, 118.7912);
   }
+}
+
+TEST_F(EachBusInfoPageTest, TheRefreshTimeIsTheTimeTheServicesReplyCarries) {
+  transport().setReplyDate("Thu, 07 May 2026 02:00:05 GMT");  // 10:00:05 in Beijing
+  transport().reply(kBusStateUrl, vehicleState().dump());
+  auto page = open();
+  EXPECT_EQ(page->timeBar()->text(), "   刷新时间:10:00:05");
+
+  // A minute later a reply whose Date cannot be read: the service's clock runs on as it was.
+  setDeviceClock(std::chrono::system_clock::time_point(std::chrono::seconds(kRefreshMoment + 60)));
+  transport().setReplyDate("Thu, 07 May 2026 20:00:05");
+  ASSERT_TRUE(driver.tapAt(page->refreshButton()->frameInWindow().center()));
+  loop().runDue();
+  EXPECT_EQ(page->timeBar()->text(), "   刷新时间:10:01:05");
 }
 
 TEST_F(EachBusInfoPageTest, OverlappingRefreshesShowTheReplyThatCameLast) {

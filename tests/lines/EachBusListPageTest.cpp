@@ -118,7 +118,7 @@ class EachBusListPageTest : public LinesFixture {
     if (link.RouteID.empty()) link.RouteID = kRoute;
     if (link.title.empty()) link.title = "7路";
     auto page = std::dynamic_pointer_cast<EachBusListPage>(EachBusListPage::make(link));
-    page->setClock([secondOfDay] { return secondOfDay; });
+    setDeviceClock(beijingMoment(secondOfDay));
     navigation->pushViewController(page, false);
     loop().runDue();
     return page;

@@ -14,6 +14,7 @@
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "SXView.h"
+#include "ServiceClock.h"
 #include "StationOpenSection.h"
 #include "ui/Application.h"
 #include "ui/ImageView.h"
@@ -90,7 +91,7 @@ class EveryBusInZhanDianPageTest : public LinesFixture {
   std::shared_ptr<EveryBusInZhanDianPage> open(const std::string& title = "鼓楼站", int secondOfDay = 12 * 3600) {
     auto page = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
         EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = kStation, .title = title}));
-    page->setClock([secondOfDay] { return secondOfDay; });
+    setDeviceClock(beijingMoment(secondOfDay));
     navigation->pushViewController(page, false);
     loop().runDue();
     return page;
@@ -309,6 +310,33 @@ TEST_F(EveryBusInZhanDianPageTest, ARowWithoutVehiclesSaysServiceHasEndedOnlyPas
     page->shuaXin("0");
     loop().runDue();
     EXPECT_TRUE(driver.isTextShown(c.shown));
+    navigation->popViewController(false);
+  }
+}
+
+// Whether the service has ended is read on the service's clock, from the
+// time its replies carry; the device's clock counts only while no reply has
+// carried a Date that can be read.
+TEST_F(EveryBusInZhanDianPageTest, ARowTellsTheEndOfServiceByTheTimeTheRepliesCarry) {
+  struct Case {
+    int deviceMinute;
+    const char* replyDate;
+    const char* shown;
+    const char* notShown;
+  };
+  const Case cases[] = {{22 * 60 + 30, "Thu, 07 May 2026 02:00:00 GMT", "暂无来车", "当日运营已结束"},  // 10:00
+                        {5 * 60, "Thu, 07 May 2026 14:30:00 GMT", "当日运营已结束", "暂无来车"},        // 22:30
+                        {22 * 60 + 30, "", "当日运营已结束", "暂无来车"},
+                        {22 * 60 + 30, "Thu, 07 May 2026 02:00:00", "当日运营已结束", "暂无来车"}};
+  answerLines(Json::array({line("12", "火车站", 0, "首班05:00 末班21:49")}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.deviceMinute) + " " + c.replyDate);
+    net::ServiceClock::resetShared();
+    transport().setReplyDate(c.replyDate);
+    open("鼓楼站", c.deviceMinute * 60);
+    ASSERT_TRUE(driver.tapSectionHeader(0));
+    EXPECT_TRUE(driver.isTextShown(c.shown));
+    EXPECT_FALSE(driver.isTextShown(c.notShown));
     navigation->popViewController(false);
   }
 }

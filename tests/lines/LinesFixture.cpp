@@ -1,6 +1,7 @@
 #include "LinesFixture.h"
 
 #include "AudioSession.h"
+#include "ServiceClock.h"
 #include "sound/AudioOutput.h"
 #include "sound/SoundLog.h"
 #include "sound/SoundResources.h"
@@ -26,6 +27,15 @@ LinesFixture::~LinesFixture() {
 
 std::string LinesFixture::serviceUrl(const std::string& operationAndQuery) {
   return std::string(kServer) + "BusService/" + operationAndQuery;
+}
+
+std::chrono::system_clock::time_point LinesFixture::beijingMoment(int secondOfDay) {
+  using namespace std::chrono;
+  return sys_days{year{2026} / May / 7} - hours{8} + seconds{secondOfDay};
+}
+
+void LinesFixture::setDeviceClock(std::chrono::system_clock::time_point moment) {
+  net::ServiceClock::shared().setDeviceClock([moment] { return moment; });
 }
 
 std::vector<std::string> LinesFixture::shownChildren(const ui::View& parent) {

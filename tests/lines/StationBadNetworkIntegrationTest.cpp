@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "BeijingTime.h"
 #include "HeadlessAppRun.h"
+#include "HttpDate.h"
 #include "NoVehicleNotice.h"
 #include "ProgressHud.h"
 #include "ReplyReader.h"
@@ -33,8 +35,7 @@ std::string mainRoad() {
       "wait 32\n"
       "header section=0\n"
       "expect text=\"到站提醒\"\n";
-  for (int index = 0; index < kDumps; ++index)
-    script += "wait 8\ndump road" + std::to_string(index) + ".json\n";
+  for (int index = 0; index < kDumps; ++index) script += "wait 8\ndump road" + std::to_string(index) + ".json\n";
   script +=
       "tap text=\"到站提醒\"\n"
       "tap text=\"打开\"\n"
@@ -42,6 +43,19 @@ std::string mainRoad() {
       "wait 6\n"
       "dump end.json\n";
   return script;
+}
+
+// The service's time of day now, as the simulator's replies carry it (asked
+// again while its faults drop or cut the reply).
+int serviceSecondOfDay(const BusSimProcess& sim) {
+  httplib::Client client("127.0.0.1", sim.port());
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto reply = client.Get("/BusService/Query_GetButtonName");
+    if (!reply) continue;
+    if (const auto date = net::HttpDate::parse(reply->get_header_value("Date"))) return BeijingTime::secondOfDay(*date);
+  }
+  ADD_FAILURE() << "the simulator told no time";
+  return 0;
 }
 
 void collect(const Json& node, std::vector<std::string>& texts, std::vector<int>& tags) {
@@ -72,12 +86,12 @@ TEST_P(StationBadNetworkIntegrationTest, NeverShowsAFalseRowSetsTheReminderAndLe
     ASSERT_FALSE(texts.empty());
     for (const std::string& text : texts) EXPECT_NE(text, "暂无该站点公交信息");
     // A failed request never says the service has ended: only a row whose
-    // last departure has passed on the city's clock does.
+    // last departure has passed on the service's clock does.
     if (std::find(texts.begin(), texts.end(), "当日运营已结束") != texts.end()) {
       const auto departures = std::find_if(
           texts.begin(), texts.end(), [](const std::string& text) { return text.find("末班") != std::string::npos; });
       ASSERT_NE(departures, texts.end());
-      EXPECT_TRUE(NoVehicleNotice::isPastLastDeparture(*departures, BeijingTime::secondOfDayNow())) << *departures;
+      EXPECT_TRUE(NoVehicleNotice::isPastLastDeparture(*departures, serviceSecondOfDay(app.sim()))) << *departures;
     }
     const bool rowShown = std::find(texts.begin(), texts.end(), "到站提醒") != texts.end();
     const bool overlayShown = std::find(tags.begin(), tags.end(), ProgressHud::kTag) != tags.end();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -68,13 +70,20 @@ TEST_F(StationScriptIntegrationTest, TheRunnerOpensAStationRefreshesALineAndIsRe
   EXPECT_FALSE(store.get("Alert"));
 }
 
-// Two lines without a vehicle on the way: one runs until the end of the
-// day, the other's last departure was ten minutes ago on the city's clock.
-TEST_F(StationScriptIntegrationTest, ALineWithoutVehiclesSaysServiceHasEndedOnlyPastItsLastDeparture) {
-  const int minute = BeijingTime::secondOfDayNow() / 60;
-  if (minute < 20 || minute > 23 * 60 + 50) GTEST_SKIP() << "too close to midnight in Beijing";
-  const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
-  const std::string lastDeparture = twoDigits((minute - 10) / 60) + ":" + twoDigits((minute - 10) % 60);
+// Two lines without a vehicle on the way, whose hours are set on the
+// simulator's clock twelve hours away from the device's: one runs now on the
+// simulator's clock (and not on the device's), the other ended ten minutes
+// ago on it (and runs on the device's). The rows follow the service's clock.
+TEST(StationServiceHoursIntegrationTest, ARowSaysServiceHasEndedOnlyPastTheLastDepartureOnTheServicesClock) {
+  constexpr int kMinutesPerDay = 24 * 60;
+  const int deviceMinute = BeijingTime::secondOfDay(std::chrono::system_clock::now()) / 60;
+  const int serviceMinute = (deviceMinute + kMinutesPerDay / 2) % kMinutesPerDay;
+  const auto clockText = [](int minute) {
+    minute = (minute % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
+    return std::string(text);
+  };
   const auto line = [](const std::string& routeId, const std::string& shiftInfo) {
     return Json{{"RouteID", routeId},
                 {"RouteName", routeId + "路"},
@@ -85,10 +94,13 @@ TEST_F(StationScriptIntegrationTest, ALineWithoutVehiclesSaysServiceHasEndedOnly
                 {"FirtLastShiftInfo2", nullptr},
                 {"RealtimeInfoList", Json::array()}};
   };
-  app_.fixReply(
+  HeadlessAppRun app({"--start-time", clockText(serviceMinute)});
+  app.fixReply(
       "Query_ByStationID",
-      Json::array({line("1001", "首班00:00 末班23:59"), line("1002", "首班00:00 末班" + lastDeparture)}).dump());
-  const HeadlessAppRun::Result run = app_.run(
+      Json::array({line("1001", "首班" + clockText(serviceMinute - 60) + " 末班" + clockText(serviceMinute + 60)),
+                   line("1002", "首班" + clockText(serviceMinute + 11 * 60) + " 末班" + clockText(serviceMinute - 10))})
+          .dump());
+  const HeadlessAppRun::Result run = app.run(
       "wait 3\n"
       "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
       "wait 1\n"

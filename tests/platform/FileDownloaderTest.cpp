@@ -30,8 +30,9 @@ class FileDownloaderTest : public HeadlessTest {
  protected:
   FileDownloaderTest() { net::FileDownloader::shared().setTransport(transport); }
 
-  std::shared_ptr<net::FileDownload> start(const std::string& url = "http://files.test/maps/base.pvf?x=1") {
-    return net::FileDownloader::shared().start(url, folder.path().string(), log);
+  std::shared_ptr<net::FileDownload> start(const std::string& url = "http://files.test/maps/base.pvf?x=1",
+                                           const std::string& leadingBytes = {}) {
+    return net::FileDownloader::shared().start(url, folder.path().string(), log, leadingBytes);
   }
   void write(const std::string& bytes) { std::ofstream(folder.file("base.pvf"), std::ios::binary) << bytes; }
   std::string contents() const {
@@ -78,30 +79,71 @@ TEST_F(FileDownloaderTest, AServerThatIgnoresTheRangeStartsTheFileAfresh) {
   EXPECT_EQ(contents(), "abcdef");
 }
 
-TEST_F(FileDownloaderTest, AWholeFileAnsweredWithRangeNotSatisfiableIsFinished) {
-  write("abcdef");
-  start();
-  transport->respond(416, 0, 6);
-  transport->end();
-  EXPECT_EQ(contents(), "abcdef");
-  EXPECT_EQ(log->lines.back(), "finish 1 base.pvf");
+// Servers answer a range from a whole file's end as not satisfiable, or as
+// an empty part of a file of that size.
+TEST_F(FileDownloaderTest, AWholeFileAnsweredThatNothingIsLeftIsFinished) {
+  for (const int status : {416, 206}) {
+    write("abcdef");
+    start();
+    transport->respond(status, status == 206 ? 6 : 0, 6);
+    transport->end();
+    EXPECT_EQ(contents(), "abcdef");
+    EXPECT_EQ(log->lines.back(), "finish 1 base.pvf") << status;
+  }
 }
 
 TEST_F(FileDownloaderTest, RepliesThatAreNotTheFileFailAndLeaveThePartialFile) {
   struct Case {
     int status;
     std::uint64_t offset;
+    std::uint64_t total;
   };
-  for (const Case& reply : {Case{404, 0}, Case{500, 0}, Case{206, 1}, Case{416, 0}}) {
+  // A reply that states no size cannot be told whole, so it is not taken either.
+  for (const Case& reply : {Case{404, 0, 100}, Case{500, 0, 100}, Case{206, 1, 100}, Case{416, 0, 100}, Case{416, 0, 0},
+                            Case{200, 0, 0}, Case{206, 3, 0}}) {
     write("abc");
     log->lines.clear();
     start();
-    transport->respond(reply.status, reply.offset, 100);
+    transport->respond(reply.status, reply.offset, reply.total);
     transport->send("<html>error</html>");
     transport->end();
     EXPECT_EQ(contents(), "abc") << reply.status;
     EXPECT_EQ(log->lines, std::vector<std::string>{"fail"}) << reply.status;
   }
+}
+
+// A map file begins with "PVF1": a 200 whose body does not (the server's
+// error text, a garbage body of the size it stated) never replaces the
+// partial file, and a partial file that does not is started afresh.
+TEST_F(FileDownloaderTest, AFileIsTakenOnlyWhenItBeginsWithItsKindsLeadingBytes) {
+  const std::string garbage("<<garbage>>\x01\x02{\"RouteList\":[{", 28);
+  write("PVF1ab");
+  start("http://files.test/maps/base.pvf", "PVF1");
+  EXPECT_EQ(transport->started().back().offset, 6u);
+  transport->respond(200, 0, garbage.size());
+  transport->send(garbage);
+  transport->end();
+  EXPECT_EQ(contents(), "PVF1ab");
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"response", "fail"}));
+
+  log->lines.clear();
+  start("http://files.test/maps/base.pvf", "PVF1");
+  transport->respond(200, 0, 2);
+  transport->send("PV");
+  transport->end();
+  EXPECT_EQ(contents(), "PVF1ab");
+  EXPECT_EQ(log->lines.back(), "fail");
+
+  write(garbage);
+  log->lines.clear();
+  start("http://files.test/maps/base.pvf", "PVF1");
+  EXPECT_EQ(transport->started().back().offset, 0u);
+  transport->respond(200, 0, 8);
+  transport->send("PV");
+  transport->send("F1abcd");
+  transport->end();
+  EXPECT_EQ(contents(), "PVF1abcd");
+  EXPECT_EQ(log->lines, (std::vector<std::string>{"response", "progress 8/8", "finish 1 base.pvf"}));
 }
 
 TEST_F(FileDownloaderTest, AReplyThatEndsShortIsAFailureKeepingWhatCame) {

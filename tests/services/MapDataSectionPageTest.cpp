@@ -9,6 +9,7 @@
 #include "FileDownloader.h"
 #include "MapDataRecord.h"
 #include "MapDataSection.h"
+#include "PublicMethod.h"
 #include "settings.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -67,8 +68,9 @@ class MapDataSectionPageTest : public FeedbackFixture {
 
   const std::string kBaseUrl = std::string(kServer) + "base.pvf";
   const std::string kSecondUrl = std::string(kServer) + "jiangsu.pvf";
-  const std::string base = std::string(3000, 'b');
-  const std::string second = std::string(2000, 'j');
+  const std::string base = "PVF1" + std::string(2996, 'b');
+  const std::string second = "PVF1" + std::string(1996, 'j');
+  const std::string garbage = std::string("<<garbage>>\x01\x02{\"RouteList\":[{", 28);
   std::shared_ptr<FakeDownloadTransport> files;
   std::shared_ptr<settings> page;
 };
@@ -229,16 +231,65 @@ TEST_F(MapDataSectionPageTest, PauseStopsTheDownloadAndContinueAsksFromWhereItSt
   EXPECT_EQ(readFile("base.pvf"), base);
 }
 
-TEST_F(MapDataSectionPageTest, AFailedDownloadToastsAndKeepsPauseShown) {
+TEST_F(MapDataSectionPageTest, AFailedDownloadToastsAndOffersToContinue) {
   writeFile("base.pvf", "");
   open();
   ASSERT_TRUE(tap(MapDataSection::kContinueTag));
   files->end("Couldn't connect to server");
   EXPECT_TRUE(toasted("网络连接不畅"));
-  EXPECT_EQ(shownButton(), MapDataSection::kPauseTag);
-  ASSERT_TRUE(tap(MapDataSection::kPauseTag));
+  EXPECT_EQ(shownButton(), MapDataSection::kContinueTag);
   ASSERT_TRUE(tap(MapDataSection::kContinueTag));
   EXPECT_EQ(files->started().size(), 2u);
+  EXPECT_EQ(shownButton(), MapDataSection::kPauseTag);
+}
+
+// The second file is asked for while the server answers with something that
+// is not it: none of it is kept as the file, and the map never reads as complete.
+TEST_F(MapDataSectionPageTest, AReplyThatIsNotTheMapFileIsNeverKeptAsWhole) {
+  struct Reply {
+    const char* name;
+    int status;
+    std::uint64_t statedSize;
+    std::string body;
+  };
+  const Reply replies[] = {{"garbage of the size it states", 200, garbage.size(), garbage},
+                           {"the file without a stated size", 200, 0, second},
+                           {"the file cut short", 200, second.size(), second.substr(0, 1500)}};
+  for (const Reply& reply : replies) {
+    SCOPED_TRACE(reply.name);
+    writeFile("base.pvf", "");
+    open();
+    ASSERT_TRUE(tap(MapDataSection::kContinueTag));
+    files->serve(base);
+    files->respond(reply.status, 0, reply.statedSize);
+    files->send(reply.body);
+    files->end();
+    EXPECT_EQ(shownButton(), MapDataSection::kContinueTag);
+    EXPECT_NE(readFile("jiangsu.pvf"), garbage);
+    ASSERT_TRUE(driver.goBack());
+    advance(1);
+    open();
+    EXPECT_EQ(shownButton(), MapDataSection::kContinueTag);
+    EXPECT_EQ(page->mapData()->downloadPath(), kSecondUrl);
+    ASSERT_TRUE(driver.goBack());
+    advance(3);
+    fs::remove_all(MapDataSection::folder());
+  }
+}
+
+// A map kept whole by an earlier run although its file is not a map file.
+TEST_F(MapDataSectionPageTest, AKeptFileThatIsNotAMapFileIsFetchedAfresh) {
+  writeFile("base.pvf", base);
+  writeFile("jiangsu.pvf", garbage);
+  PublicMethod::setObject(Json{{"base.pvf", base.size()}, {"jiangsu.pvf", garbage.size()}}, MapDataSection::kWholeKey);
+  open();
+  EXPECT_EQ(shownButton(), MapDataSection::kContinueTag);
+  ASSERT_TRUE(tap(MapDataSection::kContinueTag));
+  EXPECT_EQ(files->started().back().url, kSecondUrl);
+  EXPECT_EQ(files->started().back().offset, 0u);
+  files->serve(second);
+  EXPECT_EQ(shownButton(), MapDataSection::kClearTag);
+  EXPECT_EQ(readFile("jiangsu.pvf"), second);
 }
 
 TEST_F(MapDataSectionPageTest, AReplyThatIsNotTheFileLeavesThePartialFileAlone) {

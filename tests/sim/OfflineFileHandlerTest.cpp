@@ -22,6 +22,8 @@ TEST_F(OfflineFileHandlerTest, TheMapDataFilesAreFixedBytesSentSlowly) {
     EXPECT_EQ(base->body.size(), 3u * 1024 * 1024);
     EXPECT_EQ(second->body.size(), 2u * 1024 * 1024);
     EXPECT_NE(base->body.substr(0, 64), second->body.substr(0, 64));
+    EXPECT_EQ(base->body.substr(0, 4), "PVF1");
+    EXPECT_EQ(second->body.substr(0, 4), "PVF1");
     EXPECT_EQ(files.handle("/base.pvf")->body, base->body);
     EXPECT_EQ(base->bytesPerSecond, OfflineFileHandler::kBytesPerSecond);
     EXPECT_FALSE(files.handle("/other.pvf").has_value());

@@ -59,3 +59,11 @@ TEST(SimCalendar, WritesTimesOfTheSimulatedDays) {
     EXPECT_EQ(SimCalendar::dateText(-3), "2024-05-31");
     EXPECT_EQ(SimCalendar::clockText(86400 + 6 * 3600), "06:00");
 }
+
+// The simulated clock is Beijing's; a Date header is GMT, eight hours behind.
+TEST(SimCalendar, WritesHttpDatesInGmt) {
+    EXPECT_EQ(SimCalendar::httpDate(8 * 3600 + 61), "Mon, 03 Jun 2024 00:01:01 GMT");
+    EXPECT_EQ(SimCalendar::httpDate(5 * 3600), "Sun, 02 Jun 2024 21:00:00 GMT");
+    EXPECT_EQ(SimCalendar::httpDate(2 * 86400 - 0.5), "Tue, 04 Jun 2024 15:59:59 GMT");
+    EXPECT_EQ(SimCalendar::httpDate(27 * 86400 + 12 * 3600), "Sun, 30 Jun 2024 04:00:00 GMT");
+}

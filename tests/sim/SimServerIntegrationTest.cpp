@@ -201,6 +201,17 @@ TEST(SimServer, AnswersEveryClientWhileManyKeepTheirConnections) {
     }
 }
 
+// Every reply tells the simulated time (Beijing's) as an HTTP Date, in GMT.
+TEST(SimServer, StampsEveryReplyWithTheSimulatedTime) {
+    InProcessSim sim(0.0); // 08:00 of the first day, standing still
+    KeptAliveConnection connection(sim.port());
+    ASSERT_TRUE(connection.connected());
+    for (const char *target : {kTarget, "/BusService/Query_Nothing/?a=1", "/nothing"}) {
+        const KeptAliveConnection::Answer answer = connection.fetch(target);
+        EXPECT_NE(answer.head.find("\r\nDate: Mon, 03 Jun 2024 00:00:00 GMT\r\n"), std::string::npos) << answer.head;
+    }
+}
+
 // The server hands each reply on as the services wrote it: the same content type and
 // the very same bytes, whatever the kind of reply.
 TEST(SimServer, SendsEveryReplyByteForByteAsTheServiceWroteIt) {

@@ -85,6 +85,7 @@ double FakeTransport::outcomeFor(const TransportRequest& request, TransportOutco
   outcome.arrived = true;
   outcome.status = rule->status;
   outcome.contentType = rule->contentType;
+  outcome.date = replyDate_;
   outcome.body = rule->bodyOf ? rule->bodyOf(request.url) : rule->body;
   return rule->delay;
 }

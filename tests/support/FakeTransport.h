@@ -33,6 +33,8 @@ class FakeTransport : public Transport {
   // A reply computed from the URL, for replies that depend on the request.
   void replyWith(std::string pattern, std::function<std::string(const std::string& url)> body);
   void clearRules() { rules_.clear(); }
+  // Every reply from now on carries this Date header (none by default).
+  void setReplyDate(std::string dateHeader) { replyDate_ = std::move(dateHeader); }
 
   const std::vector<std::string>& requestedUrls() const { return requested_; }
   std::vector<std::string> requestedUrlsContaining(const std::string& part) const;
@@ -62,6 +64,7 @@ class FakeTransport : public Transport {
 
   platform::RunLoop& loop_;
   std::vector<Rule> rules_;
+  std::string replyDate_;
   std::vector<std::string> requested_;
   std::vector<TransportRequest> requests_;
   std::map<Id, std::uint64_t> pending_;  // request id -> run loop call id

@@ -14,6 +14,7 @@
 #include "mapkit/DeviceLocation.h"
 #include "PageRegistry.h"
 #include "RunLoop.h"
+#include "ServiceClock.h"
 #include "SharingKit.h"
 #include "share/ShareKit.h"
 #include "sound/AudioOutput.h"
@@ -93,6 +94,7 @@ void SharedStateReset::resetAll() {
   platform::InterfaceByteCounters::resetShared();
   mapkit::OfflineMapKit::resetShared();
   net::FileDownloader::resetShared();
+  net::ServiceClock::resetShared();
 
   net::HttpClient::setTransport(nullptr);
   store::KeyValueStore::setShared(nullptr);
