@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ListPages.h"
+#include "ListPaging.h"
 #include "PagedList.h"
 #include "Value.h"
 
@@ -14,15 +14,15 @@
 // (PageInfo.PageCount); a reply is applied to the page it was asked for,
 // a late or superseded one is ignored, a failed page is asked for again by
 // the next pull-up, and load-more stops at the last page or at a short one
-// (one with fewer articles than the first page brought, or none). The raw text of a good first page is kept in the store, and shown
-// when the list cannot be loaded and shows nothing yet.
+// (one with fewer articles than the first page brought, or none). The raw text of a good first page is kept in the
+// store, and shown when the list cannot be loaded and shows nothing yet.
 class ArticlePages {
  public:
   using Ticket = PagedList<Json>::Ticket;
   static constexpr const char* kStoreKey = "KPTableview_array";
 
   // What a reply or a failure did to the list.
-  using Outcome = ListPages::Outcome;
+  using Outcome = ListPaging::Outcome;
 
   // The service's page index of a request.
   static int pageIndex(const Ticket& ticket) { return ticket.page - 1; }

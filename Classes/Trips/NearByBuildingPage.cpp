@@ -108,11 +108,20 @@ void NearByBuildingPage::createMap() {
   mapView_->setDelegate(weakSelf(static_cast<mapkit::MapViewDelegate*>(this)));
 }
 
+// A line's station as the nearby station it is marked as: its name and
+// position, and the memo only when its entry has one.
+NearbyStationRecord NearByBuildingPage::shownStation(const LineStationRecord& station) {
+  NearbyStationRecord shown = NearbyStationRecord::from(station.raw);
+  shown.StationName = station.StationName;
+  shown.StationPostion = station.StationPostion;
+  return shown;
+}
+
 // The station the page was opened for, else the rider's last known
 // position, else the configured centre.
 Coordinate2D NearByBuildingPage::firstCentre() const {
   if (showStation_) {
-    const PositionRecord station = NearbyEntryTexts::position(showStation_->raw, NearbySearchKind::kStations);
+    const PositionRecord station = shownStation(*showStation_).StationPostion;
     return {station.Latitude, station.Longitude};
   }
   return LastKnownPosition::orCityCentre();
@@ -167,8 +176,7 @@ void NearByBuildingPage::addSideButtons() {
       {0, 267, kLowerSideButton, "zoom_out.png", "zoom_out_h.png", &NearByBuildingPage::ZoomOut, nullptr},
   };
   for (const auto& each : buttons) {
-    auto button =
-        imageButton({each.x, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
+    auto button = imageButton({each.x, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
     if (each.pressed) button->setImage(ui::Image::named(each.pressed), ui::ControlStateHighlighted);
     button->setBackgroundImage(ui::Image::named("select_bg.png"));
     button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
@@ -227,7 +235,7 @@ void NearByBuildingPage::viewWillAppear(bool animated) {
   attachDelegates();
   if (!showStation_) return;
   // The station is marked once, as a station entry of the service.
-  const Json station = showStation_->raw;
+  const NearbyEntry station{shownStation(*showStation_)};
   showStation_.reset();
   busOrICOrCycle_ = NearbySearchKind::kStations;
   setOtherPoinOnMap(&station);
@@ -325,8 +333,8 @@ void NearByBuildingPage::askAddress() {
 // its coordinates while the address is asked again a few times.
 void NearByBuildingPage::addressFailed() {
   detailInfoView_->setHidden(false);
-  markPoint(lookedUp_, CoordinateText::degrees(lookedUp_.longitude) + ", " + CoordinateText::degrees(lookedUp_.latitude),
-            "");
+  markPoint(lookedUp_,
+            CoordinateText::degrees(lookedUp_.longitude) + ", " + CoordinateText::degrees(lookedUp_.latitude), "");
   if (addressRetries_ >= kAddressRetries) return;
   ++addressRetries_;
   platform::RunLoop::main().after(kAddressRetryDelay, [page = weakSelf(this), serial = lookUpSerial_] {
@@ -373,12 +381,11 @@ void NearByBuildingPage::setPoinOnMap(const mapkit::PoiInfo& place) {
   mapTapPos_ = place.pt;
 }
 
-void NearByBuildingPage::setOtherPoinOnMap(const Json* entry) {
+void NearByBuildingPage::setOtherPoinOnMap(const NearbyEntry* entry) {
   removeMarksButOwnPosition();
   if (!entry) return;
-  const int kind = static_cast<int>(busOrICOrCycle_);
-  const PositionRecord position = NearbyEntryTexts::position(*entry, kind);
-  const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry, kind);
+  const PositionRecord position = NearbyEntryTexts::position(*entry);
+  const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry);
   mapTapPos_ = {position.Latitude, position.Longitude};
   markPoint(mapTapPos_, texts.name, texts.detail);
 }
@@ -558,10 +565,10 @@ void NearByBuildingPage::searchPlaces(const std::string& keyword, Coordinate2D c
   cancelSearches();
   placeSearchCentre_ = centre;
   placeSearchRadius_ = radius;
-  if (poisearch_->poiSearchNearBy(mapkit::NearbySearchOption{
-          .keyword = keyword,
-          .location = centre,
-          .radius = radius.value_or(mapkit::NearbySearchOption::kDefaultRadius)})) {
+  if (poisearch_->poiSearchNearBy(
+          mapkit::NearbySearchOption{.keyword = keyword,
+                                     .location = centre,
+                                     .radius = radius.value_or(mapkit::NearbySearchOption::kDefaultRadius)})) {
     platform::Console::log("城市内检索发送成功");
     return;
   }
@@ -580,7 +587,7 @@ void NearByBuildingPage::searchService(const NearbyServiceSearch& search) {
 
 void NearByBuildingPage::serviceAnswered(const Json& reply) {
   closeCategoryPanel();
-  infoArray_ = OtherNearByListPage::records({reply.begin(), reply.end()});
+  infoArray_ = NearbyEntry::listFrom(reply, static_cast<int>(busOrICOrCycle_));
   showSearchResult();
 }
 
@@ -662,9 +669,7 @@ void NearByBuildingPage::showBusy() {
 
 void NearByBuildingPage::hideBusy() { ProgressHud::remove(*view()); }
 
-void NearByBuildingPage::showResultButton(bool shown) {
-  resultButton_->setHidden(!shown);
-}
+void NearByBuildingPage::showResultButton(bool shown) { resultButton_->setHidden(!shown); }
 
 void NearByBuildingPage::toast(const std::string& text) { PublicMethod::setAlertInfo(text, *view()); }
 

@@ -52,12 +52,10 @@ class TravellingRouteTableViewPageTest : public FeedbackFixture {
   }
   static std::string sendUrl(const std::string& message, const std::string& type) {
     return serviceUrl("FeedBackInfo/?ContactInfo=&Caption=&Content=" + UrlEscaping::URLEncodedString(message) +
-                      "&pName=&pType=" + UrlEscaping::URLEncodedString(type) + "&MailInfo=&UniqueCode=" +
-                      deviceId() + "&ParentID=");
+                      "&pName=&pType=" + UrlEscaping::URLEncodedString(type) + "&MailInfo=&UniqueCode=" + deviceId() +
+                      "&ParentID=");
   }
-  std::size_t requestsOf(const std::string& operation) {
-    return transport().requestedUrlsContaining(operation).size();
-  }
+  std::size_t requestsOf(const std::string& operation) { return transport().requestedUrlsContaining(operation).size(); }
   // Pulls the list down (a reload of page 1) or up (the next page) as a finger would.
   bool pullDown() { return driver.pullDown(); }
   bool pullUp() { return driver.pullUp(); }
@@ -194,10 +192,8 @@ TEST_F(TravellingRouteTableViewPageTest, AnythingButTrueOrAFailureKeepsTheMessag
     const char* toast;
   };
   const Case cases[] = {
-      {"capitalised", "True", 200, true, "提交失败"},
-      {"with a blank", "true ", 200, true, "提交失败"},
-      {"refused", "false", 200, true, "提交失败"},
-      {"a server error", "true", 500, true, "网络连接不畅"},
+      {"capitalised", "True", 200, true, "提交失败"},    {"with a blank", "true ", 200, true, "提交失败"},
+      {"refused", "false", 200, true, "提交失败"},       {"a server error", "true", 500, true, "网络连接不畅"},
       {"no connection", "", 200, false, "网络连接不畅"},
   };
   for (const auto& c : cases) {
@@ -333,6 +329,25 @@ TEST_F(TravellingRouteTableViewPageTest, ARowOpensItsDetailAndALeftPageHearsNoLa
   const std::size_t before = toastCount();
   advance(3);
   EXPECT_EQ(toastCount(), before) << "the running submission went with the page";
+}
+
+// Mended: {} and entries without the rider's message made blank numbered
+// rows that opened blank details. Only messages are rows.
+TEST_F(TravellingRouteTableViewPageTest, OnlyMessagesBecomeRows) {
+  Json reply = Json::array({Json::object(), nullptr, 3, "x", messages(1),
+                            Json{{"AnsContent", "孤答"}, {"AnsTime", "2026-12-01"}}, Json{{"Content", nullptr}},
+                            Json{{"Content", ""}, {"AnsContent", "孤答"}}});
+  reply.push_back(messages(1, 5)[0]);
+  transport().reply(listUrl(1), reply.dump());
+  auto page = open();
+  ASSERT_TRUE(pullDown());
+  EXPECT_EQ(page->table()->numberOfRows(0), 1);
+  EXPECT_TRUE(driver.isTextShown("回复5"));
+  EXPECT_FALSE(driver.isTextShown("孤答"));
+  ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+  auto detail = std::dynamic_pointer_cast<FanKuiXiangQing>(topPage());
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->contentDict().Content, "留言5");
 }
 
 }  // namespace
