@@ -2,6 +2,7 @@
 
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 // 1/100000 degree, read through CoordinateText::formatLonLat). The entry as it
 // came is kept for the detail page it is handed to.
 struct AdRecord {
+  // An ad is known by its id (click reports). Entries of a list without it make no row.
+  static constexpr std::array kKeys{"adid"};
+
   std::string adid;
   std::string type;
   std::string title;

@@ -2,11 +2,15 @@
 
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // One of the rider's own messages with the operator's answer.
 struct FeedbackRecord {
+  // An entry holds the rider's message. Entries of a list without it make no row.
+  static constexpr std::array kKeys{"Content"};
+
   std::string Content;
   std::string AnsContent;
   std::string QueTime;

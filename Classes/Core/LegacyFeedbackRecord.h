@@ -2,11 +2,15 @@
 
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // An entry of the older feedback list: a message and its answer.
 struct LegacyFeedbackRecord {
+  // An entry holds the rider's message. Entries of a list without it make no row.
+  static constexpr std::array kKeys{"Quescontent"};
+
   std::string Quescontent;
   std::string Answcontent;
 

@@ -3,14 +3,15 @@
 #include "PositionRecord.h"
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // A station of one direction of a line. The entry as it came is kept for
 // the pages that hand the station on (with any further fields it has).
 struct LineStationRecord {
-  // Entries of a list without it are skipped.
-  static constexpr const char* kKey = "StationID";
+  // What identifies an entry as one (RecordFields::isRecord).
+  static constexpr std::array kKeys{"StationID"};
 
   std::string StationID;
   std::string StationName;

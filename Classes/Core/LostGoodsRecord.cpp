@@ -15,6 +15,12 @@ LostGoodsRecord LostGoodsRecord::from(const Json& entry) {
   return record;
 }
 
+Json LostGoodsRecord::toJson() const {
+  return Json{{"RouteName", RouteName}, {"LostTime", LostTime},           {"GoodsName", GoodsName},
+              {"IsGet", IsGet},         {"GoodsDescribe", GoodsDescribe}, {"ContactPerson", ContactPerson},
+              {"Telephone", Telephone}, {"AddressInfo", AddressInfo}};
+}
+
 std::vector<LostGoodsRecord> LostGoodsRecord::listFrom(const Json& list) {
   return RecordFields::records<LostGoodsRecord>(list);
 }

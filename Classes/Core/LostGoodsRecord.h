@@ -2,11 +2,15 @@
 
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // A found item of the lost-and-found list.
 struct LostGoodsRecord {
+  // A notice names the item found. Entries of a list without it make no row.
+  static constexpr std::array kKeys{"GoodsName"};
+
   std::string RouteName;
   std::string LostTime;
   std::string GoodsName;
@@ -21,6 +25,9 @@ struct LostGoodsRecord {
   static std::vector<LostGoodsRecord> listFrom(const Value& list) {
     return list ? listFrom(*list) : std::vector<LostGoodsRecord>{};
   }
+  // The notice under the service's keys.
+  Json toJson() const;
+  bool operator==(const LostGoodsRecord&) const = default;
   // Only "1" means the owner has collected the item.
   bool isCollected() const { return IsGet == "1"; }
 };

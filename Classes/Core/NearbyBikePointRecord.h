@@ -4,11 +4,15 @@
 #include "PositionRecord.h"
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // A bicycle rental point near the chosen point.
 struct NearbyBikePointRecord {
+  // A place is known by its name. Entries of a list without it make no row.
+  static constexpr std::array kKeys{"HireCycleName"};
+
   std::string HireCycleName;
   NullableField<std::string> HireCycleMemo;
   NullableField<std::string> Address;
@@ -19,4 +23,6 @@ struct NearbyBikePointRecord {
   static std::vector<NearbyBikePointRecord> listFrom(const Value& list) {
     return list ? listFrom(*list) : std::vector<NearbyBikePointRecord>{};
   }
+
+  bool operator==(const NearbyBikePointRecord&) const = default;
 };

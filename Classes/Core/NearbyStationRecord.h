@@ -4,11 +4,15 @@
 #include "PositionRecord.h"
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // A bus station near the chosen point.
 struct NearbyStationRecord {
+  // A place is known by its name. Entries of a list without it make no row.
+  static constexpr std::array kKeys{"StationName"};
+
   std::string StationName;
   NullableField<std::string> StationMemo;  // null or empty: no note
   PositionRecord StationPostion;
@@ -18,4 +22,6 @@ struct NearbyStationRecord {
   static std::vector<NearbyStationRecord> listFrom(const Value& list) {
     return list ? listFrom(*list) : std::vector<NearbyStationRecord>{};
   }
+
+  bool operator==(const NearbyStationRecord&) const = default;
 };

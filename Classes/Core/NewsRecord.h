@@ -2,6 +2,7 @@
 
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 // favourites carry it. The entry as it came is kept, so that a stored
 // favourite gives back exactly what the service sent.
 struct NewsRecord {
+  // An item is known by its id (read marks, favourites). Entries of a list without it make no row.
+  static constexpr std::array kKeys{"ID"};
+
   std::string ID;  // numbers written in decimal
   std::string Title;
   std::string Content;

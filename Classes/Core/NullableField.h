@@ -14,4 +14,5 @@ struct NullableField {
   bool isNull() const { return state == State::Null; }
   bool isPresent() const { return state == State::Present; }
   bool isNullOrAbsent() const { return state != State::Present; }
+  bool operator==(const NullableField&) const = default;
 };

@@ -28,6 +28,13 @@ const Json* RecordFields::find(const Json& entry, std::string_view key) {
   return found == entry.end() ? nullptr : &*found;
 }
 
+bool RecordFields::identifies(const Json& entry, std::string_view key) {
+  const Json* field = find(entry, key);
+  if (!field) return false;
+  if (field->is_string()) return !field->get_ref<const std::string&>().empty();
+  return field->is_number();
+}
+
 Value RecordFields::any(const Json& entry, std::string_view key) {
   const Json* field = find(entry, key);
   if (!field) return std::nullopt;

@@ -38,10 +38,18 @@ class RecordFields {
   static const Json& list(const Json& entry, std::string_view key);
   // The field when it is a keyed record; an empty record otherwise.
   static Json object(const Json& entry, std::string_view key);
+  // Whether a list entry reads as a record of its kind, the one rule of
+  // what may become a row: it is an object, and when the record names the
+  // keys that identify it (static constexpr std::array kKeys), one of them
+  // holds a text that is not empty or a number. An entry that identifies
+  // nothing ({}, an entry of another kind) stands for nothing.
+  template <class Record>
+  static bool isRecord(const Json& entry);
+  // Whether the field holds a text that is not empty or a number.
+  static bool identifies(const Json& entry, std::string_view key);
+
   // The entries of a list read into records; a value that is not a list
-  // gives none, and entries that are not objects are skipped. A record
-  // that names its key (static constexpr const char* kKey) skips the
-  // entries that lack it too: an entry with no id stands for nothing.
+  // gives none, and entries that are not records (isRecord) are skipped.
   template <class Record>
   static std::vector<Record> records(const Json& list);
   // Calls visit with each entry of a list that records() reads, in order;
@@ -56,9 +64,21 @@ class RecordFields {
   // A kept entry (an empty record if it is none) with each text field
   // written over where it no longer reads back the same, so that an id
   // that came as a number stays a number.
-  static Json withTexts(const Json& entry,
-                        std::initializer_list<std::pair<const char*, const std::string*>> texts);
+  static Json withTexts(const Json& entry, std::initializer_list<std::pair<const char*, const std::string*>> texts);
 };
+
+template <class Record>
+bool RecordFields::isRecord(const Json& entry) {
+  if (!entry.is_object()) return false;
+  if constexpr (requires { Record::kKeys; }) {
+    for (const char* key : Record::kKeys) {
+      if (identifies(entry, key)) return true;
+    }
+    return false;
+  } else {
+    return true;
+  }
+}
 
 template <class Record>
 std::vector<Record> RecordFields::records(const Json& list) {
@@ -73,10 +93,6 @@ void RecordFields::forEachEntry(List& list, Visit&& visit) {
   static_assert(std::is_same_v<std::remove_const_t<List>, Json>);
   if (!list.is_array()) return;
   for (auto& entry : list) {
-    if (!entry.is_object()) continue;
-    if constexpr (requires { Record::kKey; }) {
-      if (!find(entry, Record::kKey)) continue;
-    }
-    visit(entry);
+    if (isRecord<Record>(entry)) visit(entry);
   }
 }

@@ -2,13 +2,14 @@
 
 #include "Value.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // A line of the all-lines list.
 struct RouteRecord {
-  // Entries of a list without it are skipped.
-  static constexpr const char* kKey = "RouteID";
+  // What identifies an entry as one (RecordFields::isRecord).
+  static constexpr std::array kKeys{"RouteID"};
 
   std::string RouteName;
   std::string RouteID;

@@ -2,6 +2,7 @@
 
 #include "Value.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 // degrees or whole units of 1/100000 degree, turned into degrees by
 // CoordinateText::formatLonLat where they are used.
 struct StationRecord {
+  // A station is known by its id. Entries of a list without it make no row.
+  static constexpr std::array kKeys{"StationID"};
+
   std::string StationID;
   std::string StationName;
   std::string StationMemo;

@@ -4,14 +4,15 @@
 #include "RealtimeBusRecord.h"
 #include "Value.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 // A line serving a station, with its next vehicles there (none, one or two).
 struct StationRouteRecord {
-  // Entries of a list without it are skipped.
-  static constexpr const char* kKey = "RouteID";
+  // What identifies an entry as one (RecordFields::isRecord).
+  static constexpr std::array kKeys{"RouteID"};
 
   std::string RouteID;
   std::string RouteName;

@@ -1,53 +1,64 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
+#include "ListPaging.h"
 #include "PagedList.h"
+#include "RecordFields.h"
 #include "Value.h"
 
-// What the replies of a list that the service hands out a page at a time
-// do to its rows. By default a reply is an array whose records (its
-// objects) are the page's rows; anything else in it is skipped. A failure
-// leaves the rows as they were. A list with a fallback of its own (a kept
-// copy of its first page) overrides answer and failure.
-class ListPages {
+// What the replies of a paged list do to its rows, which are records of
+// one kind. A reply is an array, whose entries that read as records
+// (RecordFields::isRecord) are the page's rows; anything else in it is
+// skipped, so a page of nothing but such entries is an empty page. A reply
+// that is not an array, and a failure, leave the rows as they were. A list
+// with a fallback of its own (a kept copy of its first page) overrides
+// answer and failure.
+template <class Record>
+class ListPages : public ListPaging {
  public:
-  using Ticket = PagedList<Json>::Ticket;
-
-  // What a reply or a failure did to the list.
-  struct Outcome {
-    bool applied = false;    // false: a superseded reply, ignored
-    bool failed = false;     // the request failed or its reply was not the list
-    bool fromStore = false;  // a kept copy replaced the rows
-    bool empty = false;      // the list shows no row afterwards
-  };
-
   explicit ListPages(int pageSize) : pages_(pageSize) {}
-  virtual ~ListPages() = default;
 
-  // A reload from page 1; it supersedes any request still running.
-  Ticket reload() { return pages_.requestFirstPage(); }
-  // The page after the last one applied, while more may be loaded.
-  std::optional<Ticket> nextPage() { return pages_.requestNextPage(); }
+  Ticket reload() override { return pages_.requestFirstPage(); }
+  std::optional<Ticket> nextPage() override { return pages_.requestNextPage(); }
 
-  // A reply of the operation's shape.
-  virtual Outcome answer(const Ticket& ticket, const Json& reply);
-  // The request failed, or its reply was not the list.
-  virtual Outcome failure(const Ticket& ticket);
+  Outcome answer(const Ticket& ticket, const Json& reply) override {
+    auto records = recordsOf(reply);
+    if (!records) return failure(ticket);
+    return applied(ticket, std::move(*records));
+  }
 
-  bool canLoadMore() const { return pages_.canLoadMore(); }
-  bool isLoading() const { return pages_.isLoading(); }
-  bool isCurrent(const Ticket& ticket) const { return pages_.isCurrent(ticket); }
-  int lastPage() const { return pages_.lastPage(); }
-  const std::vector<Json>& rows() const { return pages_.rows(); }
+  Outcome failure(const Ticket& ticket) override {
+    Outcome outcome;
+    outcome.applied = pages_.fail(ticket);
+    outcome.failed = true;
+    outcome.empty = pages_.rows().empty();
+    return outcome;
+  }
+
+  bool canLoadMore() const override { return pages_.canLoadMore(); }
+  bool isLoading() const override { return pages_.isLoading(); }
+  bool isCurrent(const Ticket& ticket) const override { return pages_.isCurrent(ticket); }
+  int lastPage() const override { return pages_.lastPage(); }
+  std::size_t rowCount() const override { return pages_.rows().size(); }
+  const std::vector<Record>& rows() const { return pages_.rows(); }
 
  protected:
   // The records of a list reply; nothing when the reply is not a list.
-  static std::optional<std::vector<Json>> recordsOf(const Json& reply);
-  // Applies rows to the ticket's page and says what that did.
-  Outcome applied(const Ticket& ticket, std::vector<Json> rows);
+  static std::optional<std::vector<Record>> recordsOf(const Json& reply) {
+    if (!reply.is_array()) return std::nullopt;
+    return RecordFields::records<Record>(reply);
+  }
 
-  PagedList<Json> pages_;
+  // Applies rows to the ticket's page and says what that did.
+  Outcome applied(const Ticket& ticket, std::vector<Record> rows) {
+    Outcome outcome;
+    outcome.applied = pages_.apply(ticket, std::move(rows));
+    outcome.empty = pages_.rows().empty();
+    return outcome;
+  }
+
+  PagedList<Record> pages_;
 };

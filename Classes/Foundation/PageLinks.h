@@ -2,9 +2,10 @@
 
 #include "AdRecord.h"
 #include "Coordinate2D.h"
-#include "LineStationRecord.h"
-#include "NewsRecord.h"
 #include "FeedbackRecord.h"
+#include "LineStationRecord.h"
+#include "LostGoodsRecord.h"
+#include "NewsRecord.h"
 #include "PageLinkField.h"
 #include "SegmentRecord.h"
 #include "Value.h"
@@ -487,7 +488,7 @@ struct SearchListPageLink {
 // The lost-and-found detail: the notice as the list holds it.
 struct ShiWuZhaoLingListDetailViewControllerLink {
   static constexpr const char* kClassName = "ShiWuZhaoLingListDetailViewController";
-  Json ContentDict = Json::object();
+  LostGoodsRecord ContentDict{};
 
   static constexpr auto fields() {
     return std::tuple{PageLinkField{"ContentDict", &ShiWuZhaoLingListDetailViewControllerLink::ContentDict}};
@@ -589,19 +590,15 @@ struct LeftMenuViewControllerLink {
 };
 
 // A link to any page.
-using PageLink = std::variant<BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink,
-                              ShiWuZhaoLingListPageLink, TravellingRouteTableViewLink, BancheViewControllerLink,
-                              SettingsLink, QRCodeViewControllerLink, EachBusListPageLink, AdvertisingDetailLink,
-                              EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink,
-                              RouteSchedulePageLink, EachBusMapPageLink, EachBusByZhanDianPageLink,
-                              EachBusInfoLink, MapLocationViewControllerLink, AdvertiseTableControllerLink,
-                              StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink,
-                              FanKuiXiangQingLink, GroupBookingLink,
-                              CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
-                              ImageViewControllerLink, TipsLink, ChoosePointPageLink,
-                              RouteSearchDemoViewControllerLink, SearchResultLink, MainViewSettingControllerLink,
-                              LiuLiangTongJiPageLink, BanBenXinXiPageLink, SearchListPageLink,
-                              ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink,
-                              BancheCommitViewControllerLink, WebViewControllerLink, DownMapViewControllerLink,
-                              DownMapDetViewControllerLink, OtherNearByListPageLink, MorePageLink,
-                              NavigationPageLink, CustomTabBarLink, LeftMenuViewControllerLink>;
+using PageLink = std::variant<
+    BusPageLink, RoadWayPageLink, NearByBuildingPageLink, ZiXunXinXiLink, MyShouCangListLink, ShiWuZhaoLingListPageLink,
+    TravellingRouteTableViewLink, BancheViewControllerLink, SettingsLink, QRCodeViewControllerLink, EachBusListPageLink,
+    AdvertisingDetailLink, EveryBusInZhanDianPageLink, RightMenuViewControllerLink, AbuoutUsLink, RouteSchedulePageLink,
+    EachBusMapPageLink, EachBusByZhanDianPageLink, EachBusInfoLink, MapLocationViewControllerLink,
+    AdvertiseTableControllerLink, StationAdvertiseViewControllerLink, AdImageDetViewControllerLink, BusroutesPageLink,
+    FanKuiXiangQingLink, GroupBookingLink, CustomTableViewLink, CustomDetailPageLink, BusroutesPageDetailLink,
+    ImageViewControllerLink, TipsLink, ChoosePointPageLink, RouteSearchDemoViewControllerLink, SearchResultLink,
+    MainViewSettingControllerLink, LiuLiangTongJiPageLink, BanBenXinXiPageLink, SearchListPageLink,
+    ShiWuZhaoLingListDetailViewControllerLink, CheLiangTypeViewControllerLink, BancheCommitViewControllerLink,
+    WebViewControllerLink, DownMapViewControllerLink, DownMapDetViewControllerLink, OtherNearByListPageLink,
+    MorePageLink, NavigationPageLink, CustomTabBarLink, LeftMenuViewControllerLink>;

@@ -11,14 +11,16 @@
 // leaves the rows and the page reached as they were, so the next pull-up
 // asks for the same page again. More pages are asked for only while the
 // last one came back full.
+// What a request of a paged list asked for; its reply is applied only with it.
+struct PagedListTicket {
+  int page = 1;
+  unsigned generation = 0;
+};
+
 template <class Row>
 class PagedList {
  public:
-  // What a request asked for; its reply is applied only with it.
-  struct Ticket {
-    int page = 1;
-    unsigned generation = 0;
-  };
+  using Ticket = PagedListTicket;
 
   explicit PagedList(int pageSize) : pageSize_(pageSize) {}
 

@@ -9,7 +9,7 @@
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
 
-PagedListBinding::PagedListBinding(ui::ViewController& page, ListPages& pages, Rows rows, Options options)
+PagedListBinding::PagedListBinding(ui::ViewController& page, ListPaging& pages, Rows rows, Options options)
     : page_(page),
       pages_(pages),
       rows_(std::move(rows)),
@@ -75,7 +75,7 @@ void PagedListBinding::request(const Ticket& ticket) {
       [this, ticket] { show(pages_.failure(ticket), ticket.page > 1); });
 }
 
-void PagedListBinding::show(const ListPages::Outcome& outcome, bool laterPage) {
+void PagedListBinding::show(const ListPaging::Outcome& outcome, bool laterPage) {
   if (!outcome.applied) return;
   if (outcome.failed) {
     actions_.toast(PageRequests::kNetworkToast);
@@ -103,7 +103,7 @@ void PagedListBinding::offerMore(bool more) {
 
 std::shared_ptr<ui::TableViewCell> PagedListBinding::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
   if (!isRow(indexPath.row)) return std::make_shared<ui::TableViewCell>();
-  return rows_.cell(table, pages_.rows()[static_cast<std::size_t>(indexPath.row)], indexPath.row);
+  return rows_.cell(table, indexPath.row);
 }
 
 void PagedListBinding::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {

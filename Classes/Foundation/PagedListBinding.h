@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ListPages.h"
+#include "ListPaging.h"
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
@@ -22,8 +22,8 @@ class ViewController;
 // A page's list that the service hands out a page at a time, with all of
 // its plumbing: the table (clear, no separator lines), its pull-down
 // header and load-more footer, the requests and what their replies do to
-// the rows (ListPages). The page gives the address of a page, the cell of
-// a row and the link a row opens.
+// the rows (ListPaging). The page gives the address of a page, the cell of
+// a row and the link a row opens, reading the row from its own list.
 //
 // The first page loads under the page's loading overlay. Pulling the list
 // down asks for page 1 again; reaching its end asks for the next page while
@@ -40,7 +40,7 @@ class PagedListBinding : public ui::TableViewDataSource,
   // What the page gives.
   struct Rows {
     std::function<std::string(int page)> url;
-    std::function<std::shared_ptr<ui::TableViewCell>(ui::TableView& table, const Json& row, int index)> cell;
+    std::function<std::shared_ptr<ui::TableViewCell>(ui::TableView& table, int index)> cell;
     // Nothing: the row opens nothing.
     std::function<std::optional<PageLink>(int index)> link;
   };
@@ -55,7 +55,7 @@ class PagedListBinding : public ui::TableViewDataSource,
   };
 
   // The page owns the binding and the pages, which outlive it.
-  PagedListBinding(ui::ViewController& page, ListPages& pages, Rows rows, Options options);
+  PagedListBinding(ui::ViewController& page, ListPaging& pages, Rows rows, Options options);
 
   // Builds the table at the frame on the page's view.
   void build(ui::Rect frame);
@@ -65,30 +65,28 @@ class PagedListBinding : public ui::TableViewDataSource,
   void reload();
   void loadMore();
 
-  const ListPages& pages() const { return pages_; }
-  const std::vector<Json>& rows() const { return pages_.rows(); }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
   const std::shared_ptr<PullToRefreshTableController>& pullController() const { return pull_; }
 
   // ui::TableViewDataSource
-  int numberOfRows(ui::TableView&, int) override { return static_cast<int>(pages_.rows().size()); }
+  int numberOfRows(ui::TableView&, int) override { return static_cast<int>(pages_.rowCount()); }
   std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
   // ui::TableViewDelegate
   std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return options_.rowHeight; }
   void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
 
  private:
-  using Ticket = ListPages::Ticket;
+  using Ticket = ListPaging::Ticket;
 
   void send(const Ticket& ticket);
   void sendOnNextTurn(const Ticket& ticket);
   void request(const Ticket& ticket);
-  void show(const ListPages::Outcome& outcome, bool laterPage);
+  void show(const ListPaging::Outcome& outcome, bool laterPage);
   void offerMore(bool more);
-  bool isRow(int index) const { return index >= 0 && index < static_cast<int>(pages_.rows().size()); }
+  bool isRow(int index) const { return index >= 0 && index < static_cast<int>(pages_.rowCount()); }
 
   ui::ViewController& page_;
-  ListPages& pages_;
+  ListPaging& pages_;
   Rows rows_;
   Options options_;
   PageRequests requests_;

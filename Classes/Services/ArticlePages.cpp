@@ -7,10 +7,10 @@
 #include "RecordFields.h"
 #include "ReplyReader.h"
 
-std::optional<std::vector<Json>> ArticlePages::articlesOf(const Json& reply) {
+std::optional<std::vector<ArticleRecord>> ArticlePages::articlesOf(const Json& reply) {
   const Json* list = RecordFields::find(reply, "ArticleList");
   if (list == nullptr || !list->is_array()) return std::nullopt;
-  return std::vector<Json>(list->begin(), list->end());
+  return ArticleRecord::listFrom(*list);
 }
 
 namespace {
@@ -64,7 +64,7 @@ ArticlePages::Outcome ArticlePages::showStoredFirstPage(Outcome outcome) {
   }
   const Value storedReply = net::ReplyReader::json(stored->get<std::string>());
   auto articles = storedReply ? articlesOf(*storedReply) : std::nullopt;
-  pages_.apply(pages_.requestFirstPage(), articles.value_or(std::vector<Json>{}));
+  pages_.apply(pages_.requestFirstPage(), articles.value_or(std::vector<ArticleRecord>{}));
   firstPageSize_ = pages_.rows().size();
   lastPageShort_ = false;
   // The stored page stands alone: nothing is loaded after it.

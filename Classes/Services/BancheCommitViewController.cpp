@@ -11,7 +11,6 @@
 #include "ListTables.h"
 #include "NavigationBars.h"
 #include "PublicMethodViews.h"
-#include "RecordFields.h"
 #include "RunLoop.h"
 #include "ui/Button.h"
 #include "ui/DatePickerSheet.h"
@@ -35,7 +34,7 @@ BancheCommitViewController::BancheCommitViewController(const BancheCommitViewCon
 
 const std::vector<std::string>& BancheCommitViewController::rowTitles() {
   static const std::vector<std::string> titles = {"用车单位", "用车时间", "起止地点 起：", "              止：",
-                                                  "人员数量", "车辆要求", "联系人",       "联系方式"};
+                                                  "人员数量", "车辆要求", "联系人",        "联系方式"};
   return titles;
 }
 
@@ -122,11 +121,12 @@ void BancheCommitViewController::textFieldDidEndEditing(ui::TextField& field) {
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> BancheCommitViewController::cellForRow(ui::TableView& table,
-                                                                         ui::IndexPath indexPath) {
+                                                                          ui::IndexPath indexPath) {
   const int row = indexPath.row;
   const std::string& title = rowTitles()[static_cast<std::size_t>(std::clamp(row, 0, kRowCount - 1))];
   if (row == kDateRow || row == kTypeRow) {
-    auto cell = std::dynamic_pointer_cast<ButtonCell>(table.dequeueReusableCellWithIdentifier(ButtonCell::kReuseIdentifier));
+    auto cell =
+        std::dynamic_pointer_cast<ButtonCell>(table.dequeueReusableCellWithIdentifier(ButtonCell::kReuseIdentifier));
     if (!cell) cell = std::make_shared<ButtonCell>();
     cell->b1()->removeAllActions();
     if (row == kDateRow) {
@@ -138,7 +138,8 @@ std::shared_ptr<ui::TableViewCell> BancheCommitViewController::cellForRow(ui::Ta
     }
     return cell;
   }
-  auto cell = std::dynamic_pointer_cast<FieldTextCell>(table.dequeueReusableCellWithIdentifier(FieldTextCell::kReuseIdentifier));
+  auto cell = std::dynamic_pointer_cast<FieldTextCell>(
+      table.dequeueReusableCellWithIdentifier(FieldTextCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<FieldTextCell>();
   std::string* value = form_.valueForTag(kFirstFieldTag + row);
   cell->initWithTitle(title, value ? *value : std::string());
@@ -166,13 +167,13 @@ void BancheCommitViewController::selectDate(ui::Button& sender) {
 
 void BancheCommitViewController::selectType(ui::Button& sender) {
   std::vector<std::string> names;
-  for (const Json& type : typeArr_) names.push_back(RecordFields::text(type, "Busvoltype"));
+  for (const BusTypeRecord& type : typeArr_) names.push_back(type.Busvoltype.value);
   auto sheet = ui::ListPickerSheet::make(kTypeTitle, names, [page = weakSelf(this)](int row) {
     auto self = page.lock();
     if (!self || row < 0 || row >= static_cast<int>(self->typeArr_.size())) return;
-    const Json& type = self->typeArr_[static_cast<std::size_t>(row)];
-    self->form_.Busvoltype = RecordFields::text(type, "Busvoltype");
-    self->form_.Bustypeid = RecordFields::text(type, "Bustypeid");
+    const BusTypeRecord& type = self->typeArr_[static_cast<std::size_t>(row)];
+    self->form_.Busvoltype = type.Busvoltype.value;
+    self->form_.Bustypeid = type.Bustypeid.value;
     self->table_->reloadData();
   });
   sheet->setOnCancel([] { platform::Console::output("Block Picker Canceled"); });
@@ -190,13 +191,10 @@ void BancheCommitViewController::request() {
 }
 
 void BancheCommitViewController::typesArrived(const Json& reply) {
-  typeArr_.clear();
-  for (const Json& type : reply) {
-    if (type.is_object()) typeArr_.push_back(type);
-  }
+  typeArr_ = BusTypeRecord::listFrom(reply);
   if (form_.Busvoltype.empty() && !typeArr_.empty()) {
-    form_.Bustypeid = RecordFields::text(typeArr_.front(), "Bustypeid");
-    form_.Busvoltype = RecordFields::text(typeArr_.front(), "Busvoltype");
+    form_.Bustypeid = typeArr_.front().Bustypeid.value;
+    form_.Busvoltype = typeArr_.front().Busvoltype.value;
   }
   table_->reloadData();
 }

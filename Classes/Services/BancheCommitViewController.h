@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BusTypeRecord.h"
 #include "CharterRequestForm.h"
 #include "FramedPage.h"
 #include "PageActions.h"
@@ -51,7 +52,7 @@ class BancheCommitViewController : public FramedPage,
   explicit BancheCommitViewController(const BancheCommitViewControllerLink& link);
 
   const CharterRequestForm& form() const { return form_; }
-  const std::vector<Json>& typeArr() const { return typeArr_; }
+  const std::vector<BusTypeRecord>& typeArr() const { return typeArr_; }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
 
   void selectDate(ui::Button& sender);
@@ -84,7 +85,7 @@ class BancheCommitViewController : public FramedPage,
   void submissionFailed();
 
   CharterRequestForm form_;
-  std::vector<Json> typeArr_;
+  std::vector<BusTypeRecord> typeArr_;
   std::weak_ptr<ui::TextField> currentTextView_;
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   PageActions actions_{*this};

@@ -4,7 +4,6 @@
 #include "BusServiceUrls.h"
 #include "CharterTypeChoice.h"
 #include "NavigationBars.h"
-#include "RecordFields.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
@@ -79,13 +78,9 @@ void BancheViewController::getInfoList() {
 }
 
 void BancheViewController::picturesArrived(const Json& reply) {
-  dataArr_.clear();
+  dataArr_ = BusTypeRecord::listFrom(reply);
   adArr_.clear();
-  for (const Json& entry : reply) {
-    if (!entry.is_object()) continue;
-    dataArr_.push_back(entry);
-    adArr_.push_back(RecordFields::text(entry, "Bustypepic"));
-  }
+  for (const BusTypeRecord& type : dataArr_) adArr_.push_back(type.Bustypepic);
   if (dataArr_.empty()) return;
   const std::vector<std::string> titles(adArr_.size());
   if (carousel_) carousel_->removeFromSuperview();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BusTypeRecord.h"
 #include "FramedPage.h"
 #include "PageActions.h"
 #include "PageLinks.h"
@@ -28,7 +29,7 @@ class BancheViewController : public FramedPage {
 
   static std::shared_ptr<ui::ViewController> make(const BancheViewControllerLink& link);
 
-  const std::vector<Json>& dataArr() const { return dataArr_; }
+  const std::vector<BusTypeRecord>& dataArr() const { return dataArr_; }
   const std::vector<std::string>& adArr() const { return adArr_; }
   const std::shared_ptr<ADView>& carousel() const { return carousel_; }
   const std::shared_ptr<ui::ScrollView>& sc() const { return sc_; }
@@ -45,7 +46,7 @@ class BancheViewController : public FramedPage {
   void picturesArrived(const Json& reply);
   void pictureTapped(int index);
 
-  std::vector<Json> dataArr_;
+  std::vector<BusTypeRecord> dataArr_;
   std::vector<std::string> adArr_;
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   PageActions actions_{*this};

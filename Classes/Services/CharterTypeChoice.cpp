@@ -1,15 +1,18 @@
 #include "CharterTypeChoice.h"
 
-#include "RecordFields.h"
+namespace {
 
-BancheCommitViewControllerLink CharterTypeChoice::fromTypeList(const Json& type) {
-  return BancheCommitViewControllerLink{.Bustypeid = RecordFields::text(type, "Bustypeid"),
-                                        .Busvoltype = RecordFields::text(type, "Busvoltype")};
+std::optional<std::string> presetOf(const NullableField<std::string>& field) {
+  if (field.state == NullableField<std::string>::State::Absent) return std::nullopt;
+  return field.value;
 }
 
-BancheCommitViewControllerLink CharterTypeChoice::fromPicture(const Json& entry) {
-  BancheCommitViewControllerLink link;
-  if (RecordFields::find(entry, "Bustypeid")) link.Bustypeid = RecordFields::text(entry, "Bustypeid");
-  if (RecordFields::find(entry, "Busvoltype")) link.Busvoltype = RecordFields::text(entry, "Busvoltype");
-  return link;
+}  // namespace
+
+BancheCommitViewControllerLink CharterTypeChoice::fromTypeList(const BusTypeRecord& type) {
+  return BancheCommitViewControllerLink{.Bustypeid = type.Bustypeid.value, .Busvoltype = type.Busvoltype.value};
+}
+
+BancheCommitViewControllerLink CharterTypeChoice::fromPicture(const BusTypeRecord& type) {
+  return BancheCommitViewControllerLink{.Bustypeid = presetOf(type.Bustypeid), .Busvoltype = presetOf(type.Busvoltype)};
 }

@@ -1,6 +1,5 @@
 #include "CheLiangTypeCell.h"
 
-#include "RecordFields.h"
 #include "ui/ImageLoader.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -21,8 +20,8 @@ CheLiangTypeCell::CheLiangTypeCell() : ui::TableViewCell(Style::Default, kReuseI
   }
 }
 
-void CheLiangTypeCell::initWithDic(const Json& type) {
-  const std::string picture = RecordFields::text(type, "Bustypepic");
+void CheLiangTypeCell::initWithDic(const BusTypeRecord& type) {
+  const std::string& picture = type.Bustypepic;
   const ui::Image placeholder = ui::Image::named(kNoPicture);
   if (ui::ImageLoader::isRemoteAddress(picture)) {
     ui::ImageLoader::shared().setImage(img_, picture, placeholder);
@@ -30,8 +29,8 @@ void CheLiangTypeCell::initWithDic(const Json& type) {
     ui::ImageLoader::shared().cancel(*img_);
     img_->setImage(placeholder);
   }
-  labels_[0]->setText("车辆类型：" + RecordFields::text(type, "Busvoltype"));
-  labels_[1]->setText("车长：" + RecordFields::text(type, "Buslength"));
-  labels_[2]->setText("座椅（座）：" + RecordFields::text(type, "Chairenum"));
-  labels_[3]->setText("设施配备：" + RecordFields::text(type, "Facility"));
+  labels_[0]->setText("车辆类型：" + type.Busvoltype.value);
+  labels_[1]->setText("车长：" + type.Buslength);
+  labels_[2]->setText("座椅（座）：" + type.Chairenum);
+  labels_[3]->setText("设施配备：" + type.Facility);
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Value.h"
+#include "BusTypeRecord.h"
 #include "ui/TableViewCell.h"
 
 namespace ui {
@@ -21,7 +21,7 @@ class CheLiangTypeCell : public ui::TableViewCell {
 
   CheLiangTypeCell();
 
-  void initWithDic(const Json& type);
+  void initWithDic(const BusTypeRecord& type);
 
   const std::shared_ptr<ui::ImageView>& img() const { return img_; }
   const std::shared_ptr<ui::Label>& l1() const { return labels_[0]; }

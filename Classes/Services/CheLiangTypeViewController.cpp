@@ -29,16 +29,13 @@ void CheLiangTypeViewController::request() {
                      .timeout(kTimeout)
                      .expects(PageRequests::Expects::Array),
                  [this](const Json& reply) {
-                   dataArr_.clear();
-                   for (const Json& type : reply) {
-                     if (type.is_object()) dataArr_.push_back(type);
-                   }
+                   dataArr_ = BusTypeRecord::listFrom(reply);
                    table_->reloadData();
                  });
 }
 
 std::shared_ptr<ui::TableViewCell> CheLiangTypeViewController::cellForRow(ui::TableView& table,
-                                                                         ui::IndexPath indexPath) {
+                                                                          ui::IndexPath indexPath) {
   auto cell = std::dynamic_pointer_cast<CheLiangTypeCell>(
       table.dequeueReusableCellWithIdentifier(CheLiangTypeCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<CheLiangTypeCell>();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "BusTypeRecord.h"
 #include "FramedPage.h"
 #include "PageActions.h"
 #include "PageLinks.h"
@@ -18,16 +19,14 @@ class TableView;
 // "车辆类型": the vehicles that can be chartered, one row per type as the
 // service lists them; a row opens the request form with that type chosen.
 // A failure or an empty list leaves the table empty without a word.
-class CheLiangTypeViewController : public FramedPage,
-                                   public ui::TableViewDataSource,
-                                   public ui::TableViewDelegate {
+class CheLiangTypeViewController : public FramedPage, public ui::TableViewDataSource, public ui::TableViewDelegate {
  public:
   static constexpr const char* kTitle = "车辆类型";
   static constexpr double kTimeout = 20;
 
   static std::shared_ptr<ui::ViewController> make(const CheLiangTypeViewControllerLink& link);
 
-  const std::vector<Json>& dataArr() const { return dataArr_; }
+  const std::vector<BusTypeRecord>& dataArr() const { return dataArr_; }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
 
   // ui::TableViewDataSource
@@ -43,7 +42,7 @@ class CheLiangTypeViewController : public FramedPage,
  private:
   void request();
 
-  std::vector<Json> dataArr_;
+  std::vector<BusTypeRecord> dataArr_;
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   PageActions actions_{*this};
   std::shared_ptr<ui::TableView> table_;

@@ -129,7 +129,7 @@ std::shared_ptr<ui::TableViewCell> CustomTableView::cellForRow(ui::TableView& ta
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
   const auto& articles = pages_.articles();
   const auto row = static_cast<std::size_t>(indexPath.row);
-  cell->textLabel()->setText(row < articles.size() ? RecordFields::text(articles[row], "Name") : std::string());
+  cell->textLabel()->setText(row < articles.size() ? articles[row].Name : std::string());
   return cell;
 }
 
@@ -137,12 +137,9 @@ std::optional<double> CustomTableView::heightForRow(ui::TableView&, ui::IndexPat
   switch (tableViewCellType_) {
     case 0:
     case 1:
-    case 2:
-      return 60;
-    case 3:
-      return 40;
-    default:
-      return 0;
+    case 2: return 60;
+    case 3: return 40;
+    default: return 0;
   }
 }
 

@@ -20,10 +20,7 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
 
-std::string FavouriteList::newsTitle(const Json& item) {
-  const std::string title = RecordFields::text(item, "Title");
-  return title.substr(0, title.find('?'));
-}
+std::string FavouriteList::newsTitle(const NewsRecord& item) { return item.Title.substr(0, item.Title.find('?')); }
 
 std::vector<FavouriteList::Row> FavouriteList::read(int mode) {
   std::vector<Row> rows;
@@ -39,9 +36,10 @@ std::vector<FavouriteList::Row> FavouriteList::read(int mode) {
       }
       break;
     case kNews:
-      for (auto& item : FavouritesAndHistories::getFavouriteNews()) {
+      // A stored entry that is no news item is no row.
+      for (auto& item : NewsRecord::listFrom(Json(FavouritesAndHistories::getFavouriteNews()))) {
         std::string text = newsTitle(item);
-        rows.push_back({NewsEntry{std::move(item)}, std::move(text)});
+        rows.push_back({std::move(item), std::move(text)});
       }
       break;
     case kPlans:
@@ -50,8 +48,7 @@ std::vector<FavouriteList::Row> FavouriteList::read(int mode) {
         rows.push_back({std::move(plan), std::move(text)});
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return rows;
 }
@@ -71,12 +68,10 @@ std::optional<PageLink> FavouriteList::linkFor(const std::vector<Row>& rows, std
           [](const FavouriteStationRecord& station) -> PageLink {
             return EveryBusInZhanDianPageLink{.StationID = station.StationID, .title = station.StationName};
           },
-          [&rows, index](const NewsEntry& news) -> PageLink {
-            AdvertisingDetailLink link{.ContentDict = NewsRecord::from(news.item),
-                                       .CurrentIndex = static_cast<int>(index)};
+          [&rows, index](const NewsRecord& news) -> PageLink {
+            AdvertisingDetailLink link{.ContentDict = news, .CurrentIndex = static_cast<int>(index)};
             for (const Row& row : rows) {
-              const auto* item = std::get_if<NewsEntry>(&row.entry);
-              if (item) link.InfoArray.push_back(NewsRecord::from(item->item));
+              if (const auto* item = std::get_if<NewsRecord>(&row.entry)) link.InfoArray.push_back(*item);
             }
             return link;
           },
@@ -97,9 +92,7 @@ void FavouriteList::remove(const Row& row) {
                  [](const FavouriteStationRecord& station) {
                    FavouritesAndHistories::deleteFavouriteStation(station.StationID);
                  },
-                 [](const NewsEntry& news) {
-                   FavouritesAndHistories::deleteFavouriteNews(RecordFields::text(news.item, "ID"));
-                 },
+                 [](const NewsRecord& news) { FavouritesAndHistories::deleteFavouriteNews(news.ID); },
                  [](const RoadWayPlanRecord& plan) {
                    FavouritesAndHistories::deleteFavouriteRoadWayPlan(plan.name(), plan.detailText());
                  },
@@ -113,13 +106,8 @@ void FavouriteList::clear(int mode) {
       FavouritesAndHistories::deleteAllFavouriteRouteStation();
       FavouritesAndHistories::deleteAllFavouriteStation();
       break;
-    case kNews:
-      FavouritesAndHistories::deleteAllFavouriteNews();
-      break;
-    case kPlans:
-      FavouritesAndHistories::deleteAllFavouriteRoadWayPlan();
-      break;
-    default:
-      break;
+    case kNews: FavouritesAndHistories::deleteAllFavouriteNews(); break;
+    case kPlans: FavouritesAndHistories::deleteAllFavouriteRoadWayPlan(); break;
+    default: break;
   }
 }

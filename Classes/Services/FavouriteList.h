@@ -22,11 +22,8 @@ class FavouriteList {
   // The page's modes (xianluOrGongjiao).
   enum Mode { kPlans = 0, kLinesAndStations = 1, kNews = 2 };
 
-  // A news favourite is kept as it was stored, for the news pager.
-  struct NewsEntry {
-    Json item;
-  };
-  using Entry = std::variant<RouteStationRecord, FavouriteStationRecord, NewsEntry, RoadWayPlanRecord>;
+  // A news favourite keeps its entry as it was stored, for the news pager.
+  using Entry = std::variant<RouteStationRecord, FavouriteStationRecord, NewsRecord, RoadWayPlanRecord>;
 
   struct Row {
     Entry entry;
@@ -49,5 +46,5 @@ class FavouriteList {
   static void clear(int mode);
 
   // A news title up to (not including) its first ASCII "?".
-  static std::string newsTitle(const Json& item);
+  static std::string newsTitle(const NewsRecord& item);
 };

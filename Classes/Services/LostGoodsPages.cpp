@@ -5,7 +5,7 @@
 
 std::string LostGoodsPages::storeKey(int page) { return "infoListPage_array_" + std::to_string(page); }
 
-std::optional<std::vector<Json>> LostGoodsPages::storedPage(int page) {
+std::optional<std::vector<LostGoodsRecord>> LostGoodsPages::storedPage(int page) {
   const Value stored = PublicMethod::getObjectForKey(storeKey(page));
   if (!stored || !stored->is_string()) return std::nullopt;
   const Value list = net::ReplyReader::json(stored->get<std::string>());
@@ -13,7 +13,7 @@ std::optional<std::vector<Json>> LostGoodsPages::storedPage(int page) {
   return recordsOf(*list);
 }
 
-ListPages::Outcome LostGoodsPages::answer(const Ticket& ticket, const Json& list) {
+ListPaging::Outcome LostGoodsPages::answer(const Ticket& ticket, const Json& list) {
   auto notices = recordsOf(list);
   if (!notices) return failure(ticket);
   const Outcome outcome = applied(ticket, std::move(*notices));
@@ -21,7 +21,7 @@ ListPages::Outcome LostGoodsPages::answer(const Ticket& ticket, const Json& list
   return outcome;
 }
 
-ListPages::Outcome LostGoodsPages::failure(const Ticket& ticket) {
+ListPaging::Outcome LostGoodsPages::failure(const Ticket& ticket) {
   if (!isCurrent(ticket)) return {};
   // Only the first page is ever kept, so a later page has nothing to fall back on.
   auto stored = ticket.page == 1 ? storedPage(1) : std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ListPages.h"
+#include "LostGoodsRecord.h"
 
 // The pages of the lost-and-found list and what each reply does to them.
 // The service names no page size: a page that brings one notice or more
@@ -13,7 +14,7 @@
 // store; when the first page cannot be had (no connection, an error status,
 // a body that is not the list) the kept copy stands in for it, and it is
 // never overwritten by anything but a list reply.
-class LostGoodsPages : public ListPages {
+class LostGoodsPages : public ListPages<LostGoodsRecord> {
  public:
   LostGoodsPages() : ListPages(1) {}
 
@@ -23,8 +24,8 @@ class LostGoodsPages : public ListPages {
   Outcome answer(const Ticket& ticket, const Json& list) override;
   Outcome failure(const Ticket& ticket) override;
 
-  const std::vector<Json>& notices() const { return rows(); }
+  const std::vector<LostGoodsRecord>& notices() const { return rows(); }
 
  private:
-  static std::optional<std::vector<Json>> storedPage(int page);
+  static std::optional<std::vector<LostGoodsRecord>> storedPage(int page);
 };

@@ -1,6 +1,5 @@
 #include "ShiWuZhaoLingCell.h"
 
-#include "LostGoodsTexts.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 
@@ -47,9 +46,9 @@ std::shared_ptr<ui::Label> ShiWuZhaoLingCell::addLabel(ui::Rect frame, int tag, 
   return label;
 }
 
-void ShiWuZhaoLingCell::setCellInfo(const Json& notice, int /*lineNumber*/) {
-  date_->setText(LostGoodsTexts::field(notice, "LostTime"));
-  item_->setText("物品：" + LostGoodsTexts::field(notice, "GoodsName"));
-  line_->setText("线路：" + LostGoodsTexts::field(notice, "RouteName"));
-  mark_->setImage(ui::Image::named(LostGoodsTexts::isCollected(notice) ? kCollectedImage : kNotCollectedImage));
+void ShiWuZhaoLingCell::setCellInfo(const LostGoodsRecord& notice, int /*lineNumber*/) {
+  date_->setText(notice.LostTime);
+  item_->setText("物品：" + notice.GoodsName);
+  line_->setText("线路：" + notice.RouteName);
+  mark_->setImage(ui::Image::named(notice.isCollected() ? kCollectedImage : kNotCollectedImage));
 }

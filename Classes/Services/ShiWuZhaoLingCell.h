@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Value.h"
+#include "LostGoodsRecord.h"
 #include "ui/TableViewCell.h"
 
 namespace ui {
@@ -26,7 +26,7 @@ class ShiWuZhaoLingCell : public ui::TableViewCell {
   ShiWuZhaoLingCell();
 
   // Fills the row from the notice; the row number is not shown.
-  void setCellInfo(const Json& notice, int lineNumber);
+  void setCellInfo(const LostGoodsRecord& notice, int lineNumber);
 
   std::string className() const override { return "ShiWuZhaoLingCell"; }
 

@@ -15,7 +15,7 @@ std::shared_ptr<ui::ViewController> ShiWuZhaoLingListDetailViewController::make(
   return std::make_shared<ShiWuZhaoLingListDetailViewController>(link.ContentDict);
 }
 
-ShiWuZhaoLingListDetailViewController::ShiWuZhaoLingListDetailViewController(Json contentDict)
+ShiWuZhaoLingListDetailViewController::ShiWuZhaoLingListDetailViewController(LostGoodsRecord contentDict)
     : contentDict_(std::move(contentDict)) {}
 
 void ShiWuZhaoLingListDetailViewController::viewDidLoad() {
@@ -38,9 +38,7 @@ void ShiWuZhaoLingListDetailViewController::buildScrollView() {
 }
 
 void ShiWuZhaoLingListDetailViewController::addLines() {
-  const auto field = [this](const char* key) { return LostGoodsTexts::field(contentDict_, key); };
-
-  const std::string name = "物品名称：" + field("GoodsName");
+  const std::string name = "物品名称：" + contentDict_.GoodsName;
   auto nameLine = addLine(name, 5, TextColumn::wrappedHeight(name, 16, kLineWidth), 17, 1);
   const double nameBottom = nameLine->frame().maxY();
 
@@ -48,10 +46,10 @@ void ShiWuZhaoLingListDetailViewController::addLines() {
   separator->setImage(ui::Image::named("list_line1.png"));
   scrollView_->addSubview(separator);
 
-  const std::string route = "拾取线路：" + field("RouteName");
+  const std::string route = "拾取线路：" + contentDict_.RouteName;
   auto routeLine = addLine(route, nameBottom + 10, TextColumn::wrappedHeight(route, 12, 280), 14, 1);
 
-  const std::string describe = "物品描述：" + field("GoodsDescribe");
+  const std::string describe = "物品描述：" + contentDict_.GoodsDescribe;
   // The description wraps over as many lines as it needs.
   auto describeLine =
       addLine(describe, routeLine->frame().maxY() + 10, TextColumn::wrappedHeight(describe, 14, kLineWidth), 14, 0);
@@ -69,8 +67,8 @@ void ShiWuZhaoLingListDetailViewController::addLines() {
 }
 
 std::shared_ptr<ui::Label> ShiWuZhaoLingListDetailViewController::addLine(const std::string& text, double y,
-                                                                         double height, double fontSize,
-                                                                         int numberOfLines) {
+                                                                          double height, double fontSize,
+                                                                          int numberOfLines) {
   auto label = std::make_shared<ui::Label>(ui::Rect{kLineX, y, kLineWidth, height});
   label->setFont(ui::Font::system(fontSize));
   label->setNumberOfLines(numberOfLines);

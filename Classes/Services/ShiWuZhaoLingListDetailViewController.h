@@ -28,9 +28,9 @@ class ShiWuZhaoLingListDetailViewController : public FramedPage, public ui::Radi
 
   static std::shared_ptr<ui::ViewController> make(const ShiWuZhaoLingListDetailViewControllerLink& link);
 
-  explicit ShiWuZhaoLingListDetailViewController(Json contentDict);
+  explicit ShiWuZhaoLingListDetailViewController(LostGoodsRecord contentDict);
 
-  const Json& contentDict() const { return contentDict_; }
+  const LostGoodsRecord& contentDict() const { return contentDict_; }
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
 
@@ -48,7 +48,7 @@ class ShiWuZhaoLingListDetailViewController : public FramedPage, public ui::Radi
                                      int numberOfLines);
   void goSet();
 
-  Json contentDict_;
+  LostGoodsRecord contentDict_;
   PageActions actions_{*this};
   std::shared_ptr<ui::ScrollView> scrollView_;
 };

@@ -38,11 +38,11 @@ void ShiWuZhaoLingListPage::viewDidLoad() {
 PagedListBinding::Rows ShiWuZhaoLingListPage::listRows() {
   return {.url = [](int page) { return BusServiceUrls::Query_LostGoods(page); },
           .cell =
-              [](ui::TableView& table, const Json& notice, int index) {
+              [this](ui::TableView& table, int index) {
                 auto cell = std::dynamic_pointer_cast<ShiWuZhaoLingCell>(
                     table.dequeueReusableCellWithIdentifier(ShiWuZhaoLingCell::kReuseIdentifier));
                 if (!cell) cell = std::make_shared<ShiWuZhaoLingCell>();
-                cell->setCellInfo(notice, index + 1);
+                cell->setCellInfo(pages_.notices()[static_cast<std::size_t>(index)], index + 1);
                 return std::shared_ptr<ui::TableViewCell>(cell);
               },
           .link = [this](int index) -> std::optional<PageLink> {

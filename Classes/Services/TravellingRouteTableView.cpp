@@ -182,7 +182,7 @@ void TravellingRouteTableView::addItemsOnBottom() {
   pull_->loadMoreCompleted();
 }
 
-void TravellingRouteTableView::getInfoList(PagedList<Json>::Ticket ticket) {
+void TravellingRouteTableView::getInfoList(PagedListTicket ticket) {
   const std::string url = BusServiceUrls::Query_FeedBackInfoNP(ticket.page, platform::DeviceIdentifier::current());
   platform::Console::log(url);
   requests_.send(
@@ -190,11 +190,8 @@ void TravellingRouteTableView::getInfoList(PagedList<Json>::Ticket ticket) {
       [this, ticket](const Json& reply) { listAnswered(ticket, reply); }, [this, ticket] { listFailed(ticket); });
 }
 
-void TravellingRouteTableView::listAnswered(PagedList<Json>::Ticket ticket, const Json& reply) {
-  std::vector<Json> entries;
-  for (const auto& entry : reply) {
-    if (entry.is_object()) entries.push_back(entry);
-  }
+void TravellingRouteTableView::listAnswered(PagedListTicket ticket, const Json& reply) {
+  std::vector<FeedbackRecord> entries = FeedbackRecord::listFrom(reply);
   // An empty first page keeps the messages shown; an empty later page ends the list.
   if (entries.empty() && ticket.page == 1) {
     list_.fail(ticket);
@@ -205,7 +202,7 @@ void TravellingRouteTableView::listAnswered(PagedList<Json>::Ticket ticket, cons
   table_->reloadData();
 }
 
-void TravellingRouteTableView::listFailed(PagedList<Json>::Ticket ticket) { list_.fail(ticket); }
+void TravellingRouteTableView::listFailed(PagedListTicket ticket) { list_.fail(ticket); }
 
 // --- Rows ---
 
@@ -215,7 +212,7 @@ std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::Tabl
   if (!cell) cell = std::make_shared<fankuiCell>();
   const auto& rows = list_.rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;
-  const FeedbackRecord record = FeedbackRecord::from(rows[static_cast<std::size_t>(indexPath.row)]);
+  const FeedbackRecord& record = rows[static_cast<std::size_t>(indexPath.row)];
   cell->setStation(record.Content, record.AnsContent, std::to_string(indexPath.row + 1) + ".");
   return cell;
 }
@@ -228,6 +225,5 @@ void TravellingRouteTableView::didSelectRow(ui::TableView& table, ui::IndexPath 
   table.deselectRow(indexPath, true);
   const auto& rows = list_.rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
-  const Json& row = rows[static_cast<std::size_t>(indexPath.row)];
-  actions_.push(FanKuiXiangQingLink{.ContentDict = FeedbackRecord::from(row)});
+  actions_.push(FanKuiXiangQingLink{.ContentDict = rows[static_cast<std::size_t>(indexPath.row)]});
 }

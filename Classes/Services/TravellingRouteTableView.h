@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FeedbackMessageDelegate.h"
+#include "FeedbackRecord.h"
 #include "FramedPage.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
@@ -64,7 +65,7 @@ class TravellingRouteTableView : public FramedPage,
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
   const std::shared_ptr<PullToRefreshTableController>& pullList() const { return pull_; }
   // The earlier messages shown, as the service sent them.
-  const std::vector<Json>& SearchArray() const { return list_.rows(); }
+  const std::vector<FeedbackRecord>& SearchArray() const { return list_.rows(); }
 
   // The type button: the four types in a sheet.
   void ActionSheetbuttonPressed();
@@ -95,13 +96,13 @@ class TravellingRouteTableView : public FramedPage,
   void messageChanged();
   void closeKeyboard();
   void submissionAnswered(const Json& reply);
-  void getInfoList(PagedList<Json>::Ticket ticket);
-  void listAnswered(PagedList<Json>::Ticket ticket, const Json& reply);
-  void listFailed(PagedList<Json>::Ticket ticket);
+  void getInfoList(PagedListTicket ticket);
+  void listAnswered(PagedListTicket ticket, const Json& reply);
+  void listFailed(PagedListTicket ticket);
 
   std::optional<std::string> text_;
   int typeIndex_ = 0;
-  PagedList<Json> list_{kPageSize};
+  PagedList<FeedbackRecord> list_{kPageSize};
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
   std::shared_ptr<ui::Button> typeButton_;

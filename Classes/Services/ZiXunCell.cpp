@@ -41,10 +41,10 @@ std::string ZiXunCell::dateText(const std::string& releaseTime) {
 }
 
 void ZiXunCell::setTitle(const std::string& title, const std::string& /*content*/, const std::string& time,
-                         const Json& item) {
+                         const NewsRecord& item) {
   title_->setText(title);
   date_->setText(dateText(time));
-  showUnread(!PublicMethod::getNewsRead(RecordFields::text(item, "ID")));
+  showUnread(!PublicMethod::getNewsRead(item.ID));
 }
 
 void ZiXunCell::markRead() { showUnread(false); }

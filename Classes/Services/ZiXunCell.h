@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Value.h"
+#include "NewsRecord.h"
 #include "ui/TableViewCell.h"
 
 namespace ui {
@@ -31,7 +31,7 @@ class ZiXunCell : public ui::TableViewCell {
 
   // Fills the row from the item (the content is not shown); the marker
   // follows the item's read mark.
-  void setTitle(const std::string& title, const std::string& content, const std::string& time, const Json& item);
+  void setTitle(const std::string& title, const std::string& content, const std::string& time, const NewsRecord& item);
   // Drops the marker at once (the rider just opened the item).
   void markRead();
 

@@ -3,7 +3,6 @@
 #include "Console.h"
 #include "NavigationBars.h"
 #include "NewsTicker.h"
-#include "RecordFields.h"
 #include "ZiXunCell.h"
 #include "ui/TableView.h"
 #include "ui/Window.h"
@@ -53,7 +52,8 @@ PagedListBinding::Rows ZiXunXinXi::listRows() {
                 platform::Console::output("----" + url);
                 return url;
               },
-          .cell = [](ui::TableView& table, const Json& item, int) { return cellFor(table, item); },
+          .cell = [this](ui::TableView& table,
+                         int row) { return cellFor(table, pages_.rows()[static_cast<std::size_t>(row)]); },
           .link = [this](int row) { return std::optional<PageLink>(pagerLink(row)); }};
 }
 
@@ -62,20 +62,18 @@ PagedListBinding::Options ZiXunXinXi::listOptions() const {
   return {.rowHeight = kRowHeight, .timeoutSeconds = kTimeout, .loadsMore = source_.isPaged()};
 }
 
-std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellFor(ui::TableView& table, const Json& item) {
+std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellFor(ui::TableView& table, const NewsRecord& item) {
   auto cell =
       std::dynamic_pointer_cast<ZiXunCell>(table.dequeueReusableCellWithIdentifier(ZiXunCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<ZiXunCell>();
-  cell->setTitle(RecordFields::text(item, "Title"), RecordFields::text(item, "Content"),
-                 RecordFields::text(item, "RealeaseTime"), item);
+  cell->setTitle(item.Title, item.Content, item.RealeaseTime, item);
   return cell;
 }
 
 PageLink ZiXunXinXi::pagerLink(int row) const {
   if (auto cell = std::dynamic_pointer_cast<ZiXunCell>(table()->cellForRow({0, row}))) cell->markRead();
   // The pager pages through a copy: a later reply changes only this list.
-  AdvertisingDetailLink link{.CurrentIndex = row};
-  for (const Json& entry : pages_.rows()) link.InfoArray.push_back(NewsRecord::from(entry));
+  AdvertisingDetailLink link{.InfoArray = pages_.rows(), .CurrentIndex = row};
   link.ContentDict = link.InfoArray[static_cast<std::size_t>(row)];
   if (const std::string title = source_.pagerTitle(); !title.empty()) link.NavTitle = title;
   return link;

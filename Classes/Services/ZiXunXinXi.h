@@ -5,6 +5,8 @@
 #include <string>
 
 #include "FramedPage.h"
+#include "ListPages.h"
+#include "NewsRecord.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
 #include "PageLinks.h"
@@ -32,8 +34,8 @@ class ZiXunXinXi : public FramedPage, public NewsTickerHost, public ui::RadialMe
   explicit ZiXunXinXi(const ZiXunXinXiLink& link);
 
   const ZiXunListSource& source() const { return source_; }
-  const std::vector<Json>& items() const { return pages_.rows(); }
-  const ListPages& pages() const { return pages_; }
+  const std::vector<NewsRecord>& items() const { return pages_.rows(); }
+  const ListPages<NewsRecord>& pages() const { return pages_; }
   const std::shared_ptr<ui::TableView>& table() const { return list_->table(); }
   const std::shared_ptr<PullToRefreshTableController>& pullController() const { return list_->pullController(); }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
@@ -51,13 +53,13 @@ class ZiXunXinXi : public FramedPage, public NewsTickerHost, public ui::RadialMe
  private:
   PagedListBinding::Rows listRows();
   PagedListBinding::Options listOptions() const;
-  static std::shared_ptr<ui::TableViewCell> cellFor(ui::TableView& table, const Json& item);
+  static std::shared_ptr<ui::TableViewCell> cellFor(ui::TableView& table, const NewsRecord& item);
   PageLink pagerLink(int row) const;
   void goSet();
 
   ZiXunListSource source_;
   // The service names no page size: any page with an item may have a successor.
-  ListPages pages_{1};
+  ListPages<NewsRecord> pages_{1};
   PageActions actions_{*this};
   std::shared_ptr<PagedListBinding> list_;
 };

@@ -5,7 +5,6 @@
 #include "ListTables.h"
 #include "NavigationBars.h"
 #include "OwnBackButton.h"
-#include "RecordFields.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
 #include "ui/TableView.h"
@@ -14,12 +13,6 @@
 namespace {
 
 constexpr double kBarsHeight = 20 + 44;
-
-std::vector<Json> favouriteStations() {
-  std::vector<Json> entries;
-  for (const auto& station : FavouritesAndHistories::getFavouriteStation()) entries.push_back(station.toJson());
-  return entries;
-}
 
 }  // namespace
 
@@ -32,7 +25,7 @@ void ChoosePointByListPage::viewDidLoad() {
 
   const ui::Rect area{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight};
   view()->addSubview(std::make_shared<ui::ImageView>(area));
-  if (!infoArray_) infoArray_ = favouriteStations();
+  if (!infoArray_) infoArray_ = FavouritesAndHistories::getFavouriteStation();
 
   tableview_ = ListTables::clearFor(area, weakSelf(this));
   view()->addSubview(tableview_);
@@ -58,7 +51,7 @@ std::shared_ptr<ui::TableViewCell> ChoosePointByListPage::cellForRow(ui::TableVi
   // Nothing is deleted from this list: the row's own delete button stays away.
   cell->btn()->setHidden(true);
   if (infoArray_ && indexPath.row >= 0 && indexPath.row < static_cast<int>(infoArray_->size()))
-    cell->setTitle(RecordFields::text((*infoArray_)[static_cast<std::size_t>(indexPath.row)], "name"));
+    cell->setTitle((*infoArray_)[static_cast<std::size_t>(indexPath.row)].name);
   return cell;
 }
 
@@ -67,7 +60,7 @@ void ChoosePointByListPage::didSelectRow(ui::TableView& table, ui::IndexPath ind
   auto delegate = delegate_.lock();
   if (!delegate || !infoArray_ || indexPath.row < 0 || indexPath.row >= static_cast<int>(infoArray_->size())) return;
   // A copy: the receiver may pop this page (and its entries) away.
-  const Json entry = (*infoArray_)[static_cast<std::size_t>(indexPath.row)];
+  const Json entry = (*infoArray_)[static_cast<std::size_t>(indexPath.row)].toJson();
   delegate->setShouCangPoiToField(entry);
   goBackBtnPressed();
 }

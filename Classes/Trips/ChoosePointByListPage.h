@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ChoosePointByListPageDelegate.h"
+#include "FavouriteStationRecord.h"
 #include "FramedPage.h"
 #include "Value.h"
 #include "ui/TableViewDataSource.h"
@@ -24,8 +25,8 @@ class ChoosePointByListPage : public FramedPage, public ui::TableViewDataSource,
   static constexpr double kRowHeight = 40;
 
   // Before the page loads; unset, the favourite stations are shown.
-  void setInfoArray(std::vector<Json> entries) { infoArray_ = std::move(entries); }
-  const std::optional<std::vector<Json>>& infoArray() const { return infoArray_; }
+  void setInfoArray(std::vector<FavouriteStationRecord> entries) { infoArray_ = std::move(entries); }
+  const std::optional<std::vector<FavouriteStationRecord>>& infoArray() const { return infoArray_; }
   void setDelegate(std::weak_ptr<ChoosePointByListPageDelegate> delegate) { delegate_ = std::move(delegate); }
   const std::shared_ptr<ui::TableView>& tableview() const { return tableview_; }
 
@@ -43,7 +44,7 @@ class ChoosePointByListPage : public FramedPage, public ui::TableViewDataSource,
   void viewWillAppear(bool animated) override;
 
  private:
-  std::optional<std::vector<Json>> infoArray_;
+  std::optional<std::vector<FavouriteStationRecord>> infoArray_;
   std::weak_ptr<ChoosePointByListPageDelegate> delegate_;
   std::shared_ptr<ui::TableView> tableview_;
 };

@@ -108,11 +108,20 @@ void NearByBuildingPage::createMap() {
   mapView_->setDelegate(weakSelf(static_cast<mapkit::MapViewDelegate*>(this)));
 }
 
+// A line's station as the nearby station it is marked as: its name and
+// position, and the memo only when its entry has one.
+NearbyStationRecord NearByBuildingPage::shownStation(const LineStationRecord& station) {
+  NearbyStationRecord shown = NearbyStationRecord::from(station.raw);
+  shown.StationName = station.StationName;
+  shown.StationPostion = station.StationPostion;
+  return shown;
+}
+
 // The station the page was opened for, else the rider's last known
 // position, else the configured centre.
 Coordinate2D NearByBuildingPage::firstCentre() const {
   if (showStation_) {
-    const PositionRecord station = NearbyEntryTexts::position(showStation_->raw, NearbySearchKind::kStations);
+    const PositionRecord station = shownStation(*showStation_).StationPostion;
     return {station.Latitude, station.Longitude};
   }
   return LastKnownPosition::orCityCentre();
@@ -226,7 +235,7 @@ void NearByBuildingPage::viewWillAppear(bool animated) {
   attachDelegates();
   if (!showStation_) return;
   // The station is marked once, as a station entry of the service.
-  const Json station = showStation_->raw;
+  const NearbyEntry station{shownStation(*showStation_)};
   showStation_.reset();
   busOrICOrCycle_ = NearbySearchKind::kStations;
   setOtherPoinOnMap(&station);
@@ -379,12 +388,11 @@ void NearByBuildingPage::setPoinOnMap(const mapkit::PoiInfo& place) {
   panelPointChosen_ = true;
 }
 
-void NearByBuildingPage::setOtherPoinOnMap(const Json* entry) {
+void NearByBuildingPage::setOtherPoinOnMap(const NearbyEntry* entry) {
   removeMarksButOwnPosition();
   if (!entry) return;
-  const int kind = static_cast<int>(busOrICOrCycle_);
-  const PositionRecord position = NearbyEntryTexts::position(*entry, kind);
-  const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry, kind);
+  const PositionRecord position = NearbyEntryTexts::position(*entry);
+  const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry);
   mapTapPos_ = {position.Latitude, position.Longitude};
   panelPointChosen_ = true;
   markPoint(mapTapPos_, texts.name, texts.detail);
@@ -587,7 +595,7 @@ void NearByBuildingPage::searchService(const NearbyServiceSearch& search) {
 
 void NearByBuildingPage::serviceAnswered(const Json& reply) {
   closeCategoryPanel();
-  infoArray_ = OtherNearByListPage::records({reply.begin(), reply.end()});
+  infoArray_ = NearbyEntry::listFrom(reply, static_cast<int>(busOrICOrCycle_));
   showSearchResult();
 }
 

@@ -103,7 +103,7 @@ class NearByBuildingPage : public FramedPage,
   std::int64_t busOrICOrCycle() const { return busOrICOrCycle_; }
   long searchRange() const { return searchRange_; }
   const std::string& searchKeyword() const { return searchKeyword_; }
-  const std::vector<Json>& infoArray() const { return infoArray_; }
+  const std::vector<NearbyEntry>& infoArray() const { return infoArray_; }
   const std::vector<mapkit::PoiInfo>& zhoubianPoiFavorites() const { return zhoubianPoiFavorites_; }
   const TripPointRecord& sartPointDict() const { return sartPointDict_; }
   const TripPointRecord& stopPointDict() const { return stopPointDict_; }
@@ -134,7 +134,7 @@ class NearByBuildingPage : public FramedPage,
   // SearchListPageDelegate
   void setPoinOnMap(const mapkit::PoiInfo& place) override;
   // OtherNearByListPageDelegate
-  void setOtherPoinOnMap(const Json* entry) override;
+  void setOtherPoinOnMap(const NearbyEntry* entry) override;
   // mapkit::MapViewDelegate
   std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(
       mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) override;
@@ -168,6 +168,7 @@ class NearByBuildingPage : public FramedPage,
   void addTouchOutsideClosesPanel();
   void attachDelegates();
   Coordinate2D firstCentre() const;
+  static NearbyStationRecord shownStation(const LineStationRecord& station);
 
   // The map and the panel point.
   void mapViewTap();
@@ -216,7 +217,7 @@ class NearByBuildingPage : public FramedPage,
   // Where the last map-kit search looked, for the list's further pages.
   Coordinate2D placeSearchCentre_;
   std::optional<int> placeSearchRadius_;
-  std::vector<Json> infoArray_;
+  std::vector<NearbyEntry> infoArray_;
   std::vector<mapkit::PoiInfo> zhoubianPoiFavorites_;
 
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};

@@ -9,14 +9,9 @@
 
 std::shared_ptr<ui::ViewController> OtherNearByListPage::make(const OtherNearByListPageLink& link) {
   auto page = std::make_shared<OtherNearByListPage>();
-  page->setPoiList(link.poiList);
+  page->setPoiList(NearbyEntry::listFrom(Json(link.poiList), link.busOrICOrCycle));
   page->setBusOrICOrCycle(link.busOrICOrCycle);
   return page;
-}
-
-std::vector<Json> OtherNearByListPage::records(std::vector<Json> entries) {
-  std::erase_if(entries, [](const Json& entry) { return !entry.is_object(); });
-  return entries;
 }
 
 void OtherNearByListPage::viewDidLoad() {
@@ -34,14 +29,14 @@ void OtherNearByListPage::viewDidLoad() {
   });
 }
 
-void OtherNearByListPage::didReversePoiQueryResult(std::vector<Json> entries) {
+void OtherNearByListPage::didReversePoiQueryResult(std::vector<NearbyEntry> entries) {
   setPoiList(std::move(entries));
   if (frame_.table()) frame_.table()->reloadData();
 }
 
 std::string OtherNearByListPage::shareText() const { return NearbyEntryTexts::shareText(poiList_, busOrICOrCycle_); }
 
-const Json* OtherNearByListPage::entryAt(int row) const {
+const NearbyEntry* OtherNearByListPage::entryAt(int row) const {
   if (row < 0 || row >= static_cast<int>(poiList_.size())) return nullptr;
   return &poiList_[static_cast<std::size_t>(row)];
 }
@@ -49,13 +44,13 @@ const Json* OtherNearByListPage::entryAt(int row) const {
 std::shared_ptr<ui::TableViewCell> OtherNearByListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
   auto cell = std::dynamic_pointer_cast<OtherNeraByCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
   if (!cell) cell = std::make_shared<OtherNeraByCell>(kCellIdentifier);
-  if (const Json* entry = entryAt(indexPath.row)) cell->setLineNum(indexPath.row + 1, *entry, busOrICOrCycle_);
+  if (const NearbyEntry* entry = entryAt(indexPath.row)) cell->setLineNum(indexPath.row + 1, *entry);
   return cell;
 }
 
 void OtherNearByListPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
-  const Json* entry = entryAt(indexPath.row);
+  const NearbyEntry* entry = entryAt(indexPath.row);
   if (!entry) return;
   // The page stays alive until it has popped itself, whatever the delegate does.
   auto keepAlive = shared_from_this();

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "FramedPage.h"
+#include "NearbyEntry.h"
 #include "OtherNearByListPageDelegate.h"
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "SearchListFrame.h"
-#include "Value.h"
 #include "ui/RadialMenuDelegate.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
@@ -27,21 +27,20 @@ class OtherNearByListPage : public FramedPage,
   static constexpr const char* kTitle = "周边";
   static constexpr const char* kCellIdentifier = "Cell";
 
+  // The link's entries are read as records of its kind: anything else in
+  // the list stands for no place and makes no row.
   static std::shared_ptr<ui::ViewController> make(const OtherNearByListPageLink& link);
-  // The entries of a reply that are records; anything else in the list
-  // stands for no place and makes no row.
-  static std::vector<Json> records(std::vector<Json> entries);
 
   // Inputs, set before the page is pushed.
   void setDelegate(std::weak_ptr<OtherNearByListPageDelegate> delegate) { delegate_ = std::move(delegate); }
-  void setPoiList(std::vector<Json> entries) { poiList_ = records(std::move(entries)); }
+  void setPoiList(std::vector<NearbyEntry> entries) { poiList_ = std::move(entries); }
   // 0 bus stations, 1 IC-card top-up points, 2 bicycle rental points.
   void setBusOrICOrCycle(int kind) { busOrICOrCycle_ = kind; }
 
   // Replaces the entries shown.
-  void didReversePoiQueryResult(std::vector<Json> entries);
+  void didReversePoiQueryResult(std::vector<NearbyEntry> entries);
 
-  const std::vector<Json>& poiList() const { return poiList_; }
+  const std::vector<NearbyEntry>& poiList() const { return poiList_; }
   int busOrICOrCycle() const { return busOrICOrCycle_; }
   const SearchListFrame& frame() const { return frame_; }
   std::string shareText() const;
@@ -59,9 +58,9 @@ class OtherNearByListPage : public FramedPage,
   void viewDidLoad() override;
 
  private:
-  const Json* entryAt(int row) const;
+  const NearbyEntry* entryAt(int row) const;
 
-  std::vector<Json> poiList_;
+  std::vector<NearbyEntry> poiList_;
   int busOrICOrCycle_ = 0;
   std::weak_ptr<OtherNearByListPageDelegate> delegate_;
   PageActions actions_{*this};

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Value.h"
+#include "NearbyEntry.h"
 
 // What the own-server nearby list hands back to the page that opened it:
-// the entry the rider chose, just before the list closes. It is the entry
-// the list holds, as the service sent it (position included); it lives only
-// for the call.
+// the entry the rider chose, just before the list closes. It is the record
+// the list holds (position included); it lives only for the call.
 class OtherNearByListPageDelegate {
  public:
   virtual ~OtherNearByListPageDelegate() = default;
-  virtual void setOtherPoinOnMap(const Json* entry) = 0;
+  virtual void setOtherPoinOnMap(const NearbyEntry* entry) = 0;
 };

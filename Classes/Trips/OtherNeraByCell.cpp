@@ -2,8 +2,8 @@
 
 #include "NearbyEntryTexts.h"
 
-void OtherNeraByCell::setLineNum(int number, const Json& entry, int kind) {
+void OtherNeraByCell::setLineNum(int number, const NearbyEntry& entry) {
   setNumber(number);
-  const auto lines = NearbyEntryTexts::listRow(entry, kind);
+  const auto lines = NearbyEntryTexts::listRow(entry);
   setLines(lines.name, lines.detail);
 }

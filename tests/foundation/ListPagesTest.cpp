@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ListPages.h"
+#include "NewsRecord.h"
 
 namespace {
 
 // What a reply does to the rows, view-free: only an array is a page, and
-// only its records are rows.
+// only its entries that read as records of the list's kind are rows.
 TEST(ListPagesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
   struct Case {
     const char* reply;
@@ -13,14 +14,16 @@ TEST(ListPagesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
     std::size_t rows;
   };
   const Case cases[] = {{R"([{"ID":"1"},2,"x",null,{"ID":"2"}])", false, 2},
+                        {R"([{},{"Title":"无号"},{"ID":""},{"ID":null},{"ID":[1]},{"ID":7}])", false, 1},
+                        {R"([{},null,3])", false, 0},
                         {"[]", false, 0},
                         {R"({"ID":"1"})", true, 1},
                         {"\"busy\"", true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
-    ListPages pages(1);
+    ListPages<NewsRecord> pages(1);
     pages.answer(pages.reload(), Json::array({Json{{"ID", "0"}}}));
-    const ListPages::Outcome outcome = pages.answer(pages.reload(), Json::parse(c.reply));
+    const ListPaging::Outcome outcome = pages.answer(pages.reload(), Json::parse(c.reply));
     EXPECT_TRUE(outcome.applied);
     EXPECT_EQ(outcome.failed, c.failed);
     EXPECT_EQ(pages.rows().size(), c.rows);
@@ -29,12 +32,12 @@ TEST(ListPagesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
 }
 
 TEST(ListPagesTest, AFailureKeepsTheRowsAndTheSamePageIsAskedAgain) {
-  ListPages pages(2);
+  ListPages<NewsRecord> pages(2);
   pages.answer(pages.reload(), Json::array({Json{{"ID", "1"}}, Json{{"ID", "2"}}}));
   const auto second = pages.nextPage();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->page, 2);
-  const ListPages::Outcome outcome = pages.failure(*second);
+  const ListPaging::Outcome outcome = pages.failure(*second);
   EXPECT_TRUE(outcome.applied && outcome.failed && !outcome.empty);
   EXPECT_EQ(pages.rows().size(), 2u);
   const auto again = pages.nextPage();

@@ -112,6 +112,23 @@ TEST_F(NewsTickerPageTest, AnEmptyListShowsAnEmptyStripThatNeitherMovesNorOpens)
   EXPECT_TRUE(details->empty());
 }
 
+// Mended: {} and items without their id were ticker lines, a blank strip and
+// a nameless one, each opening a blank page. Only news items are shown.
+TEST_F(NewsTickerPageTest, OnlyNewsItemsAreShown) {
+  Json reply =
+      Json::array({Json::object(), nullptr, 3, "x", Json{{"Title", "无号"}}, Json{{"ID", ""}, {"Title", "空号"}}});
+  reply.push_back(newsReply(1)[0]);
+  transport().reply(newsUrl(), reply.dump());
+  details = registerStandIns({AdvertisingDetailLink::kClassName});
+  launch();
+  advance(3);
+  auto host = pushHost();
+  for (int tick = 0; tick < 6; ++tick) {
+    advance(10);
+    EXPECT_EQ(shown(*host), "T0") << tick;
+  }
+}
+
 TEST_F(NewsTickerPageTest, OneItemStaysAndATapOpensIt) {
   start(1);
   auto host = pushHost();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DemoTableFooterView.h"
+#include "ListPages.h"
+#include "NewsRecord.h"
 #include "PageRegistry.h"
 #include "PagedListBinding.h"
 #include "ProgressHud.h"
@@ -23,14 +25,13 @@ class ListPage : public ui::ViewController {
             *this, pages,
             PagedListBinding::Rows{.url = pageUrl,
                                    .cell =
-                                       [](ui::TableView&, const Json& row, int index) {
+                                       [this](ui::TableView&, int index) {
                                          auto cell = std::make_shared<ui::TableViewCell>();
-                                         cell->textLabel()->setText(std::to_string(index) + ":" + row.value("ID", ""));
+                                         cell->textLabel()->setText(std::to_string(index) + ":" + row(index).ID);
                                          return cell;
                                        },
                                    .link = [this](int index) -> std::optional<PageLink> {
-                                     return ShiWuZhaoLingListDetailViewControllerLink{.ContentDict =
-                                                                    pages.rows()[static_cast<std::size_t>(index)]};
+                                     return AdvertisingDetailLink{.ContentDict = row(index)};
                                    }},
             PagedListBinding::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore})) {}
 
@@ -40,7 +41,9 @@ class ListPage : public ui::ViewController {
     list->loadFirstPage();
   }
 
-  ListPages pages{2};
+  const NewsRecord& row(int index) const { return pages.rows()[static_cast<std::size_t>(index)]; }
+
+  ListPages<NewsRecord> pages{2};
   std::shared_ptr<PagedListBinding> list;
 };
 
@@ -64,7 +67,7 @@ class PagedListBindingPageTest : public UiFixture {
   }
   static std::vector<std::string> ids(const ListPage& page) {
     std::vector<std::string> shown;
-    for (const Json& row : page.list->rows()) shown.push_back(row.value("ID", ""));
+    for (const NewsRecord& row : page.pages.rows()) shown.push_back(row.ID);
     return shown;
   }
   static bool footerTextShown(const ListPage& page) {
@@ -178,8 +181,8 @@ TEST_F(PagedListBindingPageTest, AListGivenWholeNeverAsksForMore) {
 }
 
 TEST_F(PagedListBindingPageTest, RowsShowThePagesCellAndOpenItsLink) {
-  std::vector<Json> opened;
-  PageRegistry::shared().add<ShiWuZhaoLingListDetailViewControllerLink>([&opened](const ShiWuZhaoLingListDetailViewControllerLink& link) -> PageRegistry::Page {
+  std::vector<NewsRecord> opened;
+  PageRegistry::shared().add<AdvertisingDetailLink>([&opened](const AdvertisingDetailLink& link) -> PageRegistry::Page {
     opened.push_back(link.ContentDict);
     return std::make_shared<ui::ViewController>();
   });
@@ -188,7 +191,7 @@ TEST_F(PagedListBindingPageTest, RowsShowThePagesCellAndOpenItsLink) {
   EXPECT_EQ(page->list->table()->cellForRow({0, 1})->textLabel()->text(), "1:2");
   ASSERT_TRUE(driver.selectRow(0, 1)) << driver.lastError();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], records(2, 1)[0]);
+  EXPECT_EQ(opened[0], NewsRecord::from(records(2, 1)[0]));
 }
 
 }  // namespace

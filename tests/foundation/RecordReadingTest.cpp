@@ -41,7 +41,8 @@ TEST(RecordReadingTest, IdsComeAsTextsWhateverTheServiceSends) {
                        {"RouteID":18446744073709551615}]})"));
   std::vector<std::string> ids;
   for (const auto& route : routes) ids.push_back(route.RouteID);
-  EXPECT_EQ(ids, (std::vector<std::string>{"101", "0102", "1.5", "", "", "", "-7", "18446744073709551615"}));
+  // An id that is neither a text nor a number identifies no line.
+  EXPECT_EQ(ids, (std::vector<std::string>{"101", "0102", "1.5", "-7", "18446744073709551615"}));
   EXPECT_EQ(routes[0].RouteName, "1路");
   EXPECT_EQ(routes[1].RouteName, "");
 }
@@ -54,9 +55,8 @@ TEST(RecordReadingTest, ListsThatAreAbsentNullOrNotListsAreEmptyAndOddEntriesAre
   EXPECT_TRUE(StationRouteRecord::listFrom(std::nullopt).empty());
   EXPECT_TRUE(StationRouteRecord::listFrom(Json(nullptr)).empty());
   const auto entries = StationRecord::listFrom(parse(R"([1, "S", null, [], {"StationID":"A"}, {}])"));
-  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].StationID, "A");
-  EXPECT_EQ(entries[1].StationID, "");
 }
 
 TEST(RecordReadingTest, ListEntriesThatAreNotRecordsOrLackTheRecordsKeyAreSkipped) {
@@ -65,6 +65,70 @@ TEST(RecordReadingTest, ListEntriesThatAreNotRecordsOrLackTheRecordsKeyAreSkippe
   EXPECT_EQ(lines[0].RouteID, "5");
   EXPECT_EQ(RouteRecord::listFrom(parse(R"([{}, {"RouteName":"1路"}, {"RouteID":"1"}])")).size(), 1u);
   EXPECT_EQ(LineStationRecord::listFrom(parse(R"([[], {"StationName":"A"}, {"StationID":"S"}])")).size(), 1u);
+}
+
+template <class Record>
+std::size_t recordsRead(const Json& list) {
+  return Record::listFrom(list).size();
+}
+
+// Each list kind reads only the entries that identify a record of it: not
+// {}, null, numbers, texts, lists, nor an entry whose identifying key is
+// missing, null, empty or of another type.
+TEST(RecordReadingTest, EachListKindReadsOnlyTheEntriesThatIdentifyOneOfIt) {
+  struct Case {
+    const char* kind;
+    std::size_t (*count)(const Json& list);
+    const char* key;
+    Json good;
+    Json keyless;
+  };
+  const Case cases[] = {
+      {"news", &recordsRead<NewsRecord>, "ID", {{"ID", 301}}, {{"Title", "通知"}}},
+      {"lost goods",
+       &recordsRead<LostGoodsRecord>,
+       "GoodsName",
+       {{"GoodsName", "雨伞"}},
+       {{"RouteName", "1路"}, {"LostTime", "2015-05-02"}}},
+      {"bus type by id", &recordsRead<BusTypeRecord>, "Busvoltype", {{"Bustypeid", 1}}, {{"Chairenum", "30"}}},
+      {"bus type by name", &recordsRead<BusTypeRecord>, "Bustypeid", {{"Busvoltype", "中巴"}}, {{"Buslength", "8米"}}},
+      {"bus type by picture", &recordsRead<BusTypeRecord>, "Bustypeid", {{"Bustypepic", "p"}}, {{"Facility", "空调"}}},
+      {"nearby station",
+       &recordsRead<NearbyStationRecord>,
+       "StationName",
+       {{"StationName", "鼓楼"}},
+       {{"StationMemo", "北口"}}},
+      {"IC-card point",
+       &recordsRead<NearbyICPointRecord>,
+       "ICPosName",
+       {{"ICPosName", "邮局"}},
+       {{"Address", "中山路"}}},
+      {"bicycle point",
+       &recordsRead<NearbyBikePointRecord>,
+       "HireCycleName",
+       {{"HireCycleName", "租车点"}},
+       {{"HireCycleMemo", "24小时"}}},
+      {"feedback", &recordsRead<FeedbackRecord>, "Content", {{"Content", "挤"}}, {{"AnsContent", "加车"}}},
+      {"older feedback",
+       &recordsRead<LegacyFeedbackRecord>,
+       "Quescontent",
+       {{"Quescontent", "q"}},
+       {{"Answcontent", "a"}}},
+      {"ad", &recordsRead<AdRecord>, "adid", {{"adid", "8"}}, {{"title", "小吃"}}},
+      {"station", &recordsRead<StationRecord>, "StationID", {{"StationID", "300"}}, {{"StationName", "鼓楼"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Json list = Json::array({Json::object(), nullptr, 3, "x", Json::array({c.good}), c.keyless});
+    for (const Json& value : {Json(nullptr), Json(""), Json(true), Json::object()}) {
+      Json entry = c.keyless;
+      entry[c.key] = value;
+      list.push_back(entry);
+    }
+    EXPECT_EQ(c.count(list), 0u);
+    list.push_back(c.good);
+    EXPECT_EQ(c.count(list), 1u);
+  }
 }
 
 TEST(RecordReadingTest, LineWithTwoDirectionsKeepsFareShiftAndStationsPerDirection) {
@@ -122,8 +186,8 @@ TEST(RecordReadingTest, RealTimeCountsAreWholeNumbersAndEndOfServiceIsExactlyOne
   EXPECT_EQ(realtime.RStaRealTInfoList[2].ExpArriveBusStaNum, 0);
   EXPECT_EQ(realtime.RStaRealTInfoList[2].StopBusStaNum, 0);
 
-  for (const char* running : {R"({"IsEnd":"0"})", R"({"IsEnd":""})", "{}", R"({"IsEnd":" 1"})", R"({"IsEnd":null})",
-                              "[]", "garbage"}) {
+  for (const char* running :
+       {R"({"IsEnd":"0"})", R"({"IsEnd":""})", "{}", R"({"IsEnd":" 1"})", R"({"IsEnd":null})", "[]", "garbage"}) {
     const auto reply = RealtimeRouteRecord::fromReply(parse(running));
     EXPECT_FALSE(reply.hasEnded()) << running;
     EXPECT_TRUE(reply.RStaRealTInfoList.empty()) << running;
@@ -156,7 +220,8 @@ TEST(RecordReadingTest, OnlyAPresentNonNullBusIdFiresTheReminder) {
       {R"({"BusID":""})", true},
       {R"({"BusID":"88012","BusName":"苏A-1","ExpInfo":"还有2站"})", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(ArrivalPollRecord::fromReply(parse(c.reply)).vehicleQualifies(), c.fires) << c.reply;
+  for (const Case& c : cases)
+    EXPECT_EQ(ArrivalPollRecord::fromReply(parse(c.reply)).vehicleQualifies(), c.fires) << c.reply;
   const auto poll = ArrivalPollRecord::fromReply(parse(cases[6].reply));
   EXPECT_EQ(poll.BusName, "苏A-1");
   EXPECT_EQ(poll.ExpInfo, "还有2站");
@@ -228,8 +293,8 @@ TEST(RecordReadingTest, StationLinesKeepNullSecondShift) {
 
   EXPECT_EQ(StationRouteRecord::firstFrom(reply)->RouteName, "1路");
   EXPECT_FALSE(StationRouteRecord::firstFrom(parse("[]")));
-  const auto step = StationRealtimeExRecord::firstFrom(
-      parse(R"([{"RouteID":101,"StationID":5001,"RealtimeInfoList":[{"ArriveStaName":"鼓楼","ForeCastInfo2":"5分"}]}])"));
+  const auto step = StationRealtimeExRecord::firstFrom(parse(
+      R"([{"RouteID":101,"StationID":5001,"RealtimeInfoList":[{"ArriveStaName":"鼓楼","ForeCastInfo2":"5分"}]}])"));
   ASSERT_TRUE(step);
   EXPECT_EQ(step->StationID, "5001");
   EXPECT_EQ(step->RealtimeInfoList.at(0).ForeCastInfo2, "5分");
@@ -277,7 +342,7 @@ TEST(RecordReadingTest, NearbyRecordsTellNullNotesFromTexts) {
 
 TEST(RecordReadingTest, NewsKeepsItsEntryForFavouritesAndKnowsWhenItHasNoHtml) {
   const Value reply = parse(R"([{"ID":301,"Title":"通知","Content":"绕行","ContentHtml":"System.Byte[]",
-      "RealeaseTime":"2014-05-01 08:00:00","Source":"集团"},{"ID":"302","ContentHtml":"<p>x</p>"},{"ContentHtml":""}])");
+      "RealeaseTime":"2014-05-01 08:00:00","Source":"集团"},{"ID":"302","ContentHtml":"<p>x</p>"},{"ID":0,"ContentHtml":""}])");
   const auto news = NewsRecord::listFrom(reply);
   ASSERT_EQ(news.size(), 3u);
   EXPECT_EQ(news[0].ID, "301");
@@ -302,21 +367,22 @@ TEST(RecordReadingTest, NewsKeepsItsEntryForFavouritesAndKnowsWhenItHasNoHtml) {
 
 TEST(RecordReadingTest, InformationRecordsReadTheirFields) {
   const auto goods = LostGoodsRecord::listFrom(parse(R"([{"RouteName":"1路","GoodsName":"雨伞","IsGet":"1",
-      "Telephone":"025-1","AddressInfo":"调度室"},{"IsGet":"0"},{"IsGet":"是"}])"));
+      "Telephone":"025-1","AddressInfo":"调度室"},{"GoodsName":"钱包","IsGet":"0"},{"GoodsName":"钥匙","IsGet":"是"}])"));
   ASSERT_EQ(goods.size(), 3u);
   EXPECT_TRUE(goods[0].isCollected());
   EXPECT_EQ(goods[0].AddressInfo, "调度室");
   EXPECT_FALSE(goods[1].isCollected());
   EXPECT_FALSE(goods[2].isCollected());
 
-  const auto feedback = FeedbackRecord::listFrom(parse(R"([{"Content":"挤","AnsContent":"加车","QueTime":"t1","AnsTime":null}])"));
+  const auto feedback =
+      FeedbackRecord::listFrom(parse(R"([{"Content":"挤","AnsContent":"加车","QueTime":"t1","AnsTime":null}])"));
   ASSERT_EQ(feedback.size(), 1u);
   EXPECT_EQ(feedback[0].AnsContent, "加车");
   EXPECT_EQ(feedback[0].AnsTime, "");
   EXPECT_EQ(LegacyFeedbackRecord::listFrom(parse(R"([{"Quescontent":"q","Answcontent":"a"}])")).at(0).Answcontent, "a");
 
   const auto types = BusTypeRecord::listFrom(parse(R"([{"Bustypeid":1,"Busvoltype":"中型","Bustypepic":"p",
-      "Buslength":"8米","Chairenum":"30","Facility":"空调"},{"Bustypeid":null,"Busvoltype":null}])"));
+      "Buslength":"8米","Chairenum":"30","Facility":"空调"},{"Bustypeid":null,"Busvoltype":null,"Bustypepic":"p2"}])"));
   ASSERT_EQ(types.size(), 2u);
   EXPECT_EQ(types[0].Bustypeid.value, "1");
   EXPECT_EQ(types[0].Chairenum, "30");
@@ -344,7 +410,8 @@ TEST(RecordReadingTest, AdListsCountOnlyWithSuccessPresentWhateverItsValue) {
   EXPECT_FALSE(page.offersNextPage(5));
   EXPECT_TRUE(page.offersNextPage(3));
 
-  const auto ignored = AdListRecord::fromReply(parse(R"({"data":[{"adid":1},{"adid":2},{"adid":3},{"adid":4},{"adid":5}]})"));
+  const auto ignored =
+      AdListRecord::fromReply(parse(R"({"data":[{"adid":1},{"adid":2},{"adid":3},{"adid":4},{"adid":5}]})"));
   EXPECT_FALSE(ignored.success);
   EXPECT_TRUE(ignored.data.empty());
   EXPECT_FALSE(ignored.offersNextPage(5));
@@ -382,8 +449,18 @@ void readEverything(const Value& reply) {
 // Shows the tree with each of its values (the whole tree included) replaced
 // in turn by each hostile value.
 void forEachMutation(const Json& tree, const std::function<void(const Json&)>& visit) {
-  static const Json hostile[] = {nullptr, 0, -1, 1e308, 18446744073709551615ull, "", "x", true,
-                                 Json::array(), Json::object(), Json::parse("[{}]"), Json::parse("[null,1,\"a\"]")};
+  static const Json hostile[] = {nullptr,
+                                 0,
+                                 -1,
+                                 1e308,
+                                 18446744073709551615ull,
+                                 "",
+                                 "x",
+                                 true,
+                                 Json::array(),
+                                 Json::object(),
+                                 Json::parse("[{}]"),
+                                 Json::parse("[null,1,\"a\"]")};
   Json copy = tree;
   std::function<void(Json&)> mutate = [&](Json& node) {
     if (node.is_structured()) {

@@ -63,10 +63,12 @@ class EachBusByZhanDianPageTest : public LinesFixture {
   std::shared_ptr<ui::NavigationController> navigation;
 };
 
+// Mended: {} and stations without their id were nameless rows; they are no stations.
 TEST_F(EachBusByZhanDianPageTest, ListsEveryMatchWithItsMemoTrimmedOrTheNoMemoText) {
   const std::string gulou = "%E9%BC%93%E6%A5%BC";
   transport().reply(stationsUrl(gulou),
-                    Json::array({station("1", "鼓楼", "北口"), station("2", "鼓楼南", noMemo()),
+                    Json::array({Json::object(), Json{{"StationName", "无号"}}, station("", "空号", "北口"),
+                                 station("1", "鼓楼", "北口"), station("2", "鼓楼南", noMemo()),
                                  station("3", "鼓楼东", nullptr), station("4", "鼓楼西", ""),
                                  station("5", "鼓楼广场", " \t  "), station("6", "鼓楼医院", "\t 中山路 88 号  ")})
                         .dump());
@@ -86,6 +88,7 @@ TEST_F(EachBusByZhanDianPageTest, ListsEveryMatchWithItsMemoTrimmedOrTheNoMemoTe
     EXPECT_EQ(cell->nameLabel()->text(), shown[index].first);
     EXPECT_EQ(cell->memoLabel()->text(), shown[index].second);
   }
+  EXPECT_FALSE(driver.isTextShown("无号"));
   EXPECT_TRUE(ui::Application::shared().toasts().empty());
 }
 
@@ -108,6 +111,8 @@ TEST_F(EachBusByZhanDianPageTest, NoMatchAndFailuresToastApartAndLeaveTheListEmp
   // Only an empty list the service really sent means no such station.
   const Case cases[] = {{"empty", false, 0, "[]", 200, "该站点不存在"},
                         {"no records", false, 0, R"([null, 1, "x"])", 200, "该站点不存在"},
+                        {"no stations", false, 0,
+                         R"([{}, {"StationName":"鼓楼"}, {"StationID":null}, {"StationID":""}])", 200, "该站点不存在"},
                         {"server error", false, 0, "[]", 500, "网络连接不畅"},
                         {"garbage", false, 0, "<html>busy</html>", 200, "网络连接不畅"},
                         {"object", false, 0, R"({"StationID":"1"})", 200, "网络连接不畅"},

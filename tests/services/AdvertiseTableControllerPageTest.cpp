@@ -91,13 +91,29 @@ TEST_F(AdvertiseTableControllerPageTest, EachReplyDecidesTheRowsAndWhetherMoreMa
     Titles rows;
     bool more;
   } cases[] = {
-      {"a full second page", page(6, 5), {"商家1", "商家2", "商家3", "商家4", "商家5", "商家6", "商家7", "商家8", "商家9", "商家10"}, true},
-      {"an empty second page", R"({"success": true, "data": []})", {"商家1", "商家2", "商家3", "商家4", "商家5"}, false},
+      {"a full second page",
+       page(6, 5),
+       {"商家1", "商家2", "商家3", "商家4", "商家5", "商家6", "商家7", "商家8", "商家9", "商家10"},
+       true},
+      {"an empty second page",
+       R"({"success": true, "data": []})",
+       {"商家1", "商家2", "商家3", "商家4", "商家5"},
+       false},
       {"a second page without data", R"({"success": true})", {"商家1", "商家2", "商家3", "商家4", "商家5"}, false},
-      {"success false still counts", Json{{"success", false}, {"data", {ad(6)}}}.dump(),
-       {"商家1", "商家2", "商家3", "商家4", "商家5", "商家6"}, false},
-      {"entries that are no ads are skipped", R"({"success": 1, "data": [7, "x", {"adid": 8, "title": "商家8"}]})",
-       {"商家1", "商家2", "商家3", "商家4", "商家5", "商家8"}, false},
+      {"success false still counts",
+       Json{{"success", false}, {"data", {ad(6)}}}.dump(),
+       {"商家1", "商家2", "商家3", "商家4", "商家5", "商家6"},
+       false},
+      {"entries that are no ads are skipped",
+       R"({"success": 1, "data": [7, "x", {"adid": 8, "title": "商家8"}]})",
+       {"商家1", "商家2", "商家3", "商家4", "商家5", "商家8"},
+       false},
+      // Mended: {} and ads without their id made blank rows.
+      {"entries without an id are no ads",
+       R"({"success": 1, "data": [{}, null, {"title": "无号"}, {"adid": null, "title": "空号"}, {"adid": "", "title": "空号"},
+                                  {"adid": 8, "title": "商家8"}]})",
+       {"商家1", "商家2", "商家3", "商家4", "商家5", "商家8"},
+       false},
   };
   for (const auto& c : cases) {
     auto list = loaded();
@@ -237,7 +253,8 @@ TEST_F(AdvertiseTableControllerPageTest, ThePhoneButtonCallsAfterAskingAndReport
 TEST_F(AdvertiseTableControllerPageTest, WithoutANumberConfirmingOnlyReportsAndTheStationListReportsAsTwo) {
   Json noTel = ad(7);
   noTel["tel"] = "";
-  transport().reply(std::string(kAdServer) + "getStationData.xhtml*", Json{{"success", true}, {"data", {noTel}}}.dump());
+  transport().reply(std::string(kAdServer) + "getStationData.xhtml*",
+                    Json{{"success", true}, {"data", {noTel}}}.dump());
   auto list = embed("Station", Json{{"StationID", "300"}});
   advance(0.1);
   auto cell = row(*list, 0);

@@ -17,7 +17,7 @@ Json page(const std::vector<std::string>& names, int pageCount) {
 
 std::vector<std::string> names(const ArticlePages& pages) {
   std::vector<std::string> shown;
-  for (const auto& article : pages.articles()) shown.push_back(article.value("Name", ""));
+  for (const auto& article : pages.articles()) shown.push_back(article.Name);
   return shown;
 }
 

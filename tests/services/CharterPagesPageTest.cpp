@@ -30,8 +30,8 @@ class CharterPagesPageTest : public CharterFixture {
 };
 
 TEST_F(CharterPagesPageTest, ThePicturesBecomeACarouselWhoseTapOpensTheFormOnThatType) {
-  Json pictures = Json::array({busType(1), busType(2), Json{{"Bustypepic", "p.png"}, {"Bustypeid", nullptr},
-                                                             {"Busvoltype", "中巴"}}});
+  Json pictures = Json::array(
+      {busType(1), busType(2), Json{{"Bustypepic", "p.png"}, {"Bustypeid", nullptr}, {"Busvoltype", "中巴"}}});
   transport().reply(picturesUrl(), pictures.dump());
   transport().reply(typesUrl(), busTypes(3).dump());
   auto page = openCharter();
@@ -40,7 +40,8 @@ TEST_F(CharterPagesPageTest, ThePicturesBecomeACarouselWhoseTapOpensTheFormOnTha
   EXPECT_EQ(transport().requestedUrls()[0], picturesUrl()) << "the word Timestamp is sent, not a time";
   ASSERT_TRUE(page->carousel());
   EXPECT_EQ(page->carousel()->num(), 3);
-  EXPECT_EQ(page->adArr(), (std::vector<std::string>{"http://pictures.test/1.png", "http://pictures.test/2.png", "p.png"}));
+  EXPECT_EQ(page->adArr(),
+            (std::vector<std::string>{"http://pictures.test/1.png", "http://pictures.test/2.png", "p.png"}));
   EXPECT_TRUE(page->carousel()->isAnimating());
 
   // The third picture: a null id presets an empty one, so the form keeps the
@@ -81,7 +82,9 @@ TEST_F(CharterPagesPageTest, OnePictureHasNoDotsAndAFailureOrAnEmptyListNoCarous
 
 TEST_F(CharterPagesPageTest, TheFiveButtonsOpenTheirPages) {
   transport().fail(picturesUrl());
-  const auto isTypeList = [](const ui::ViewController* p) { return dynamic_cast<const CheLiangTypeViewController*>(p); };
+  const auto isTypeList = [](const ui::ViewController* p) {
+    return dynamic_cast<const CheLiangTypeViewController*>(p);
+  };
   const auto isForm = [](const ui::ViewController* p) {
     auto form = dynamic_cast<const BancheCommitViewController*>(p);
     return form && form->form().Busvoltype.empty();
@@ -150,6 +153,35 @@ TEST_F(CharterPagesPageTest, AFailedOrEmptyTypeListStaysEmptyAndQuiet) {
     navigation->popViewController(false);
   }
   EXPECT_TRUE(driver.toasts().empty());
+}
+
+// Mended: {} and entries with neither id, name nor picture made blank type
+// rows ("车辆类型："), blank carousel pictures and a blank preset type. Only
+// vehicle types are rows, pictures and the form's choices.
+TEST_F(CharterPagesPageTest, OnlyVehicleTypesBecomeRowsPicturesAndChoices) {
+  Json reply = Json::array({Json::object(), nullptr, 3, "x", busTypes(1), Json{{"Buslength", "8米"}, {"Chairenum", 30}},
+                            Json{{"Bustypeid", nullptr}, {"Busvoltype", ""}, {"Bustypepic", nullptr}}});
+  reply.push_back(busType(2));
+  transport().reply(typesUrl(), reply.dump());
+  transport().reply(picturesUrl(), reply.dump());
+
+  auto list = std::dynamic_pointer_cast<CheLiangTypeViewController>(open(CheLiangTypeViewControllerLink{}));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->table()->numberOfRows(0), 1);
+  EXPECT_TRUE(driver.isTextShown("车辆类型：车型2"));
+  EXPECT_FALSE(driver.isTextShown("车长：8米"));
+  navigation->popViewController(false);
+
+  auto charter = openCharter();
+  ASSERT_TRUE(charter->carousel());
+  EXPECT_EQ(charter->carousel()->num(), 1);
+  EXPECT_EQ(charter->adArr(), std::vector<std::string>{"http://pictures.test/2.png"});
+  ASSERT_TRUE(driver.tapTag(11)) << driver.lastError();
+  loop().runDue();
+  auto form = formOnTop();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->form().Busvoltype, "车型2") << "the first vehicle type is the preset choice";
+  EXPECT_EQ(form->typeArr().size(), 1u);
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ class CustomTableViewPageTest : public FavouritesPagesFixture {
   }
 
   std::shared_ptr<CustomTableView> open(int cellType = 0) {
-    auto page = std::dynamic_pointer_cast<CustomTableView>(CustomTableView::make(
-        CustomTableViewLink{.requestUrl = kListUrl,
-                            .keyArray = {"Type", "City"},
-                            .valueArray = {"新闻", "南京&市"},
-                            .tableViewCellType = cellType}));
+    auto page = std::dynamic_pointer_cast<CustomTableView>(
+        CustomTableView::make(CustomTableViewLink{.requestUrl = kListUrl,
+                                                  .keyArray = {"Type", "City"},
+                                                  .valueArray = {"新闻", "南京&市"},
+                                                  .tableViewCellType = cellType}));
     push(page);
     return page;
   }
@@ -56,7 +56,7 @@ class CustomTableViewPageTest : public FavouritesPagesFixture {
   }
   static std::vector<std::string> names(const CustomTableView& page) {
     std::vector<std::string> shown;
-    for (const auto& article : page.pages().articles()) shown.push_back(article.value("Name", ""));
+    for (const auto& article : page.pages().articles()) shown.push_back(article.Name);
     return shown;
   }
   bool pullUp() {
@@ -86,6 +86,17 @@ TEST_F(CustomTableViewPageTest, LoadingPostsTheFieldsThenPageZeroAndKeepsTheFirs
   EXPECT_EQ(PublicMethod::getObjectForKey(ArticlePages::kStoreKey), Value(Json(articlePage(0, 10, 3))));
   EXPECT_TRUE(page->pullController()->canLoadMore());
   EXPECT_TRUE(driver.toasts().empty());
+}
+
+// Mended: {}, null, numbers, texts and articles without a name were blank rows.
+TEST_F(CustomTableViewPageTest, OnlyArticlesBecomeRows) {
+  const Json articles = Json::array({Json::object(), nullptr, 3, "x", Json{{"ID", 1}}, Json{{"ID", 2}, {"Name", ""}},
+                                     Json{{"ID", 3}, {"Name", "0-7"}}});
+  answer(Json{{"ArticleList", articles}, {"PageInfo", {{"PageCount", 1}}}}.dump());
+  auto page = open();
+  EXPECT_EQ(page->tableView()->numberOfRows(0), 1);
+  EXPECT_EQ(names(*page), std::vector<std::string>{"0-7"});
+  EXPECT_TRUE(driver.isTextShown("0-7"));
 }
 
 TEST_F(CustomTableViewPageTest, RowHeightsFollowTheRowStyle) {
@@ -247,7 +258,8 @@ TEST_F(CustomTableViewPageTest, ARowOpensTheOneFixedWebPage) {
   answer(articlePage(0, 3, 1));
   open();
   ASSERT_TRUE(driver.selectRow(0, 2));
-  EXPECT_EQ(openedLink(), PageLink(CustomDetailPageLink{.urlStr = std::string(kServer) + "BusService/user_legalnotices"}));
+  EXPECT_EQ(openedLink(),
+            PageLink(CustomDetailPageLink{.urlStr = std::string(kServer) + "BusService/user_legalnotices"}));
 }
 
 TEST_F(CustomTableViewPageTest, APageLetGoWhileItsRequestRunsHearsNothingMore) {

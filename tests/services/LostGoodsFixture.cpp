@@ -11,12 +11,9 @@ std::string LostGoodsFixture::lostGoodsUrl(int page) {
 
 Json LostGoodsFixture::notice(int n, const Json& isGet) {
   const std::string number = std::to_string(n);
-  Json entry{{"RouteName", number + "路"},
-             {"LostTime", "2026-12-0" + std::to_string(1 + n % 9)},
-             {"GoodsName", "物品" + number},
-             {"GoodsDescribe", "描述" + number},
-             {"ContactPerson", "司机" + number},
-             {"Telephone", "0255550" + number},
+  Json entry{{"RouteName", number + "路"},       {"LostTime", "2026-12-0" + std::to_string(1 + n % 9)},
+             {"GoodsName", "物品" + number},     {"GoodsDescribe", "描述" + number},
+             {"ContactPerson", "司机" + number}, {"Telephone", "0255550" + number},
              {"AddressInfo", "站务室" + number}};
   if (!isGet.is_null()) entry["IsGet"] = isGet;
   return entry;
@@ -28,9 +25,9 @@ Json LostGoodsFixture::notices(int first, int count) {
   return list;
 }
 
-std::vector<std::string> LostGoodsFixture::goods(const std::vector<Json>& notices) {
+std::vector<std::string> LostGoodsFixture::goods(const std::vector<LostGoodsRecord>& notices) {
   std::vector<std::string> names;
-  for (const Json& entry : notices) names.push_back(entry.value("GoodsName", ""));
+  for (const LostGoodsRecord& notice : notices) names.push_back(notice.GoodsName);
   return names;
 }
 

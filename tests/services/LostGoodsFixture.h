@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LostGoodsRecord.h"
 #include "NewsFixture.h"
 
 // The lost-and-found pages in the headless world of the news pages, with
@@ -14,7 +15,7 @@ class LostGoodsFixture : public NewsFixture {
   static Json notice(int n, const Json& isGet = "0");
   static Json notices(int first, int count);
   // The goods names of the notices, in order.
-  static std::vector<std::string> goods(const std::vector<Json>& notices);
+  static std::vector<std::string> goods(const std::vector<LostGoodsRecord>& notices);
   static std::vector<std::string> goodsRange(int first, int count);
   // The text every share of the session wrote to the outbox.
   static std::string sharedTexts();

@@ -4,12 +4,12 @@
 
 namespace {
 
-Json notice(const Json& isGet) {
-  Json entry{{"RouteName", "1路"},       {"LostTime", "2015-05-02"}, {"GoodsName", "雨伞"},
-             {"GoodsDescribe", "黑色"},   {"ContactPerson", "王师傅"}, {"Telephone", 12345},
+LostGoodsRecord notice(const Json& isGet) {
+  Json entry{{"RouteName", "1路"},         {"LostTime", "2015-05-02"},  {"GoodsName", "雨伞"},
+             {"GoodsDescribe", "黑色"},    {"ContactPerson", "王师傅"}, {"Telephone", 12345},
              {"AddressInfo", "北站调度室"}};
   if (!isGet.is_null()) entry["IsGet"] = isGet;
-  return entry;
+  return LostGoodsRecord::from(entry);
 }
 
 TEST(LostGoodsTextsTest, OnlyTheTextOneMeansCollected) {
@@ -25,10 +25,10 @@ TEST(LostGoodsTextsTest, OnlyTheTextOneMeansCollected) {
 }
 
 TEST(LostGoodsTextsTest, TheListTextJoinsTheNoticesAndAnEmptyListIsJustTheFrame) {
-  Json second = notice("1");
-  second["LostTime"] = "2015-05-03";
-  second["GoodsName"] = "钱包";
-  second["RouteName"] = "5路";
+  LostGoodsRecord second = notice("1");
+  second.LostTime = "2015-05-03";
+  second.GoodsName = "钱包";
+  second.RouteName = "5路";
   EXPECT_EQ(LostGoodsTexts::listShareText({notice("0"), second}),
             "失物招领信息：2015-05-02，物品：雨伞，线路：1路，未领取；2015-05-03，物品：钱包，线路：5路，已领取。");
   EXPECT_EQ(LostGoodsTexts::listShareText({}), "失物招领信息：。");

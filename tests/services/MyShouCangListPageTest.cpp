@@ -84,6 +84,26 @@ TEST_F(MyShouCangListPageTest, NewsTabCutsTitlesAtTheFirstAsciiQuestionMark) {
   EXPECT_TRUE(driver.toasts().empty());
 }
 
+// Mended: a kept entry that is no news item ({}, one without its id) was a
+// blank row that opened a blank page.
+TEST_F(MyShouCangListPageTest, KeptEntriesThatAreNoNewsMakeNoRow) {
+  const Json hostile = Json::array({Json::object(), nullptr, 3, "x", Json{{"Title", "无号"}}, news("", "空号")});
+  Json kept = hostile;
+  kept.push_back(news("7", "停运通知"));
+  PublicMethod::setObject(kept, "FavouriteNews");
+  auto page = open();
+  ASSERT_TRUE(driver.tapTag(MyShouCangList::kNewsTabTag));
+  advance(0.3);
+  EXPECT_EQ(rows(*page), (std::vector<std::string>{"停运通知"}));
+  EXPECT_FALSE(driver.isTextShown("无号"));
+
+  PublicMethod::setObject(hostile, "FavouriteNews");
+  ASSERT_TRUE(driver.tapTag(MyShouCangList::kNewsTabTag));
+  advance(0.3);
+  EXPECT_TRUE(page->infoArray().empty());
+  EXPECT_TRUE(driver.toastSeen("暂无资讯消息收藏"));
+}
+
 TEST_F(MyShouCangListPageTest, RowsOpenTheirLineStationOrNewsPage) {
   saveLinesAndStation();
   FavouritesAndHistories::saveNews(news("7", "停运通知"));
@@ -91,12 +111,16 @@ TEST_F(MyShouCangListPageTest, RowsOpenTheirLineStationOrNewsPage) {
   auto page = open();
 
   ASSERT_TRUE(driver.selectRow(0, 1));
-  EXPECT_EQ(openedLink(), PageLink(EachBusListPageLink{.ShowTitle = "鼓楼", .Showid = "300", .title = "12路",
-                                                       .RouteID = "12", .SegmentID = "1", .SegmentName = "火车站"}));
+  EXPECT_EQ(openedLink(), PageLink(EachBusListPageLink{.ShowTitle = "鼓楼",
+                                                       .Showid = "300",
+                                                       .title = "12路",
+                                                       .RouteID = "12",
+                                                       .SegmentID = "1",
+                                                       .SegmentName = "火车站"}));
   ASSERT_TRUE(driver.goBack());
   ASSERT_TRUE(driver.selectRow(0, 0));
-  EXPECT_EQ(openedLink(), PageLink(EachBusListPageLink{.title = "34路", .RouteID = "34", .SegmentID = "2",
-                                                       .SegmentName = "新街口"}))
+  EXPECT_EQ(openedLink(),
+            PageLink(EachBusListPageLink{.title = "34路", .RouteID = "34", .SegmentID = "2", .SegmentName = "新街口"}))
       << "a whole-line favourite opens no station";
   ASSERT_TRUE(driver.goBack());
   ASSERT_TRUE(driver.selectRow(0, 2));
@@ -106,7 +130,8 @@ TEST_F(MyShouCangListPageTest, RowsOpenTheirLineStationOrNewsPage) {
   ASSERT_TRUE(driver.tapTag(MyShouCangList::kNewsTabTag));
   ASSERT_TRUE(driver.selectRow(0, 1));
   const auto items = NewsRecord::listFrom(Json(FavouritesAndHistories::getFavouriteNews()));
-  EXPECT_EQ(openedLink(), PageLink(AdvertisingDetailLink{.ContentDict = items[1], .InfoArray = items, .CurrentIndex = 1}));
+  EXPECT_EQ(openedLink(),
+            PageLink(AdvertisingDetailLink{.ContentDict = items[1], .InfoArray = items, .CurrentIndex = 1}));
 }
 
 TEST_F(MyShouCangListPageTest, DeletingOneRowRemovesOnlyItsEntryFromItsOwnList) {
@@ -131,8 +156,12 @@ TEST_F(MyShouCangListPageTest, DeletingOneRowRemovesOnlyItsEntryFromItsOwnList) 
 // A line favourite stored without its line name is still a line favourite:
 // deleting it must not take a station favourite of the same station with it.
 TEST_F(MyShouCangListPageTest, ALineFavouriteWithoutItsNameIsDeletedFromTheLineFavourites) {
-  PublicMethod::setObject(Json::array({Json{{"name", "开往火车站"}, {"RouteID", "12"}, {"SegmentID", "1"},
-                                            {"SegmentName", "火车站"}, {"StationID", "300"}, {"StationName", "鼓楼"}}}),
+  PublicMethod::setObject(Json::array({Json{{"name", "开往火车站"},
+                                            {"RouteID", "12"},
+                                            {"SegmentID", "1"},
+                                            {"SegmentName", "火车站"},
+                                            {"StationID", "300"},
+                                            {"StationName", "鼓楼"}}}),
                           "FavouriteRouteStation");
   FavouritesAndHistories::saveFavouriteStation("鼓楼站", Json{{"StationID", "300"}, {"StationName", "鼓楼"}});
   auto page = open();
@@ -198,9 +227,10 @@ TEST_F(MyShouCangListPageTest, ThePlanModeListsOpensAndDeletesSavedPlans) {
 
   ASSERT_TRUE(driver.selectRow(0, 0));
   const auto plans = FavouritesAndHistories::getFavouriteRoadWayPlan();
-  EXPECT_EQ(openedLink(), PageLink(BusroutesPageDetailLink{.itemDict = {std::nullopt},
-                                                           .beginPointName = RecordFields::text(plans[0].fields(), "beginPointName"),
-                                                           .overPointName = RecordFields::text(plans[0].fields(), "overPointName")}));
+  EXPECT_EQ(openedLink(),
+            PageLink(BusroutesPageDetailLink{.itemDict = {std::nullopt},
+                                             .beginPointName = RecordFields::text(plans[0].fields(), "beginPointName"),
+                                             .overPointName = RecordFields::text(plans[0].fields(), "overPointName")}));
   ASSERT_TRUE(driver.goBack());
 
   ASSERT_TRUE(tapDelete(0));

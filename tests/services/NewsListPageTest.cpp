@@ -330,3 +330,43 @@ TEST_F(NewsListPageTest, TheMenuOffersFeedbackOnTheNews) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mended: {} and items without their id made blank rows that opened blank
+// pages. Only items that read as news are rows, in the news list and in a
+// line's notices alike; a page of nothing else is an empty page.
+TEST_F(NewsListPageTest, OnlyNewsItemsBecomeRows) {
+  const Json hostile =
+      Json::array({Json::object(), nullptr, 3, "x", newsItems(1, 1), Json{{"Title", "无号"}, {"Content", "无号"}},
+                   Json{{"ID", nullptr}, {"Title", "空号"}}, Json{{"ID", ""}, {"Title", "空号"}}});
+  const ZiXunXinXiLink links[] = {{}, {.RouteID = "12", .StationID = ""}};
+  const std::string urls[] = {newsUrl(1), serviceUrl("Query_NewInfoNP/?RouteID=12&StationID=")};
+  for (std::size_t i = 0; i < std::size(links); ++i) {
+    SCOPED_TRACE(urls[i]);
+    Json reply = hostile;
+    reply.push_back(newsItem(7));
+    transport().reply(urls[i], reply.dump());
+    auto page = openList(links[i]);
+    loop().runDue();
+    EXPECT_EQ(page->table()->numberOfRows(0), 1);
+    EXPECT_TRUE(driver.isTextShown("标题7"));
+    EXPECT_FALSE(driver.isTextShown("无号"));
+    EXPECT_FALSE(driver.isTextShown("空号"));
+    ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+    auto pager = std::dynamic_pointer_cast<AdvertisingDetail>(topPage());
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->infoArray(), std::vector<NewsRecord>{NewsRecord::from(newsItem(7))});
+    navigation->popViewController(false);
+
+    transport().reply(urls[i], hostile.dump());
+    page->addItemsOnTop();
+    loop().runDue();
+    EXPECT_EQ(page->table()->numberOfRows(0), 0);
+    EXPECT_TRUE(driver.toastSeen("暂无数据"));
+    EXPECT_FALSE(driver.toastSeen("网络连接不畅")) << "a list of no news is an empty list, not a failure";
+    navigation->popViewController(false);
+  }
+}
+
+}  // namespace

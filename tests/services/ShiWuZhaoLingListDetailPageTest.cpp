@@ -11,7 +11,7 @@ class ShiWuZhaoLingListDetailPageTest : public LostGoodsFixture {
  protected:
   std::shared_ptr<ShiWuZhaoLingListDetailViewController> openDetail(const Json& notice) {
     return std::dynamic_pointer_cast<ShiWuZhaoLingListDetailViewController>(
-        open(ShiWuZhaoLingListDetailViewControllerLink{.ContentDict = notice}));
+        open(ShiWuZhaoLingListDetailViewControllerLink{.ContentDict = LostGoodsRecord::from(notice)}));
   }
   void useCity(const std::string& city) {
     useConfig(Json{{"SERVERURL", kServer}, {"AppName", "Zuvivudo"}, {"ChooseCity", city}});
@@ -29,7 +29,8 @@ TEST_F(ShiWuZhaoLingListDetailPageTest, TheCityDecidesWhetherTheContactLinesShow
     auto page = openDetail(notice(7, "1"));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "失物详情");
-    for (const char* line : {"物品名称：物品7", "拾取线路：7路", "物品描述：描述7", "拾取日期：2026-12-08", "是否领取：已领取"}) {
+    for (const char* line :
+         {"物品名称：物品7", "拾取线路：7路", "物品描述：描述7", "拾取日期：2026-12-08", "是否领取：已领取"}) {
       EXPECT_TRUE(driver.isTextShown(line)) << line;
     }
     for (const char* line : {"拾取人：司机7", "联系方式：02555507", "联系地址：站务室7"}) {

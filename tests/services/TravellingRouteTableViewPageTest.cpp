@@ -363,4 +363,23 @@ TEST_F(TravellingRouteTableViewPageTest, ARowOpensItsDetailAndALeftPageHearsNoLa
   EXPECT_EQ(toastCount(), before) << "the running submission went with the page";
 }
 
+// Mended: {} and entries without the rider's message made blank numbered
+// rows that opened blank details. Only messages are rows.
+TEST_F(TravellingRouteTableViewPageTest, OnlyMessagesBecomeRows) {
+  Json reply = Json::array({Json::object(), nullptr, 3, "x", messages(1),
+                            Json{{"AnsContent", "孤答"}, {"AnsTime", "2026-12-01"}}, Json{{"Content", nullptr}},
+                            Json{{"Content", ""}, {"AnsContent", "孤答"}}});
+  reply.push_back(messages(1, 5)[0]);
+  transport().reply(listUrl(1), reply.dump());
+  auto page = open();
+  ASSERT_TRUE(pullDown());
+  EXPECT_EQ(page->table()->numberOfRows(0), 1);
+  EXPECT_TRUE(driver.isTextShown("回复5"));
+  EXPECT_FALSE(driver.isTextShown("孤答"));
+  ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+  auto detail = std::dynamic_pointer_cast<FanKuiXiangQing>(topPage());
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->contentDict().Content, "留言5");
+}
+
 }  // namespace

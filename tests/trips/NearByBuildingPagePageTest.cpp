@@ -24,6 +24,7 @@
 #include "ui/ActionSheet.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/TableView.h"
 #include "ui/TextField.h"
 
 namespace {
@@ -547,25 +548,72 @@ TEST_F(NearByBuildingPagePageTest, AnAnswerClosesThePanelAndOpensItsListWhichThe
   EXPECT_EQ(lastToast(), "未查询到符合条件的结果");
 }
 
-// Mended: values in the reply that are not records are no places.
-TEST_F(NearByBuildingPagePageTest, RepliesListOnlyTheirRecords) {
+// Mended: {}, null, numbers, texts, entries without their name and entries
+// of another kind made nameless rows ("暂无简介"). Only the entries that read
+// as records of the search's kind are places; a reply of nothing else says
+// there is nothing, as an empty one does.
+TEST_F(NearByBuildingPagePageTest, RepliesListOnlyTheRecordsOfTheirKind) {
+  const Json good[] = {station("鼓楼", "北口", 32.01, 118.71),
+                       {{"ICPosName", "邮局"},
+                        {"Address", "中山路2号"},
+                        {"ICPosition", {{"Longitude", "118.72"}, {"Latitude", "32.02"}}}},
+                       {{"HireCycleName", "租车点"},
+                        {"HireCycleMemo", "24小时"},
+                        {"HireCyclePosition", {{"Longitude", 118.73}, {"Latitude", 32.03}}}}};
+  const Json hostile = Json::array({Json::object(),
+                                    nullptr,
+                                    3,
+                                    "x",
+                                    Json::array({good[0]}),
+                                    {{"StationName", nullptr}, {"StationMemo", "北口"}},
+                                    {{"ICPosName", ""}, {"Address", "中山路2号"}},
+                                    {{"HireCycleMemo", "24小时"}, {"Address", "中山路"}}});
+  struct Case {
+    const char* category;
+    const char* url;
+    const char* name;
+    const char* detail;
+  };
+  // The panel has no button for bicycles: the rider types the category.
+  const Case cases[] = {{"公交站点", kStations, "鼓楼", "北口"},
+                        {"IC卡充值点", "http://bus.test/BusService/Query_NearbyICInfo/*", "邮局", "地址：中山路2号"},
+                        {"自行车租赁", kNearInfo, "租车点", "24小时"}};
+  const auto search = [this](const Case& c) {
+    if (c.url == kNearInfo) {
+      field(NearByBuildingPage::kPlaceFieldTag)->setText(c.category);
+      page->SearchPlace(*std::make_shared<ui::Button>(ui::Rect{}));
+    } else {
+      openCategories();
+      pressText(c.category);
+    }
+    advance(1);
+  };
   openLocated();
-  openCategories();
-  transport().reply(kStations, Json::array({1, nullptr, station("鼓楼", "北口", 32.01, 118.71), "鼓楼"}).dump());
-  pressText("公交站点");
-  advance(1);
-  auto list = pushedList<OtherNearByListPage>();
-  ASSERT_TRUE(list);
-  EXPECT_EQ(list->poiList().size(), 1u);
-  EXPECT_EQ(page->infoArray().size(), 1u);
-  navigation->popViewController(false);
+  for (std::size_t kind = 0; kind < std::size(cases); ++kind) {
+    const Case& c = cases[kind];
+    SCOPED_TRACE(c.category);
+    // The other kinds' places are no places of this one.
+    Json reply = hostile;
+    for (const Json& entry : good) reply.push_back(entry);
+    transport().reply(c.url, reply.dump());
+    search(c);
+    auto list = pushedList<OtherNearByListPage>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->frame().table()->numberOfRows(0), 1);
+    EXPECT_TRUE(driver.isTextShown(c.name));
+    EXPECT_TRUE(driver.isTextShown(c.detail));
+    EXPECT_FALSE(driver.isTextShown("暂无简介"));
+    ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+    advance(1);
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_EQ(panelTitle(), c.name);
 
-  field(NearByBuildingPage::kPlaceFieldTag)->setText("自行车租赁");
-  transport().reply(kNearInfo, "[1]");
-  page->SearchPlace(*std::make_shared<ui::Button>(ui::Rect{}));
-  advance(1);
-  EXPECT_EQ(lastToast(), "未查询到符合条件的结果");
-  EXPECT_EQ(navigation->topViewController(), page);
+    transport().reply(c.url, hostile.dump());
+    search(c);
+    EXPECT_EQ(lastToast(), "未查询到符合条件的结果");
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_TRUE(page->infoArray().empty());
+  }
 }
 
 // Mended: a failed reply, an error status or a body that is not the list

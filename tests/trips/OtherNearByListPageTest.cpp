@@ -21,21 +21,21 @@ namespace {
 // The nearby page's part: the entries it is handed, as they arrive.
 class NearbyPage : public OtherNearByListPageDelegate {
  public:
-  void setOtherPoinOnMap(const Json* entry) override {
+  void setOtherPoinOnMap(const NearbyEntry* entry) override {
     addresses.push_back(entry);
-    chosen.push_back(entry ? *entry : Json());
+    if (entry) chosen.push_back(*entry);
   }
-  std::vector<const Json*> addresses;
-  std::vector<Json> chosen;
+  std::vector<const NearbyEntry*> addresses;
+  std::vector<NearbyEntry> chosen;
 };
 
 class OtherNearByListPageTest : public PointSearchFixture {
  protected:
+  // Opened by its link, with the reply's entries as they came.
   std::shared_ptr<OtherNearByListPage> open(std::vector<Json> entries, int kind) {
-    auto page = std::make_shared<OtherNearByListPage>();
+    auto page = std::dynamic_pointer_cast<OtherNearByListPage>(
+        OtherNearByListPage::make(OtherNearByListPageLink{.poiList = std::move(entries), .busOrICOrCycle = kind}));
     page->setDelegate(nearby);
-    page->setPoiList(std::move(entries));
-    page->setBusOrICOrCycle(kind);
     navigation->pushViewController(page, false);
     advance(0.1);
     return page;
@@ -74,7 +74,6 @@ TEST_F(OtherNearByListPageTest, RowsShowTheNameAndTheMemoOrAddressOfTheirKind) {
       {0, station("鼓楼", ""), "鼓楼", "暂无简介"},
       {0, station("鼓楼", nullptr), "鼓楼", "暂无简介"},
       {0, Json{{"StationName", "鼓楼"}}, "鼓楼", "暂无简介"},
-      {0, station(nullptr, "北京东路口"), "", "北京东路口"},
       {1, icPoint("新街口网点", "中山路1号"), "新街口网点", "地址：中山路1号"},
       {1, icPoint("新街口网点", ""), "新街口网点", "地址："},
       {1, icPoint("新街口网点", nullptr), "新街口网点", "暂无简介"},
@@ -143,17 +142,36 @@ TEST_F(OtherNearByListPageTest, TheLastRowScrollsClearOfTheMenuButton) {
   EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->frame().table(), *page->view()));
 }
 
-// Mended: a value in the list that is not a record is no place.
-TEST_F(OtherNearByListPageTest, EntriesThatAreNotRecordsMakeNoRow) {
+// Mended: a value in the list that is not a record of the list's kind
+// ({}, an entry without its name, another kind's place) is no place: it
+// made a nameless row "暂无简介" and shared a nameless item.
+TEST_F(OtherNearByListPageTest, EntriesThatAreNotRecordsOfTheKindMakeNoRow) {
   const Json records[] = {station("鼓楼", "北京东路口"), icPoint("新街口网点", "中山路1号"),
                           bikePoint("鼓楼租车点", "24小时", "中山路2号")};
+  const char* const shares[] = {"在附近找 公交站点：1、鼓楼 地址：北京东路口。",
+                                "在附近找 IC卡充值点：1、新街口网点 地址：中山路1号。",
+                                "在附近找 自行车租赁：1、鼓楼租车点 地址：中山路2号。"};
   for (int kind = 0; kind <= 2; ++kind) {
     SCOPED_TRACE(kind);
-    const Json& record = records[kind];
-    auto page = open({Json(1), Json(nullptr), record, Json("鼓楼"), Json::array({record})}, kind);
-    ASSERT_EQ(page->numberOfRows(*page->frame().table(), 0), 1);
-    EXPECT_EQ(page->poiList().front(), record);
+    std::vector<Json> entries{Json(1),
+                              Json(nullptr),
+                              Json::object(),
+                              Json("鼓楼"),
+                              Json::array({records[kind]}),
+                              station(nullptr, "北京东路口"),
+                              icPoint("", "中山路1号"),
+                              bikePoint(nullptr, "m", "X")};
+    entries.insert(entries.end(), std::begin(records), std::end(records));
+    auto page = open(entries, kind);
+    ASSERT_EQ(page->frame().table()->numberOfRows(0), 1);
     EXPECT_EQ(row(*page, 0)->leftLabel()->text(), "1");
+    EXPECT_FALSE(driver.isTextShown("暂无简介"));
+    EXPECT_EQ(page->shareText(), shares[kind]);
+    ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+    ASSERT_EQ(nearby->chosen.size(), 1u);
+    EXPECT_EQ(nearby->chosen[0], NearbyEntry::listFrom(Json::array({records[kind]}), kind).front());
+    nearby->chosen.clear();
+    advance(0.5);
   }
 }
 
@@ -183,7 +201,8 @@ TEST_F(OtherNearByListPageTest, ChoosingARowHandsOverTheHeldEntryAndLeavesOnePag
   advance(0.5);
   ASSERT_EQ(nearby->chosen.size(), 1u);
   EXPECT_EQ(nearby->addresses[0], &page->poiList()[1]) << "the entry the list holds, not a copy";
-  EXPECT_EQ(nearby->chosen[0], chosen) << "every field, position and null address included";
+  EXPECT_EQ(nearby->chosen[0], NearbyEntry{NearbyICPointRecord::from(chosen)})
+      << "every field, position and null address included";
   EXPECT_EQ(navigation->viewControllers().size(), 1u);
   EXPECT_EQ(navigation->topViewController(), root);
   EXPECT_FALSE(table->indexPathForSelectedRow());
@@ -222,7 +241,8 @@ TEST_F(OtherNearByListPageTest, OpensByItsLinkAndMayBeRefilled) {
   advance(0.1);
   EXPECT_EQ(row(*page, 0)->detailLabel()->text(), "m");
 
-  page->didReversePoiQueryResult({bikePoint("B", nullptr, "Y"), bikePoint("C", "n", "Z")});
+  page->didReversePoiQueryResult(
+      NearbyEntry::listFrom(Json::array({bikePoint("B", nullptr, "Y"), bikePoint("C", "n", "Z")}), 2));
   ASSERT_EQ(page->frame().table()->numberOfRows(0), 2);
   EXPECT_EQ(row(*page, 0)->nameLabel()->text(), "B");
 
