@@ -438,7 +438,7 @@ void RoadWayPage::didDismissWithButtonIndex(ui::ActionSheet&, int index) {
 // --- Place suggestions ---
 
 void RoadWayPage::shaiXuanZhanDian(const std::string& text) {
-  if (suggestions_) suggestions_->search(textFieldTag_, text);
+  if (suggestions_) suggestions_->search(field(textFieldTag_ == kStartField), text);
 }
 
 void RoadWayPage::suggestionsArrived(int fieldTag, const mapkit::SuggestionResult& result) {

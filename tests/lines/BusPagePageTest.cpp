@@ -109,6 +109,16 @@ class BusPagePageTest : public LinesFixture {
   void answerStations(const std::string& typedEscaped, const Json& reply) {
     transport().reply(serviceUrl("Query_StaByStationNameOri/?StationName=" + typedEscaped), reply.dump());
   }
+  void answerStationsAfter(const std::string& typedEscaped, double seconds, const Json& reply) {
+    transport().replyAfter(serviceUrl("Query_StaByStationNameOri/?StationName=" + typedEscaped), seconds,
+                           reply.dump());
+  }
+  // Types as a rider does; no key may wait for a reply.
+  void typeAtOnce(const std::string& keys) {
+    const double startedAt = loop().now();
+    ASSERT_TRUE(driver.typeText(BusPage::kSearchField, keys));
+    EXPECT_EQ(loop().now(), startedAt) << "a key waited for the network";
+  }
 
   std::shared_ptr<ui::NavigationController> navigation;
 };
@@ -511,6 +521,101 @@ TEST_F(BusPagePageTest, AFailedCompletionIsSilentAndKeepsTheRowsShown) {
   transport().fail(serviceUrl("Query_StaByStationNameOri/?StationName=12"));
   ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "2"));
   EXPECT_EQ(completionRows().size(), 2u);
+  EXPECT_TRUE(ui::Application::shared().toasts().empty());
+}
+
+// --- Typing never waits ---
+
+// "文" and "文昌" as the service reads them.
+constexpr const char* kWen = "%E6%96%87";
+constexpr const char* kWenChang = "%E6%96%87%E6%98%8C";
+
+TEST_F(BusPagePageTest, EachKeyShowsAtOnceAndOnlyTheReplyToTheFieldsTextIsShown) {
+  struct Case {
+    const char* name;
+    double olderReplyAfter;
+    double currentReplyAfter;
+  };
+  const Case cases[] = {{"the older reply comes last", 2, 1}, {"the older reply comes first", 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answerStationsAfter(kWen, c.olderReplyAfter, stations());
+    answerStationsAfter(kWenChang, c.currentReplyAfter, Json::array({stations()[1]}));
+    transport().clearRecord();
+    open(1);
+    typeAtOnce("文昌");
+    EXPECT_EQ(field()->displayedText(), "文昌");
+    EXPECT_EQ(transport().requestedUrlsContaining(kWenChang).size(), 1u);
+    EXPECT_FALSE(completionList()) << "no reply has come yet";
+    advance(1);
+    EXPECT_EQ(completionRows(), c.currentReplyAfter == 1 ? std::vector<std::string>{"文昌路"}
+                                                         : std::vector<std::string>{})
+        << "the reply to \"文\" is dropped";
+    advance(1.5);
+    EXPECT_EQ(completionRows(), (std::vector<std::string>{"文昌路"}));
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(BusPagePageTest, ALateVehicleReplyIsShownOnlyForTheTextItAnswers) {
+  transport().replyAfter(serviceUrl("Query_BusByBusName/?BusName=%E8%8B%8FA1"), 2,
+                         Json::array({{{"Cardid", "苏A10001"}}, {{"Cardid", "苏A20001"}}}).dump());
+  transport().replyAfter(serviceUrl("Query_BusByBusName/?BusName=%E8%8B%8FA10"), 1,
+                         Json::array({{{"Cardid", "苏A10001"}}}).dump());
+  open(2);
+  typeAtOnce("10");
+  EXPECT_EQ(field()->displayedText(), "苏A10");
+  advance(3);
+  EXPECT_EQ(completionRows(), (std::vector<std::string>{"苏A10001"}));
+}
+
+// Once the rider is done with the list, a reply still on its way changes nothing.
+TEST_F(BusPagePageTest, AReplyThatComesAfterTheRiderIsDoneWithTheListIsDropped) {
+  answerStations(kWen, stations());
+  answerStationsAfter(kWenChang, 1, Json::array({stations()[1]}));
+  struct Case {
+    const char* name;
+    std::function<void()> done;
+  };
+  const Case cases[] = {
+      {"the text deleted", [&] { ASSERT_TRUE(driver.clearText(BusPage::kSearchField)); }},
+      {"the return key", [&] { ASSERT_TRUE(driver.pressReturn()); }},
+      {"a tap on the background", [&] { ASSERT_TRUE(driver.tapAt({160, 300})); }},
+      {"an earlier row opened",
+       [&] {
+         ASSERT_TRUE(driver.tapTag(BusCompletionListView::kFirstRowTag));
+         navigation->popViewController(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = open(1);
+    typeAtOnce("文");
+    ASSERT_EQ(completionRows().size(), 2u);
+    typeAtOnce("昌");
+    EXPECT_EQ(completionRows().size(), 2u) << "the earlier rows stay until the reply";
+    c.done();
+    EXPECT_FALSE(completionList());
+    advance(2);
+    EXPECT_FALSE(completionList());
+    navigation->popToRootViewController(false);
+  }
+}
+
+TEST_F(BusPagePageTest, ALateFailureKeepsTheRowsShown) {
+  answerStations("1", stations());
+  open(1);
+  typeAtOnce("1");
+  const std::pair<const char*, int> failures[] = {{"[]", 500}, {"<html>", 200}};
+  for (const auto& [body, status] : failures) {
+    SCOPED_TRACE(body);
+    transport().replyAfter(serviceUrl("Query_StaByStationNameOri/?StationName=12"), 1, body, status);
+    typeAtOnce("2");
+    advance(1.5);
+    EXPECT_EQ(completionRows(), (std::vector<std::string>{"文昌商城东口", "文昌路"}));
+    field()->deleteBackward();
+    loop().runDue();
+  }
   EXPECT_TRUE(ui::Application::shared().toasts().empty());
 }
 

@@ -481,6 +481,31 @@ TEST_F(RoadWayPagePageTest, ALateSuggestionFillsOnlyTheFieldItWasAskedFor) {
   EXPECT_EQ(page->autoList()->frame().y(), 90);
 }
 
+// A late reply is shown only while its field still holds the text it answers.
+TEST_F(RoadWayPagePageTest, ASuggestionForATextTheFieldNoLongerHoldsIsDropped) {
+  transport().replyAfter(kSuggestions, 2, suggestionReply({"鼓楼公园"}));
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the text deleted", [this] { ASSERT_TRUE(driver.clearText(RoadWayPage::kEndField)); }},
+      {"the sheet's own position", [this] { chooseInSheet(RoadWayPage::kEndSheetButton, "我的位置"); }},
+      {"the ends swapped", [this] { press(RoadWayPage::kSwapButton); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page = openLocated();
+    type(RoadWayPage::kEndField, "鼓");
+    c.change();
+    advance(3);
+    EXPECT_FALSE(page->autoList());
+    EXPECT_FALSE(page->sartPointDict().hasPoint());
+    EXPECT_FALSE(page->stopPointDict().hasPoint());
+    navigation->popToRootViewController(false);
+  }
+}
+
 TEST_F(RoadWayPagePageTest, AFailedOrEmptySuggestionKeepsTheEarlierList) {
   page = openLocated();
   transport().reply(kSuggestions, suggestionReply({"鼓楼公园", "鼓楼医院"}));
