@@ -35,7 +35,7 @@ BancheCommitViewController::BancheCommitViewController(const BancheCommitViewCon
 
 const std::vector<std::string>& BancheCommitViewController::rowTitles() {
   static const std::vector<std::string> titles = {"用车单位", "用车时间", "起止地点 起：", "              止：",
-                                                  "人员数量", "车辆要求", "联系人",       "联系方式"};
+                                                  "人员数量", "车辆要求", "联系人",        "联系方式"};
   return titles;
 }
 
@@ -122,11 +122,12 @@ void BancheCommitViewController::textFieldDidEndEditing(ui::TextField& field) {
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> BancheCommitViewController::cellForRow(ui::TableView& table,
-                                                                         ui::IndexPath indexPath) {
+                                                                          ui::IndexPath indexPath) {
   const int row = indexPath.row;
   const std::string& title = rowTitles()[static_cast<std::size_t>(std::clamp(row, 0, kRowCount - 1))];
   if (row == kDateRow || row == kTypeRow) {
-    auto cell = std::dynamic_pointer_cast<ButtonCell>(table.dequeueReusableCellWithIdentifier(ButtonCell::kReuseIdentifier));
+    auto cell =
+        std::dynamic_pointer_cast<ButtonCell>(table.dequeueReusableCellWithIdentifier(ButtonCell::kReuseIdentifier));
     if (!cell) cell = std::make_shared<ButtonCell>();
     cell->b1()->removeAllActions();
     if (row == kDateRow) {
@@ -138,7 +139,8 @@ std::shared_ptr<ui::TableViewCell> BancheCommitViewController::cellForRow(ui::Ta
     }
     return cell;
   }
-  auto cell = std::dynamic_pointer_cast<FieldTextCell>(table.dequeueReusableCellWithIdentifier(FieldTextCell::kReuseIdentifier));
+  auto cell = std::dynamic_pointer_cast<FieldTextCell>(
+      table.dequeueReusableCellWithIdentifier(FieldTextCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<FieldTextCell>();
   std::string* value = form_.valueForTag(kFirstFieldTag + row);
   cell->initWithTitle(title, value ? *value : std::string());
@@ -218,7 +220,7 @@ void BancheCommitViewController::commitUrl() {
   const std::string url = form_.submissionUrl();
   platform::Console::output(url);
   requests_.send(
-      PageRequests::Request(url).timeout(kSubmitTimeout).expects(PageRequests::Expects::Text).blocking(),
+      PageRequests::Request(url).timeout(kSubmitTimeout).expects(PageRequests::Expects::Text).blocking().showsOverlay(),
       [this](const Json& reply) { submissionAnswered(reply.get<std::string>()); }, [this] { submissionFailed(); });
 }
 

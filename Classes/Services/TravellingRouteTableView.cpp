@@ -148,8 +148,9 @@ void TravellingRouteTableView::postBtnPressed() {
   const std::string url =
       BusServiceUrls::FeedBackInfo(message, typeButton_->title(), platform::DeviceIdentifier::current());
   platform::Console::log(url);
-  requests_.send(PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text),
-                 [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
+  requests_.send(
+      PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text),
+      [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
 }
 
 void TravellingRouteTableView::submissionAnswered(const Json& reply) {
@@ -180,9 +181,9 @@ void TravellingRouteTableView::addItemsOnBottom() {
 void TravellingRouteTableView::getInfoList(PagedList<Json>::Ticket ticket) {
   const std::string url = BusServiceUrls::Query_FeedBackInfoNP(ticket.page, platform::DeviceIdentifier::current());
   platform::Console::log(url);
-  requests_.send(PageRequests::Request(url).timeout(kTimeout).blocking().removesOverlay(),
-                 [this, ticket](const Json& reply) { listAnswered(ticket, reply); },
-                 [this, ticket] { listFailed(ticket); });
+  requests_.send(
+      PageRequests::Request(url).timeout(kTimeout).blocking().showsOverlay(),
+      [this, ticket](const Json& reply) { listAnswered(ticket, reply); }, [this, ticket] { listFailed(ticket); });
 }
 
 void TravellingRouteTableView::listAnswered(PagedList<Json>::Ticket ticket, const Json& reply) {
@@ -204,9 +205,9 @@ void TravellingRouteTableView::listFailed(PagedList<Json>::Ticket ticket) { list
 
 // --- Rows ---
 
-std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::TableView& table,
-                                                                        ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
+std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell =
+      std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<fankuiCell>();
   const auto& rows = list_.rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;

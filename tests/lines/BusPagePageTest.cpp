@@ -38,14 +38,13 @@ class QueryTargetPage : public ui::ViewController {
 class EmbeddedStandIn : public ui::ViewController {};
 
 Json allLines() {
-  return {{"RouteList",
-           Json::array({{{"RouteID", "1001"}, {"RouteName", "1路"}},
-                        {{"RouteID", "1012"}, {"RouteName", "12路"}},
-                        {{"RouteID", "1002"}, {"RouteName", "2路"}},
-                        {{"RouteID", "1021"}, {"RouteName", "21路"}},
-                        {{"RouteID", "1031"}, {"RouteName", "31路"}},
-                        {{"RouteID", "1100"}, {"RouteName", "K100"}},
-                        {{"RouteID", "1041"}, {"RouteName", "41路"}}})}};
+  return {{"RouteList", Json::array({{{"RouteID", "1001"}, {"RouteName", "1路"}},
+                                     {{"RouteID", "1012"}, {"RouteName", "12路"}},
+                                     {{"RouteID", "1002"}, {"RouteName", "2路"}},
+                                     {{"RouteID", "1021"}, {"RouteName", "21路"}},
+                                     {{"RouteID", "1031"}, {"RouteName", "31路"}},
+                                     {{"RouteID", "1100"}, {"RouteName", "K100"}},
+                                     {{"RouteID", "1041"}, {"RouteName", "41路"}}})}};
 }
 
 Json stations() {
@@ -110,8 +109,7 @@ class BusPagePageTest : public LinesFixture {
     transport().reply(serviceUrl("Query_StaByStationNameOri/?StationName=" + typedEscaped), reply.dump());
   }
   void answerStationsAfter(const std::string& typedEscaped, double seconds, const Json& reply) {
-    transport().replyAfter(serviceUrl("Query_StaByStationNameOri/?StationName=" + typedEscaped), seconds,
-                           reply.dump());
+    transport().replyAfter(serviceUrl("Query_StaByStationNameOri/?StationName=" + typedEscaped), seconds, reply.dump());
   }
   // Types as a rider does; no key may wait for a reply.
   void typeAtOnce(const std::string& keys) {
@@ -178,11 +176,20 @@ TEST_F(BusPagePageTest, StoredRowsShowTheirTextsAndOpenTheirPagesPerMode) {
     PageLink opens;
   };
   const Case cases[] = {
-      {0, BusPage::kFavouritesTab, {"12路 开往火车站 文昌商城"},
-       EachBusListPageLink{.ShowTitle = "文昌商城", .Showid = "10004", .title = "12路", .RouteID = "1012",
-                           .SegmentID = "7", .SegmentName = "火车站"}},
+      {0,
+       BusPage::kFavouritesTab,
+       {"12路 开往火车站 文昌商城"},
+       EachBusListPageLink{.ShowTitle = "文昌商城",
+                           .Showid = "10004",
+                           .title = "12路",
+                           .RouteID = "1012",
+                           .SegmentID = "7",
+                           .SegmentName = "火车站"}},
       {0, BusPage::kHistoryTab, {"1路  "}, EachBusListPageLink{.title = "1路", .RouteID = "1001"}},
-      {1, BusPage::kFavouritesTab, {"文昌商城东口"}, EveryBusInZhanDianPageLink{.StationID = "10004", .title = "文昌商城"}},
+      {1,
+       BusPage::kFavouritesTab,
+       {"文昌商城东口"},
+       EveryBusInZhanDianPageLink{.StationID = "10004", .title = "文昌商城"}},
       {1, BusPage::kHistoryTab, {"文昌路北"}, EveryBusInZhanDianPageLink{.StationID = "10009", .title = "文昌路"}},
       {2, BusPage::kHistoryTab, {"苏A12345"}, EachBusInfoLink{.title = "车辆查询", .idString = "苏A12345"}},
   };
@@ -548,8 +555,8 @@ TEST_F(BusPagePageTest, EachKeyShowsAtOnceAndOnlyTheReplyToTheFieldsTextIsShown)
     EXPECT_EQ(transport().requestedUrlsContaining(kWenChang).size(), 1u);
     EXPECT_FALSE(completionList()) << "no reply has come yet";
     advance(1);
-    EXPECT_EQ(completionRows(), c.currentReplyAfter == 1 ? std::vector<std::string>{"文昌路"}
-                                                         : std::vector<std::string>{})
+    EXPECT_EQ(completionRows(),
+              c.currentReplyAfter == 1 ? std::vector<std::string>{"文昌路"} : std::vector<std::string>{})
         << "the reply to \"文\" is dropped";
     advance(1.5);
     EXPECT_EQ(completionRows(), (std::vector<std::string>{"文昌路"}));
@@ -580,7 +587,10 @@ TEST_F(BusPagePageTest, AReplyThatComesAfterTheRiderIsDoneWithTheListIsDropped) 
   const Case cases[] = {
       {"the text deleted", [&] { ASSERT_TRUE(driver.clearText(BusPage::kSearchField)); }},
       {"the return key", [&] { ASSERT_TRUE(driver.pressReturn()); }},
-      {"a tap on the background", [&] { ASSERT_TRUE(driver.tapAt({160, 300})); }},
+      {"a tap on the background",
+       [&] {
+         ASSERT_TRUE(driver.tapAt({160, 300}));
+       }},
       {"an earlier row opened",
        [&] {
          ASSERT_TRUE(driver.tapTag(BusCompletionListView::kFirstRowTag));
@@ -634,8 +644,7 @@ TEST_F(BusPagePageTest, VehicleCompletionStartsFromThePlatePrefixAndWritesNoHist
   navigation->popViewController(false);
   transport().clearRecord();
   ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "&"));
-  EXPECT_EQ(transport().requestedUrls(),
-            std::vector<std::string>{serviceUrl("Query_BusByBusName/?BusName=%26")});
+  EXPECT_EQ(transport().requestedUrls(), std::vector<std::string>{serviceUrl("Query_BusByBusName/?BusName=%26")});
 }
 
 TEST_F(BusPagePageTest, EmptyTextReturnKeyAndABackgroundTapRemoveTheList) {
@@ -646,7 +655,9 @@ TEST_F(BusPagePageTest, EmptyTextReturnKeyAndABackgroundTapRemoveTheList) {
   const std::vector<std::function<void()>> removers = {
       [&] { field()->deleteBackward(); },
       [&] { ASSERT_TRUE(driver.pressReturn()); },
-      [&] { ASSERT_TRUE(driver.tapAt({160, 300})); },
+      [&] {
+        ASSERT_TRUE(driver.tapAt({160, 300}));
+      },
   };
   for (std::size_t index = 0; index < removers.size(); ++index) {
     SCOPED_TRACE(index);
@@ -722,7 +733,8 @@ TEST_F(BusPagePageTest, InputModeJoinsTheCandidatesAndNoResultEmptiesTheField) {
   voice::RecognizerClient::shared().setRecognitionProperty(voice::RecognizerClient::kInputModeProperty);
   voice::RecognitionResults items = voice::RecognitionResults::array();
   items.push_back(voice::RecognitionResults::array({voice::RecognitionResults{{"1", 1}}}));
-  items.push_back(voice::RecognitionResults::array({voice::RecognitionResults{{"2", 1}}, voice::RecognitionResults{{"7", 1}}}));
+  items.push_back(
+      voice::RecognitionResults::array({voice::RecognitionResults{{"2", 1}}, voice::RecognitionResults{{"7", 1}}}));
   page->onEndWithViews(*dialog, items);
   EXPECT_EQ(field()->text(), "12");
   EXPECT_EQ(completionRows(), (std::vector<std::string>{"12路"}));
@@ -782,9 +794,13 @@ TEST_F(BusPagePageTest, AKnownCodeShowsItsStationAndAnUnknownOneIsReportedByTheS
   transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=10004"),
                     Json{{"StationID", "10004"}, {"StationName", "文昌商城"}}.dump());
   transport().reply(serviceUrl("Query_ByStationID/?StationID=10004"),
-                    Json::array({{{"RouteID", "1012"}, {"RouteName", "12路"}, {"StationID", "10004"},
-                                  {"StationName", "文昌商城"}, {"EndStaInfo", "开往火车站"},
-                                  {"RealtimeInfoList", Json::array()}}}).dump());
+                    Json::array({{{"RouteID", "1012"},
+                                  {"RouteName", "12路"},
+                                  {"StationID", "10004"},
+                                  {"StationName", "文昌商城"},
+                                  {"EndStaInfo", "开往火车站"},
+                                  {"RealtimeInfoList", Json::array()}}})
+                        .dump());
   transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=99999"), "{}");
   transport().reply(serviceUrl("Query_ByStationID/?StationID=99999"), "[]");
   auto page = open(1);

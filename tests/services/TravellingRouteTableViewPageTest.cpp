@@ -11,10 +11,12 @@
 #include "HomeEntryRouter.h"
 #include "NewsTicker.h"
 #include "PageRegistry.h"
+#include "ProgressHud.h"
 #include "PullToRefreshTableController.h"
 #include "RouteSchedulePage.h"
 #include "Timer.h"
 #include "TravellingRouteTableView.h"
+#include "UnmarkedWaits.h"
 #include "UrlEscaping.h"
 #include "fankuiCell.h"
 #include "ui/ActionSheet.h"
@@ -52,12 +54,10 @@ class TravellingRouteTableViewPageTest : public FeedbackFixture {
   }
   static std::string sendUrl(const std::string& message, const std::string& type) {
     return serviceUrl("FeedBackInfo/?ContactInfo=&Caption=&Content=" + UrlEscaping::URLEncodedString(message) +
-                      "&pName=&pType=" + UrlEscaping::URLEncodedString(type) + "&MailInfo=&UniqueCode=" +
-                      deviceId() + "&ParentID=");
+                      "&pName=&pType=" + UrlEscaping::URLEncodedString(type) + "&MailInfo=&UniqueCode=" + deviceId() +
+                      "&ParentID=");
   }
-  std::size_t requestsOf(const std::string& operation) {
-    return transport().requestedUrlsContaining(operation).size();
-  }
+  std::size_t requestsOf(const std::string& operation) { return transport().requestedUrlsContaining(operation).size(); }
   // Pulls the list down (a reload of page 1) or up (the next page) as a finger would.
   bool pullDown() { return driver.pullDown(); }
   bool pullUp() { return driver.pullUp(); }
@@ -67,6 +67,23 @@ class TravellingRouteTableViewPageTest : public FeedbackFixture {
     return label ? label->text() : "<no row>";
   }
 };
+
+// The list's pages are asked for blocking: the rider waits for each under the overlay.
+TEST_F(TravellingRouteTableViewPageTest, EveryPageOfTheListIsWaitedForUnderTheOverlay) {
+  transport().replyAfter(listUrl(1), 1, messages(10).dump());
+  transport().replyAfter(listUrl(2), 1, messages(2, 11).dump());
+  const UnmarkedWaits waits(driver);
+  auto page = open();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(pullDown()) << driver.lastError();
+  advance(1);
+  EXPECT_EQ(page->table()->numberOfRows(0), 10);
+  ASSERT_TRUE(pullUp()) << driver.lastError();
+  advance(1);
+  EXPECT_EQ(page->table()->numberOfRows(0), 12);
+  EXPECT_EQ(waits.seconds(), 0);
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
+}
 
 TEST_F(TravellingRouteTableViewPageTest, TheHomeEntryOpensATopLevelPageWithTickerAndAnEmptyForm) {
   const auto link = HomeEntryRouter::pageForEntry(108);
@@ -194,10 +211,8 @@ TEST_F(TravellingRouteTableViewPageTest, AnythingButTrueOrAFailureKeepsTheMessag
     const char* toast;
   };
   const Case cases[] = {
-      {"capitalised", "True", 200, true, "提交失败"},
-      {"with a blank", "true ", 200, true, "提交失败"},
-      {"refused", "false", 200, true, "提交失败"},
-      {"a server error", "true", 500, true, "网络连接不畅"},
+      {"capitalised", "True", 200, true, "提交失败"},    {"with a blank", "true ", 200, true, "提交失败"},
+      {"refused", "false", 200, true, "提交失败"},       {"a server error", "true", 500, true, "网络连接不畅"},
       {"no connection", "", 200, false, "网络连接不畅"},
   };
   for (const auto& c : cases) {
