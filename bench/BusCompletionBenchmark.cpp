@@ -11,12 +11,14 @@
 #include "HeadlessPageWorld.h"
 #include "LoopbackSim.h"
 #include "RealClock.h"
+#include "RunLoop.h"
 #include "ui/Driver.h"
 #include "ui/TextField.h"
 
 namespace {
 
 constexpr int kLatencyMs = 200;
+constexpr double kReplyWait = 5;
 
 // The query home of one mode on the real clock and the libcurl transport,
 // its service the simulator.
@@ -30,10 +32,12 @@ class QueryHomeWorld {
     field_ = std::dynamic_pointer_cast<ui::TextField>(page_->view()->viewWithTag(BusPage::kSearchField));
   }
 
-  // The rider types the text from the mode's first text on, key by key.
+  // The rider types the text from the mode's first text on, key by key, and
+  // the replies come.
   bool type(const std::string& text) {
     field_->setText(page_->mode().fieldText);
-    return driver_.typeText(BusPage::kSearchField, text);
+    if (!driver_.typeText(BusPage::kSearchField, text)) return false;
+    return platform::RunLoop::main().runUntil([this] { return !page_->isAwaitingCompletion(); }, kReplyWait);
   }
   bool showsRows() const { return !page_->aryAutoList().empty(); }
 

@@ -94,6 +94,8 @@ class BusPage : public FramedPage,
   // A completion row was tapped.
   void gongjiaobtn(int index);
   const std::vector<BusCompletion::Row>& aryAutoList() const { return aryAutoList_; }
+  // Whether a completion reply is still on its way.
+  bool isAwaitingCompletion() const { return requests_.isBusy(); }
 
   // --- The two lists ---
   void tabBtnPressed(ui::Button& sender);
