@@ -1,8 +1,9 @@
 // Ten keystrokes in the bus query home's station and vehicle fields against
 // bus-sim answering every request after 200 ms (its --latency-ms 200), over
 // the application's own libcurl transport on the real clock. Each keystroke
-// sends one blocking completion request, so ten keystrokes should take the
-// ten waits (about 2 s) and hardly more: the "waits" counter is that floor.
+// sends one completion request in the background and no key waits for one, so
+// ten keystrokes and the reply to the last text should take about one wait
+// (0.2 s) and hardly more: the "floor_s" counter is that wait.
 #include <benchmark/benchmark.h>
 
 #include "BusPage.h"
@@ -10,13 +11,14 @@
 #include "HeadlessPageWorld.h"
 #include "LoopbackSim.h"
 #include "RealClock.h"
+#include "RunLoop.h"
 #include "ui/Driver.h"
 #include "ui/TextField.h"
 
 namespace {
 
 constexpr int kLatencyMs = 200;
-constexpr int kKeystrokes = 10;
+constexpr double kReplyWait = 5;
 
 // The query home of one mode on the real clock and the libcurl transport,
 // its service the simulator.
@@ -30,10 +32,12 @@ class QueryHomeWorld {
     field_ = std::dynamic_pointer_cast<ui::TextField>(page_->view()->viewWithTag(BusPage::kSearchField));
   }
 
-  // The rider types the text from the mode's first text on, key by key.
+  // The rider types the text from the mode's first text on, key by key, and
+  // the replies come.
   bool type(const std::string& text) {
     field_->setText(page_->mode().fieldText);
-    return driver_.typeText(BusPage::kSearchField, text);
+    if (!driver_.typeText(BusPage::kSearchField, text)) return false;
+    return platform::RunLoop::main().runUntil([this] { return !page_->isAwaitingCompletion(); }, kReplyWait);
   }
   bool showsRows() const { return !page_->aryAutoList().empty(); }
 
@@ -54,7 +58,7 @@ void typeTenKeys(benchmark::State& state, int mode, const std::string& keys) {
   for (auto _ : state) {
     if (!world.type(keys)) state.SkipWithError("the field took no keystrokes");
   }
-  state.counters["waits_s"] = kKeystrokes * kLatencyMs / 1000.0;
+  state.counters["floor_s"] = kLatencyMs / 1000.0;
   state.counters["rows_shown"] = world.showsRows() ? 1 : 0;
 }
 

@@ -68,6 +68,9 @@ void PagedListBinding::request(const Ticket& ticket) {
   PageRequests::Request request(rows_.url(ticket.page));
   request.timeout(options_.timeoutSeconds).expects(PageRequests::Expects::Array).removesOverlay().silent();
   request.mode = options_.mode;
+  // A blocking list waits under the overlay; the first page's is up already.
+  if (options_.mode == PageRequests::Mode::Blocking && !page_.view()->viewWithTag(ProgressHud::kTag))
+    request.showsOverlay();
   // Failures are silent in the requests: only the failure of the request
   // asked last is the list's concern, and show() tells the rider.
   requests_.send(

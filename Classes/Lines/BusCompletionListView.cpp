@@ -15,8 +15,8 @@ BusCompletionListView::BusCompletionListView() {
   setBackgroundColor(ui::Color::whiteColor());
 }
 
-void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui::Point origin,
-                                     const RowTapped& tapped, double width) {
+void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui::Point origin, const RowTapped& tapped,
+                                     double width) {
   removeAllSubviews();
   rows_.clear();
   for (std::size_t index = 0; index < titles.size(); ++index) {
@@ -29,6 +29,8 @@ void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui:
     button->setTitleColor(kRowTitleColor);
     button->setTitleFont(ui::Font::system(14));
     button->setContentAlignment(ui::TextAlignment::Left);
+    // The row stands out of the list on the right, where the list clips it.
+    button->setTitleEdgeInsets({0, kTitleInset, 0, kTitleInset + (kRowWidth - kWidth)});
     button->addAction([tapped, row](ui::Control&) {
       if (tapped) tapped(row);
     });

@@ -20,6 +20,8 @@ class BusCompletionListView : public ui::ScrollView {
   static constexpr int kFirstRowTag = 4000;
   static constexpr double kWidth = 300;
   static constexpr double kRowWidth = 302;
+  // A row's title stands in from the list's edges as a table cell's text does.
+  static constexpr double kTitleInset = 15;
 
   // The row's index when it is tapped.
   using RowTapped = std::function<void(int index)>;

@@ -173,9 +173,7 @@ void BusPage::btnSearch_Pressed() {
   }
   hideKeyboard();
   switch (mode_.kind) {
-    case BusQueryMode::Line:
-      actions_.push(EachBusListPageLink{.title = text, .RouteID = text});
-      break;
+    case BusQueryMode::Line: actions_.push(EachBusListPageLink{.title = text, .RouteID = text}); break;
     case BusQueryMode::Station:
       actions_.push(EachBusByZhanDianPageLink{.title = kStationResultsTitle, .Keyword = text});
       break;
@@ -194,15 +192,9 @@ void BusPage::textFieldChange(const std::string& text) {
     return;
   }
   switch (mode_.kind) {
-    case BusQueryMode::Line:
-      shaiXuanBus(text);
-      break;
-    case BusQueryMode::Station:
-      shaiXuanZhanDian(text);
-      break;
-    case BusQueryMode::Vehicle:
-      shaiXuanCheLiang(text);
-      break;
+    case BusQueryMode::Line: shaiXuanBus(text); break;
+    case BusQueryMode::Station: shaiXuanZhanDian(text); break;
+    case BusQueryMode::Vehicle: shaiXuanCheLiang(text); break;
   }
 }
 
@@ -220,13 +212,15 @@ void BusPage::shaiXuanZhanDian(const std::string& text) { requestCompletion(text
 
 void BusPage::shaiXuanCheLiang(const std::string& text) { requestCompletion(text); }
 
-// Blocking: the reply is shown before the next keystroke is handled, so
-// each text's rows replace the previous text's.
+// In the background, so that the next key shows at once; the rows change
+// only for the reply to the text the field holds.
 void BusPage::requestCompletion(const std::string& text) {
   const std::string url = completion_.requestUrl(text);
   platform::Console::log(url);
-  requests_.send(PageRequests::Request(url).timeout(kCompletionTimeout).blocking().silent(),
-                 [this](const Json& reply) { completionArrived(reply); });
+  typed_.ask(field_, text);
+  requests_.send(PageRequests::Request(url).timeout(kCompletionTimeout).silent(), [this, text](const Json& reply) {
+    if (typed_.isAnsweredBy(text)) completionArrived(reply);
+  });
 }
 
 void BusPage::completionArrived(const Json& reply) {
@@ -234,7 +228,7 @@ void BusPage::completionArrived(const Json& reply) {
   // Nothing matches this text: no row of an earlier text may stay.
   if (rows.empty()) {
     aryAutoList_.clear();
-    removeAutoList();
+    hideAutoList();
     return;
   }
   initAutoList(std::move(rows));
@@ -250,7 +244,13 @@ void BusPage::initAutoList(std::vector<BusCompletion::Row> rows) {
   });
 }
 
+// The rider is done with the list; a reply still on its way is too.
 void BusPage::removeAutoList() {
+  typed_.forget();
+  hideAutoList();
+}
+
+void BusPage::hideAutoList() {
   if (autoList_ && autoList_->superview()) autoList_->removeFromSuperview();
 }
 
@@ -350,8 +350,8 @@ void BusPage::deleteAllFavouriteAlert() { askToClear(kClearFavouritesAlert); }
 void BusPage::deleteAllHistoryAlert() { askToClear(kClearHistoryAlert); }
 
 void BusPage::askToClear(int alertTag) {
-  auto alert = ui::AlertView::make("提示", "您确定要清空所有记录吗？", weakSelf(static_cast<ui::AlertViewDelegate*>(this)),
-                                   "取消", {"确定"});
+  auto alert = ui::AlertView::make("提示", "您确定要清空所有记录吗？",
+                                   weakSelf(static_cast<ui::AlertViewDelegate*>(this)), "取消", {"确定"});
   alert->setTag(alertTag);
   alert->show();
 }
@@ -369,7 +369,9 @@ void BusPage::clickedButtonAtIndex(ui::AlertView& alert, int index) {
 
 // --- Voice ---
 
-void BusPage::goVoice() { recognizer_ = VoiceInputDialog::start(weakSelf(static_cast<voice::RecognizerDelegate*>(this))); }
+void BusPage::goVoice() {
+  recognizer_ = VoiceInputDialog::start(weakSelf(static_cast<voice::RecognizerDelegate*>(this)));
+}
 
 void BusPage::onEndWithViews(voice::RecognizerDialog&, const voice::RecognitionResults& results) {
   if (!field_) return;

@@ -10,6 +10,7 @@
 #include "BusShouCangCell.h"
 #include "BusStoredList.h"
 #include "FramedPage.h"
+#include "LatestTypedText.h"
 #include "ListTabStrip.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
@@ -93,6 +94,8 @@ class BusPage : public FramedPage,
   // A completion row was tapped.
   void gongjiaobtn(int index);
   const std::vector<BusCompletion::Row>& aryAutoList() const { return aryAutoList_; }
+  // Whether a completion reply is still on its way.
+  bool isAwaitingCompletion() const { return requests_.isBusy(); }
 
   // --- The two lists ---
   void tabBtnPressed(ui::Button& sender);
@@ -155,6 +158,7 @@ class BusPage : public FramedPage,
   void requestCompletion(const std::string& text);
   void completionArrived(const Json& reply);
   void initAutoList(std::vector<BusCompletion::Row> rows);
+  void hideAutoList();
   void hideKeyboard();
 
   // The lists.
@@ -169,6 +173,7 @@ class BusPage : public FramedPage,
   std::vector<BusCompletion::Row> aryAutoList_;
 
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
+  LatestTypedText typed_;
   PageActions actions_{*this};
   // Held by the page weakly: the centre drops it once the page is gone.
   std::optional<ui::NotificationCenter::ObserverId> textObserver_;

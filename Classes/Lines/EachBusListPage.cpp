@@ -67,8 +67,8 @@ EachBusListPage::~EachBusListPage() = default;
 void EachBusListPage::viewDidLoad() {
   NavigationBars::setBgImage(*view());
   NavigationBars::setNavTitleBarWithLeftBTAndTitle(*this, "");
-  content_ = std::make_shared<ui::View>(
-      ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight});
+  content_ =
+      std::make_shared<ui::View>(ui::Rect{0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight});
   content_->setBackgroundColor(ui::Color::clearColor());
   view()->addSubview(content_);
   addTabs(*content_);
@@ -191,29 +191,28 @@ void EachBusListPage::directionTapped(ui::Button& button) {
     return;
   }
   SegmentID_ = line_->SegmentList[down ? 1 : 0].SegmentID;
-  ProgressHud::show(view(), ProgressHud::kWaitLabel);
   buildList();
   shishishuaxin();
-  ProgressHud::remove(*view());
 }
 
 // --- Real time ---
 
-// The blocking load after the line and after each change of direction; it
-// alone sets the title's end-of-service mark.
+// The blocking load after the line and after each change of direction,
+// under the overlay; it alone sets the title's end-of-service mark.
 void EachBusListPage::shishishuaxin() {
   const std::string segmentId = SegmentID_;
-  requests_.send(PageRequests::Request(BusServiceUrls::Query_ByRouteID(routeID_, segmentId))
-                     .timeout(kRealtimeLoadTimeout)
-                     .expects(PageRequests::Expects::Object)
-                     .blocking()
-                     .silent(),
-                 [this, segmentId](const Json& reply) {
-                   setLineTitle(reply.value("IsEnd", Json()) == Json("1"));
-                   realtimeArrived(reply, segmentId);
-                   ProgressHud::remove(*view());
-                 },
-                 [this] { setLineTitle(false); });
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::Query_ByRouteID(routeID_, segmentId))
+          .timeout(kRealtimeLoadTimeout)
+          .expects(PageRequests::Expects::Object)
+          .blocking()
+          .showsOverlay()
+          .silent(),
+      [this, segmentId](const Json& reply) {
+        setLineTitle(reply.value("IsEnd", Json()) == Json("1"));
+        realtimeArrived(reply, segmentId);
+      },
+      [this] { setLineTitle(false); });
 }
 
 void EachBusListPage::setLineTitle(bool serviceEnded) {
@@ -311,8 +310,8 @@ void EachBusListPage::closeOpenSections() {
 
 // --- The open row ---
 
-// The open station's request goes before the reload, so that laying the
-// row out only reads its reply.
+// The open station's vehicles are asked for in the background; until they
+// come the row shows the last ones it had, and laying it out asks for nothing.
 void EachBusListPage::reloadWithOpenRow() {
   if (const auto open = openSection()) requestRow(stationOf(*open).StationID);
   table_->reloadData();
@@ -327,27 +326,36 @@ void EachBusListPage::requestRow(const std::string& stationId) {
       PageRequests::Request(BusServiceUrls::Query_ByStationID(routeID_, stationId))
           .timeout(kRowTimeout)
           .expects(PageRequests::Expects::Array)
-          .blocking()
           .silent(),
       [this, stationId](const Json& reply, const std::string& text) { rowArrived(stationId, reply, text); },
       [this, stationId] { rowFailed(stationId); });
 }
 
+// A reply for a station the rider has closed since belongs to no row.
+bool EachBusListPage::isOpenStation(const std::string& stationId) const {
+  const auto open = openSection();
+  return open && stationOf(*open).StationID == stationId;
+}
+
 void EachBusListPage::rowArrived(const std::string& stationId, const Json& reply, const std::string& text) {
+  if (!isOpenStation(stationId)) return;
   PublicMethod::setObject(Json(text), kRowReplyKey);
   rowStationID_ = stationId;
   rowEntry_ = StationRouteRecord::firstFrom(reply);
   rowFailed_ = false;
+  table_->reloadData();
 }
 
 // A failure is no answer: the row keeps the last good reply of its station,
 // or says the network failed when there is none.
 void EachBusListPage::rowFailed(const std::string& stationId) {
+  if (!isOpenStation(stationId)) return;
   PublicMethod::setObject(Json(""), kRowReplyKey);
   if (rowStationID_ == stationId && !rowFailed_) return;
   rowStationID_ = stationId;
   rowEntry_.reset();
   rowFailed_ = true;
+  table_->reloadData();
 }
 
 const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles() const {

@@ -151,6 +151,7 @@ class EachBusListPage : public FramedPage,
   void closeOpenSections();
   void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
+  bool isOpenStation(const std::string& stationId) const;
   void rowArrived(const std::string& stationId, const Json& reply, const std::string& text);
   void rowFailed(const std::string& stationId);
   const std::vector<RealtimeBusRecord>& rowVehicles() const;

@@ -216,7 +216,7 @@ void BancheCommitViewController::commitUrl() {
   const std::string url = form_.submissionUrl();
   platform::Console::output(url);
   requests_.send(
-      PageRequests::Request(url).timeout(kSubmitTimeout).expects(PageRequests::Expects::Text).blocking(),
+      PageRequests::Request(url).timeout(kSubmitTimeout).expects(PageRequests::Expects::Text).blocking().showsOverlay(),
       [this](const Json& reply) { submissionAnswered(reply.get<std::string>()); }, [this] { submissionFailed(); });
 }
 

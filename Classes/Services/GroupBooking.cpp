@@ -83,6 +83,7 @@ void GroupBooking::buildList() {
 
 // One list of one page: a pull-down asks for it again, nothing loads more.
 void GroupBooking::pulledDown() {
+  ProgressHud::show(view(), ProgressHud::kLoadingLabel);
   getInfoList();
   pull_->setCanLoadMore(false);
   pull_->footer()->infoLabel()->setHidden(true);
@@ -123,8 +124,9 @@ void GroupBooking::postBtnPressed() {
   }
   const std::string url = BusServiceUrls::FeedBackInfoOlder(message);
   platform::Console::log(url);
-  requests_.send(PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text).blocking(),
-                 [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
+  requests_.send(
+      PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text).blocking().showsOverlay(),
+      [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
 }
 
 void GroupBooking::submissionAnswered(const Json& reply) {
@@ -136,8 +138,9 @@ void GroupBooking::submissionAnswered(const Json& reply) {
 // --- The list ---
 
 void GroupBooking::getInfoList() {
-  requests_.send(PageRequests::Request(BusServiceUrls::Query_FeedBackInfo()).timeout(kTimeout).blocking().removesOverlay(),
-                 [this](const Json& reply) { listAnswered(reply); });
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::Query_FeedBackInfo()).timeout(kTimeout).blocking().removesOverlay(),
+      [this](const Json& reply) { listAnswered(reply); });
 }
 
 void GroupBooking::listAnswered(const Json& reply) {
@@ -151,7 +154,8 @@ void GroupBooking::listAnswered(const Json& reply) {
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> GroupBooking::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
+  auto cell =
+      std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<fankuiCell>();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows_.size())) return cell;
   const auto& row = rows_[static_cast<std::size_t>(indexPath.row)];

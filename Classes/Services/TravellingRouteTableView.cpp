@@ -186,7 +186,7 @@ void TravellingRouteTableView::getInfoList(PagedListTicket ticket) {
   const std::string url = BusServiceUrls::Query_FeedBackInfoNP(ticket.page, platform::DeviceIdentifier::current());
   platform::Console::log(url);
   requests_.send(
-      PageRequests::Request(url).timeout(kTimeout).blocking().removesOverlay(),
+      PageRequests::Request(url).timeout(kTimeout).blocking().showsOverlay(),
       [this, ticket](const Json& reply) { listAnswered(ticket, reply); }, [this, ticket] { listFailed(ticket); });
 }
 

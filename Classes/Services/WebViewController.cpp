@@ -5,6 +5,7 @@
 #include "Console.h"
 #include "HttpRequest.h"
 #include "NavigationBars.h"
+#include "ProgressHud.h"
 #include "ui/WebView.h"
 #include "ui/Window.h"
 
@@ -36,7 +37,8 @@ void WebViewController::getdetail(const std::string& docName) {
   requests_.send(PageRequests::Request(url)
                      .timeout(kAddressTimeout)
                      .expects(PageRequests::Expects::Text)
-                     .blocking(),
+                     .blocking()
+                     .showsOverlay(),
                  [this](const Json& reply) {
                    const std::string address = CharterDocument::addressOf(reply.get<std::string>());
                    platform::Console::output("response==" + address);
@@ -48,10 +50,12 @@ void WebViewController::loadData(const std::string& address) {
   if (!CharterDocument::isWebAddress(address)) return;
   documentRequest_ = net::HttpRequest::requestWithURL(address);
   documentRequest_->setTimeOutSeconds(kDocumentTimeout);
+  ProgressHud::show(view(), ProgressHud::kWaitLabel);
   documentRequest_->startSynchronous();
+  ProgressHud::remove(*view());
   const auto& done = *documentRequest_;
-  const bool fetched = done.isFinished() && !done.didFail() && done.responseStatusCode() >= 200 &&
-                       done.responseStatusCode() <= 299;
+  const bool fetched =
+      done.isFinished() && !done.didFail() && done.responseStatusCode() >= 200 && done.responseStatusCode() <= 299;
   if (fetched) {
     // No base address: the document's relative links and pictures stay unresolved.
     webView_->loadHTMLString(CharterDocument::decode(done.responseData(), done.responseContentType()));

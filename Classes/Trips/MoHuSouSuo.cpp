@@ -24,7 +24,7 @@ void MoHuSouSuo::seachTableviewing() {
   requests_.send(PageRequests::Request(BusServiceUrls::Query_StaByStationNameOri(StationName()))
                      .timeout(kTimeout)
                      .blocking()
-                     .removesOverlay(),
+                     .showsOverlay(),
                  [this](const Json& reply) { stationsArrived(reply); });
 }
 

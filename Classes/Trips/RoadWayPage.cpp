@@ -3,8 +3,8 @@
 #include "BusCompletionListView.h"
 #include "BusServiceUrls.h"
 #include "ChoosePointByListPage.h"
-#include "CoordinateText.h"
 #include "Console.h"
+#include "CoordinateText.h"
 #include "FavouritesAndHistories.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
@@ -79,9 +79,7 @@ void RoadWayPage::viewDidLoad() {
       weakSelf(static_cast<ui::ViewController*>(this)), kSelectAddr,
       [this](const ui::NotificationCenter::Notification& note) { chooseAddr(note.userInfo); });
   suggestions_ = TripSuggestions::make(
-      [this](int fieldTag, const mapkit::SuggestionResult& result) {
-                                         suggestionsArrived(fieldTag, result);
-                                       });
+      [this](int fieldTag, const mapkit::SuggestionResult& result) { suggestionsArrived(fieldTag, result); });
   startLocating();
 
   addEndRow(true, kStartRowY);
@@ -248,14 +246,15 @@ void RoadWayPage::setShouCangPoiToField(const Json& station) {
     actions_.toast(TripQuery::kNoCoordinates);
     return;
   }
-  requests_.send(PageRequests::Request(*url).timeout(kStationLookupTimeout).blocking().silent(),
-                 [this, id = favourite.StationID](const Json& reply) {
-                   if (const auto found = StationPositionLookup::stationIn(reply, id))
-                     setPoiToField(found->raw, isStart_ ? 1 : 2);
-                   else
-                     actions_.toast(TripQuery::kNoCoordinates);
-                 },
-                 [this] { actions_.toast(PageRequests::kNetworkToast); });
+  requests_.send(
+      PageRequests::Request(*url).timeout(kStationLookupTimeout).blocking().showsOverlay().silent(),
+      [this, id = favourite.StationID](const Json& reply) {
+        if (const auto found = StationPositionLookup::stationIn(reply, id))
+          setPoiToField(found->raw, isStart_ ? 1 : 2);
+        else
+          actions_.toast(TripQuery::kNoCoordinates);
+      },
+      [this] { actions_.toast(PageRequests::kNetworkToast); });
 }
 
 void RoadWayPage::chooseAddr(const Json& mapPoint) {
@@ -275,7 +274,8 @@ void RoadWayPage::setPoiToFields(const Json& mapPoint) {
 
 void RoadWayPage::setPoiToField(const mapkit::Annotation& annotation) {
   setStartStopPoint(isStart_, "", annotation.title(), annotation.subtitle(),
-                    CoordinateText::degrees(annotation.coordinate().longitude), CoordinateText::degrees(annotation.coordinate().latitude));
+                    CoordinateText::degrees(annotation.coordinate().longitude),
+                    CoordinateText::degrees(annotation.coordinate().latitude));
   checkIsFavouriteStation(isStart_);
 }
 
@@ -296,20 +296,11 @@ void RoadWayPage::checkIsFavouriteStation(bool isStart) {
 
 void RoadWayPage::Button_Pressed(ui::Button& sender) {
   switch (sender.tag()) {
-    case kSwapButton:
-      swapEnds();
-      break;
-    case kQueryButton:
-      query();
-      break;
-    case kStartStar:
-      toggleFavouriteStation(true);
-      break;
-    case kEndStar:
-      toggleFavouriteStation(false);
-      break;
-    default:
-      break;
+    case kSwapButton: swapEnds(); break;
+    case kQueryButton: query(); break;
+    case kStartStar: toggleFavouriteStation(true); break;
+    case kEndStar: toggleFavouriteStation(false); break;
+    default: break;
   }
 }
 
@@ -340,8 +331,11 @@ void RoadWayPage::swapEnds() {
 
 void RoadWayPage::query() {
   dismissSuggestions();
-  const auto outcome = TripQuery::decide(
-      {.startText = startField_->text(), .endText = endField_->text(), .start = start_, .end = stop_, .position = position_});
+  const auto outcome = TripQuery::decide({.startText = startField_->text(),
+                                          .endText = endField_->text(),
+                                          .start = start_,
+                                          .end = stop_,
+                                          .position = position_});
   if (const auto* search = std::get_if<TripQuery::PointSearch>(&outcome)) {
     openPointSearch(search->number, search->text);
     endEditing();
@@ -390,8 +384,7 @@ bool RoadWayPage::textFieldShouldBeginEditing(ui::TextField& field) {
 
 // The own position is a name the page gives, not a text to edit: the first
 // keystroke into a field that reads it starts the field afresh.
-bool RoadWayPage::textFieldShouldChangeCharacters(ui::TextField& field, ui::TextRange,
-                                                 const std::string& characters) {
+bool RoadWayPage::textFieldShouldChangeCharacters(ui::TextField& field, ui::TextRange, const std::string& characters) {
   if (field.text() != TripQuery::kMyPosition) return true;
   field.setText("");
   field.insertText(characters);
@@ -415,30 +408,23 @@ void RoadWayPage::ActionSheetbuttonPressed(ui::Button& sender) {
 
 void RoadWayPage::didDismissWithButtonIndex(ui::ActionSheet&, int index) {
   switch (index) {
-    case kSheetMapPoint:
-      actions_.push(ChoosePointPageLink{.isStart = isStart_});
-      break;
-    case kSheetMyPosition:
-      field(isStart_)->setText(TripQuery::kMyPosition);
-      break;
+    case kSheetMapPoint: actions_.push(ChoosePointPageLink{.isStart = isStart_}); break;
+    case kSheetMyPosition: field(isStart_)->setText(TripQuery::kMyPosition); break;
     case kSheetFavouriteStation: {
       auto list = std::make_shared<ChoosePointByListPage>();
       list->setDelegate(weakSelf(static_cast<ChoosePointByListPageDelegate*>(this)));
       if (auto navigation = navigationController()) navigation->pushViewController(list, true);
       break;
     }
-    case kSheetScanStation:
-      erweimaPressed();
-      break;
-    default:
-      break;
+    case kSheetScanStation: erweimaPressed(); break;
+    default: break;
   }
 }
 
 // --- Place suggestions ---
 
 void RoadWayPage::shaiXuanZhanDian(const std::string& text) {
-  if (suggestions_) suggestions_->search(textFieldTag_, text);
+  if (suggestions_) suggestions_->search(field(textFieldTag_ == kStartField), text);
 }
 
 void RoadWayPage::suggestionsArrived(int fieldTag, const mapkit::SuggestionResult& result) {
@@ -497,7 +483,8 @@ void RoadWayPage::gongjiaobtn(int rowTag) {
   if (index < 0 || index >= static_cast<int>(autoNameArray_.size())) return;
   const auto row = static_cast<std::size_t>(index);
   const bool start = textFieldTag_ == kStartField;
-  setStartStopPoint(start, "", autoNameArray_[row], autoNameArray_[row], CoordinateText::degrees(autoPoiArray_[row].longitude),
+  setStartStopPoint(start, "", autoNameArray_[row], autoNameArray_[row],
+                    CoordinateText::degrees(autoPoiArray_[row].longitude),
                     CoordinateText::degrees(autoPoiArray_[row].latitude));
   checkIsFavouriteStation(start);
 }
@@ -539,14 +526,14 @@ void RoadWayPage::lookUpStationCode(const std::string& scannedText) {
     actions_.toast(kNoStationInfo);
     return;
   }
-  requests_.send(PageRequests::Request(BusServiceUrls::Query_StaByStationCode(code))
-                     .timeout(kQrLookupTimeout)
-                     .expects(PageRequests::Expects::Object)
-                     .blocking()
-                     .removesOverlay()
-                     .silent(),
-                 [this](const Json& reply) { stationLookedUp(reply); },
-                 [this] { actions_.toast(PageRequests::kNetworkToast); });
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::Query_StaByStationCode(code))
+          .timeout(kQrLookupTimeout)
+          .expects(PageRequests::Expects::Object)
+          .blocking()
+          .showsOverlay()
+          .silent(),
+      [this](const Json& reply) { stationLookedUp(reply); }, [this] { actions_.toast(PageRequests::kNetworkToast); });
 }
 
 void RoadWayPage::stationLookedUp(const Json& reply) {

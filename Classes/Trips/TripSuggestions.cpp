@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Console.h"
 #include "RecordFields.h"
+#include "ui/TextField.h"
 
 std::shared_ptr<TripSuggestions> TripSuggestions::make(Answered answered) {
   std::shared_ptr<TripSuggestions> suggestions(new TripSuggestions(std::move(answered)));
@@ -10,22 +11,25 @@ std::shared_ptr<TripSuggestions> TripSuggestions::make(Answered answered) {
   return suggestions;
 }
 
-bool TripSuggestions::search(int fieldTag, const std::string& keyword) {
-  askedTag_ = fieldTag;
-  askedKeyword_ = keyword;
+bool TripSuggestions::search(const std::shared_ptr<ui::TextField>& field, const std::string& keyword) {
+  askedTag_ = field ? field->tag() : 0;
+  typed_.ask(field, keyword);
   const Value city = Config::sharedConfig().ChooseCity();
   const bool sent = search_.suggestionSearch({city ? RecordFields::textOf(*city) : std::string(), keyword});
   platform::Console::log(sent ? "建议检索发送成功" : "建议检索发送失败");
   return sent;
 }
 
-void TripSuggestions::cancel() { askedKeyword_.reset(); }
+void TripSuggestions::cancel() {
+  typed_.forget();
+  search_.cancel();
+}
 
 void TripSuggestions::setListening(bool listening) { listening_ = listening; }
 
 void TripSuggestions::onGetSuggestionResult(mapkit::SuggestionSearch&, const mapkit::SuggestionResult& result,
                                             int error) {
-  if (!listening_ || result.keyword != askedKeyword_) return;
+  if (!listening_ || !typed_.isAnsweredBy(result.keyword)) return;
   if (error != 0) {
     platform::Console::log("抱歉，未找到结果");
     return;

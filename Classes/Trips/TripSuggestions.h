@@ -2,18 +2,21 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "LatestTypedText.h"
 #include "mapkit/SuggestionSearch.h"
 
-// The trip page's place-name suggestions. Each search remembers the field
-// it was asked for and its keyword; a reply is handed on only when it
-// answers the latest search, with that field's tag, so a late reply never
-// fills the field the rider has moved on to. Replies reach the page only
+namespace ui {
+class TextField;
+}
+
+// The trip page's place-name suggestions, asked as the rider types. A reply
+// is handed on only while it answers the text its field holds
+// (`LatestTypedText`), with that field's tag, so a late reply never fills a
+// field the rider or the page has changed since. Replies reach the page only
 // while it listens (it is shown).
-class TripSuggestions : public mapkit::SuggestionSearchDelegate,
-                        public std::enable_shared_from_this<TripSuggestions> {
+class TripSuggestions : public mapkit::SuggestionSearchDelegate, public std::enable_shared_from_this<TripSuggestions> {
  public:
   // The field tag the search was asked for, and the places (at least one).
   using Answered = std::function<void(int fieldTag, const mapkit::SuggestionResult& result)>;
@@ -22,7 +25,7 @@ class TripSuggestions : public mapkit::SuggestionSearchDelegate,
 
   // Sends a search for the keyword in the configured city (ChooseCity) on
   // behalf of the field; false when it could not be sent.
-  bool search(int fieldTag, const std::string& keyword);
+  bool search(const std::shared_ptr<ui::TextField>& field, const std::string& keyword);
   // The rider is done with the list (a row chosen, return, the query, the
   // page left): a reply still on its way is dropped.
   void cancel();
@@ -39,6 +42,5 @@ class TripSuggestions : public mapkit::SuggestionSearchDelegate,
   mapkit::SuggestionSearch search_;
   bool listening_ = false;
   int askedTag_ = 0;
-  // The keyword of the search whose reply is awaited, if any.
-  std::optional<std::string> askedKeyword_;
+  LatestTypedText typed_;
 };

@@ -38,14 +38,13 @@ class QueryTargetPage : public ui::ViewController {
 class EmbeddedStandIn : public ui::ViewController {};
 
 Json allLines() {
-  return {{"RouteList",
-           Json::array({{{"RouteID", "1001"}, {"RouteName", "1路"}},
-                        {{"RouteID", "1012"}, {"RouteName", "12路"}},
-                        {{"RouteID", "1002"}, {"RouteName", "2路"}},
-                        {{"RouteID", "1021"}, {"RouteName", "21路"}},
-                        {{"RouteID", "1031"}, {"RouteName", "31路"}},
-                        {{"RouteID", "1100"}, {"RouteName", "K100"}},
-                        {{"RouteID", "1041"}, {"RouteName", "41路"}}})}};
+  return {{"RouteList", Json::array({{{"RouteID", "1001"}, {"RouteName", "1路"}},
+                                     {{"RouteID", "1012"}, {"RouteName", "12路"}},
+                                     {{"RouteID", "1002"}, {"RouteName", "2路"}},
+                                     {{"RouteID", "1021"}, {"RouteName", "21路"}},
+                                     {{"RouteID", "1031"}, {"RouteName", "31路"}},
+                                     {{"RouteID", "1100"}, {"RouteName", "K100"}},
+                                     {{"RouteID", "1041"}, {"RouteName", "41路"}}})}};
 }
 
 Json stations() {
@@ -109,6 +108,15 @@ class BusPagePageTest : public LinesFixture {
   void answerStations(const std::string& typedEscaped, const Json& reply) {
     transport().reply(serviceUrl("Query_StaByStationNameOri/?StationName=" + typedEscaped), reply.dump());
   }
+  void answerStationsAfter(const std::string& typedEscaped, double seconds, const Json& reply) {
+    transport().replyAfter(serviceUrl("Query_StaByStationNameOri/?StationName=" + typedEscaped), seconds, reply.dump());
+  }
+  // Types as a rider does; no key may wait for a reply.
+  void typeAtOnce(const std::string& keys) {
+    const double startedAt = loop().now();
+    ASSERT_TRUE(driver.typeText(BusPage::kSearchField, keys));
+    EXPECT_EQ(loop().now(), startedAt) << "a key waited for the network";
+  }
 
   std::shared_ptr<ui::NavigationController> navigation;
 };
@@ -168,11 +176,20 @@ TEST_F(BusPagePageTest, StoredRowsShowTheirTextsAndOpenTheirPagesPerMode) {
     PageLink opens;
   };
   const Case cases[] = {
-      {0, BusPage::kFavouritesTab, {"12路 开往火车站 文昌商城"},
-       EachBusListPageLink{.ShowTitle = "文昌商城", .Showid = "10004", .title = "12路", .RouteID = "1012",
-                           .SegmentID = "7", .SegmentName = "火车站"}},
+      {0,
+       BusPage::kFavouritesTab,
+       {"12路 开往火车站 文昌商城"},
+       EachBusListPageLink{.ShowTitle = "文昌商城",
+                           .Showid = "10004",
+                           .title = "12路",
+                           .RouteID = "1012",
+                           .SegmentID = "7",
+                           .SegmentName = "火车站"}},
       {0, BusPage::kHistoryTab, {"1路  "}, EachBusListPageLink{.title = "1路", .RouteID = "1001"}},
-      {1, BusPage::kFavouritesTab, {"文昌商城东口"}, EveryBusInZhanDianPageLink{.StationID = "10004", .title = "文昌商城"}},
+      {1,
+       BusPage::kFavouritesTab,
+       {"文昌商城东口"},
+       EveryBusInZhanDianPageLink{.StationID = "10004", .title = "文昌商城"}},
       {1, BusPage::kHistoryTab, {"文昌路北"}, EveryBusInZhanDianPageLink{.StationID = "10009", .title = "文昌路"}},
       {2, BusPage::kHistoryTab, {"苏A12345"}, EachBusInfoLink{.title = "车辆查询", .idString = "苏A12345"}},
   };
@@ -514,6 +531,104 @@ TEST_F(BusPagePageTest, AFailedCompletionIsSilentAndKeepsTheRowsShown) {
   EXPECT_TRUE(ui::Application::shared().toasts().empty());
 }
 
+// --- Typing never waits ---
+
+// "文" and "文昌" as the service reads them.
+constexpr const char* kWen = "%E6%96%87";
+constexpr const char* kWenChang = "%E6%96%87%E6%98%8C";
+
+TEST_F(BusPagePageTest, EachKeyShowsAtOnceAndOnlyTheReplyToTheFieldsTextIsShown) {
+  struct Case {
+    const char* name;
+    double olderReplyAfter;
+    double currentReplyAfter;
+  };
+  const Case cases[] = {{"the older reply comes last", 2, 1}, {"the older reply comes first", 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answerStationsAfter(kWen, c.olderReplyAfter, stations());
+    answerStationsAfter(kWenChang, c.currentReplyAfter, Json::array({stations()[1]}));
+    transport().clearRecord();
+    open(1);
+    typeAtOnce("文昌");
+    EXPECT_EQ(field()->displayedText(), "文昌");
+    EXPECT_EQ(transport().requestedUrlsContaining(kWenChang).size(), 1u);
+    EXPECT_FALSE(completionList()) << "no reply has come yet";
+    advance(1);
+    EXPECT_EQ(completionRows(),
+              c.currentReplyAfter == 1 ? std::vector<std::string>{"文昌路"} : std::vector<std::string>{})
+        << "the reply to \"文\" is dropped";
+    advance(1.5);
+    EXPECT_EQ(completionRows(), (std::vector<std::string>{"文昌路"}));
+    navigation->popViewController(false);
+  }
+}
+
+TEST_F(BusPagePageTest, ALateVehicleReplyIsShownOnlyForTheTextItAnswers) {
+  transport().replyAfter(serviceUrl("Query_BusByBusName/?BusName=%E8%8B%8FA1"), 2,
+                         Json::array({{{"Cardid", "苏A10001"}}, {{"Cardid", "苏A20001"}}}).dump());
+  transport().replyAfter(serviceUrl("Query_BusByBusName/?BusName=%E8%8B%8FA10"), 1,
+                         Json::array({{{"Cardid", "苏A10001"}}}).dump());
+  open(2);
+  typeAtOnce("10");
+  EXPECT_EQ(field()->displayedText(), "苏A10");
+  advance(3);
+  EXPECT_EQ(completionRows(), (std::vector<std::string>{"苏A10001"}));
+}
+
+// Once the rider is done with the list, a reply still on its way changes nothing.
+TEST_F(BusPagePageTest, AReplyThatComesAfterTheRiderIsDoneWithTheListIsDropped) {
+  answerStations(kWen, stations());
+  answerStationsAfter(kWenChang, 1, Json::array({stations()[1]}));
+  struct Case {
+    const char* name;
+    std::function<void()> done;
+  };
+  const Case cases[] = {
+      {"the text deleted", [&] { ASSERT_TRUE(driver.clearText(BusPage::kSearchField)); }},
+      {"the return key", [&] { ASSERT_TRUE(driver.pressReturn()); }},
+      {"a tap on the background",
+       [&] {
+         ASSERT_TRUE(driver.tapAt({160, 300}));
+       }},
+      {"an earlier row opened",
+       [&] {
+         ASSERT_TRUE(driver.tapTag(BusCompletionListView::kFirstRowTag));
+         navigation->popViewController(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = open(1);
+    typeAtOnce("文");
+    ASSERT_EQ(completionRows().size(), 2u);
+    typeAtOnce("昌");
+    EXPECT_EQ(completionRows().size(), 2u) << "the earlier rows stay until the reply";
+    c.done();
+    EXPECT_FALSE(completionList());
+    advance(2);
+    EXPECT_FALSE(completionList());
+    navigation->popToRootViewController(false);
+  }
+}
+
+TEST_F(BusPagePageTest, ALateFailureKeepsTheRowsShown) {
+  answerStations("1", stations());
+  open(1);
+  typeAtOnce("1");
+  const std::pair<const char*, int> failures[] = {{"[]", 500}, {"<html>", 200}};
+  for (const auto& [body, status] : failures) {
+    SCOPED_TRACE(body);
+    transport().replyAfter(serviceUrl("Query_StaByStationNameOri/?StationName=12"), 1, body, status);
+    typeAtOnce("2");
+    advance(1.5);
+    EXPECT_EQ(completionRows(), (std::vector<std::string>{"文昌商城东口", "文昌路"}));
+    field()->deleteBackward();
+    loop().runDue();
+  }
+  EXPECT_TRUE(ui::Application::shared().toasts().empty());
+}
+
 TEST_F(BusPagePageTest, VehicleCompletionStartsFromThePlatePrefixAndWritesNoHistory) {
   transport().reply(serviceUrl("Query_BusByBusName/?BusName=%E8%8B%8FA1"),
                     Json::array({{{"Cardid", "苏A10001"}}, {{"Cardid", 10002}}}).dump());
@@ -529,8 +644,7 @@ TEST_F(BusPagePageTest, VehicleCompletionStartsFromThePlatePrefixAndWritesNoHist
   navigation->popViewController(false);
   transport().clearRecord();
   ASSERT_TRUE(driver.typeText(BusPage::kSearchField, "&"));
-  EXPECT_EQ(transport().requestedUrls(),
-            std::vector<std::string>{serviceUrl("Query_BusByBusName/?BusName=%26")});
+  EXPECT_EQ(transport().requestedUrls(), std::vector<std::string>{serviceUrl("Query_BusByBusName/?BusName=%26")});
 }
 
 TEST_F(BusPagePageTest, EmptyTextReturnKeyAndABackgroundTapRemoveTheList) {
@@ -541,7 +655,9 @@ TEST_F(BusPagePageTest, EmptyTextReturnKeyAndABackgroundTapRemoveTheList) {
   const std::vector<std::function<void()>> removers = {
       [&] { field()->deleteBackward(); },
       [&] { ASSERT_TRUE(driver.pressReturn()); },
-      [&] { ASSERT_TRUE(driver.tapAt({160, 300})); },
+      [&] {
+        ASSERT_TRUE(driver.tapAt({160, 300}));
+      },
   };
   for (std::size_t index = 0; index < removers.size(); ++index) {
     SCOPED_TRACE(index);
@@ -617,7 +733,8 @@ TEST_F(BusPagePageTest, InputModeJoinsTheCandidatesAndNoResultEmptiesTheField) {
   voice::RecognizerClient::shared().setRecognitionProperty(voice::RecognizerClient::kInputModeProperty);
   voice::RecognitionResults items = voice::RecognitionResults::array();
   items.push_back(voice::RecognitionResults::array({voice::RecognitionResults{{"1", 1}}}));
-  items.push_back(voice::RecognitionResults::array({voice::RecognitionResults{{"2", 1}}, voice::RecognitionResults{{"7", 1}}}));
+  items.push_back(
+      voice::RecognitionResults::array({voice::RecognitionResults{{"2", 1}}, voice::RecognitionResults{{"7", 1}}}));
   page->onEndWithViews(*dialog, items);
   EXPECT_EQ(field()->text(), "12");
   EXPECT_EQ(completionRows(), (std::vector<std::string>{"12路"}));
@@ -677,9 +794,13 @@ TEST_F(BusPagePageTest, AKnownCodeShowsItsStationAndAnUnknownOneIsReportedByTheS
   transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=10004"),
                     Json{{"StationID", "10004"}, {"StationName", "文昌商城"}}.dump());
   transport().reply(serviceUrl("Query_ByStationID/?StationID=10004"),
-                    Json::array({{{"RouteID", "1012"}, {"RouteName", "12路"}, {"StationID", "10004"},
-                                  {"StationName", "文昌商城"}, {"EndStaInfo", "开往火车站"},
-                                  {"RealtimeInfoList", Json::array()}}}).dump());
+                    Json::array({{{"RouteID", "1012"},
+                                  {"RouteName", "12路"},
+                                  {"StationID", "10004"},
+                                  {"StationName", "文昌商城"},
+                                  {"EndStaInfo", "开往火车站"},
+                                  {"RealtimeInfoList", Json::array()}}})
+                        .dump());
   transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=99999"), "{}");
   transport().reply(serviceUrl("Query_ByStationID/?StationID=99999"), "[]");
   auto page = open(1);

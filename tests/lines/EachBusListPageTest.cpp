@@ -11,6 +11,7 @@
 #include "PublicMethod.h"
 #include "QQSectionHeaderView.h"
 #include "SubCateViewController.h"
+#include "UnmarkedWaits.h"
 #include "VehiclePhotoOverlay.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -35,8 +36,11 @@ Json station(const std::string& id, const std::string& name) {
 }
 
 Json segment(const std::string& id, const std::string& name, Json stations) {
-  return {{"SegmentID", id},           {"SegmentName", name},       {"Baidumapid", ""},
-          {"RoutePrice", "2"},         {"FirtLastShiftInfo", "首班 06:00 末班 " + id},
+  return {{"SegmentID", id},
+          {"SegmentName", name},
+          {"Baidumapid", ""},
+          {"RoutePrice", "2"},
+          {"FirtLastShiftInfo", "首班 06:00 末班 " + id},
           {"StationList", std::move(stations)}};
 }
 
@@ -47,8 +51,9 @@ Json upSegment() {
 }
 
 Json downSegment() {
-  return segment(kDownSegment, "鼓楼",
-                 Json::array({station("201", "火车站北"), station(kSharedStation, "大行宫"), station("202", "鼓楼南")}));
+  return segment(
+      kDownSegment, "鼓楼",
+      Json::array({station("201", "火车站北"), station(kSharedStation, "大行宫"), station("202", "鼓楼南")}));
 }
 
 Json lineReply(bool circular = false) {
@@ -68,8 +73,12 @@ Json realtime(const std::string& stationId, int left, int arrived, const std::st
 }
 
 Json vehicle(int number) {
-  return {{"ArriveStaName", "新街口"},  {"ForeCastInfo1", "还有2站"}, {"BusName", "苏A-" + std::to_string(number)},
-          {"ForeCastInfo2", "约3分钟"}, {"BusID", "B" + std::to_string(number)}, {"StationID", kSharedStation}};
+  return {{"ArriveStaName", "新街口"},
+          {"ForeCastInfo1", "还有2站"},
+          {"BusName", "苏A-" + std::to_string(number)},
+          {"ForeCastInfo2", "约3分钟"},
+          {"BusID", "B" + std::to_string(number)},
+          {"StationID", kSharedStation}};
 }
 
 Json lineAtStation(int vehicles, const std::string& shiftInfo = "") {
@@ -214,8 +223,8 @@ TEST_F(EachBusListPageTest, TheStationToOpenIsLookedForInThePreferredDirectionFi
   const Case cases[] = {
       {kDownSegment, kSharedStation, "下行", {1}},  // a favourite kept on the down direction
       {"", kSharedStation, "上行", {2}},
-      {kUpSegment, "202", "下行", {2}},             // only down holds it
-      {kDownSegment, "999", "下行", {}},            // neither holds it: the preferred direction
+      {kUpSegment, "202", "下行", {2}},   // only down holds it
+      {kDownSegment, "999", "下行", {}},  // neither holds it: the preferred direction
       {"", "999", "上行", {}},
       {kDownSegment, "", "下行", {}},
   };
@@ -314,6 +323,47 @@ TEST_F(EachBusListPageTest, AFailedRowRequestKeepsTheStationsLastGoodVehicles) {
   EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), 220);
   EXPECT_TRUE(driver.isTextShown("苏A-1"));
   EXPECT_EQ(PublicMethod::getObjectForKey(EachBusListPage::kRowReplyKey), Json(""));
+}
+
+// The open station's vehicles are asked for in the background: a slow reply
+// never holds the page still, and one for a station the rider has left shows
+// nowhere.
+TEST_F(EachBusListPageTest, TheOpenStationsVehiclesNeverHoldThePageStill) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  transport().reply(rowUrl("102"), lineAtStation(2).dump());
+  auto page = open({.Showid = "102"});
+  ASSERT_EQ(page->panel()->carArray().size(), 2u);
+  const UnmarkedWaits waits(driver);
+
+  transport().replyAfter(rowUrl("102"), 2, lineAtStation(3).dump());
+  advance(5);
+  EXPECT_EQ(page->panel()->carArray().size(), 2u) << "the last good vehicles until the reply";
+  advance(2);
+  EXPECT_EQ(page->panel()->carArray().size(), 3u);
+
+  transport().replyAfter(rowUrl("102"), 1, lineAtStation(1).dump());
+  page->panel()->subCateBtnAction(*page->panel()->button(SubCateViewController::kRefresh));
+  advance(1);
+  EXPECT_EQ(page->panel()->carArray().size(), 1u);
+
+  // The tick at 10 s asks for station 102; the rider opens 200 before its reply.
+  transport().replyAfter(rowUrl("102"), 2, lineAtStation(3).dump());
+  transport().reply(rowUrl(kSharedStation), lineAtStation(0).dump());
+  advance(2);
+  ASSERT_TRUE(driver.tapSectionHeader(2));
+  advance(3);
+  ASSERT_TRUE(page->panel());
+  EXPECT_EQ(page->panel()->station().StationID, kSharedStation);
+  EXPECT_TRUE(page->panel()->carArray().empty());
+  EXPECT_EQ(waits.seconds(), 0);
+}
+
+TEST_F(EachBusListPageTest, TheFirstVehiclesLoadWaitsUnderTheOverlay) {
+  transport().replyAfter(realtimeUrl(kUpSegment), 1, realtime("102", 1, 0).dump());
+  const UnmarkedWaits waits(driver);
+  open();
+  EXPECT_EQ(waits.seconds(), 0);
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
 }
 
 TEST_F(EachBusListPageTest, LayingTheTableOutAsksTheNetworkForNothing) {
@@ -459,8 +509,7 @@ TEST_F(EachBusListPageTest, AFailedLineRequestShowsTheCachedLineWithoutRefreshOr
 }
 
 TEST_F(EachBusListPageTest, ALineReplyWithoutDirectionsOrNameSaysTheLineDoesNotExist) {
-  const Json replies[] = {Json::array(),
-                          Json::array({{{"RouteName", "7路"}, {"SegmentList", Json::array()}}}),
+  const Json replies[] = {Json::array(), Json::array({{{"RouteName", "7路"}, {"SegmentList", Json::array()}}}),
                           Json::array({{{"SegmentList", Json::array({upSegment()})}}}),
                           Json::array({{{"RouteName", "7路"}}})};
   for (const Json& reply : replies) {
@@ -522,7 +571,8 @@ TEST_F(EachBusListPageTest, TheMenuOpensTheMapTimetableNoticesAndFeedbackOfThisL
   EXPECT_EQ(map.DowmInfoDict, SegmentRecord::from(downSegment()));
   navigation->popViewController(false);
   page->radialMenuDidSelectIndex(*page->menu(), EachBusListPage::kTimetable);
-  EXPECT_EQ(std::get<RouteSchedulePageLink>(topOpened()->link), (RouteSchedulePageLink{.title = "7路", .RouteID = kRoute}));
+  EXPECT_EQ(std::get<RouteSchedulePageLink>(topOpened()->link),
+            (RouteSchedulePageLink{.title = "7路", .RouteID = kRoute}));
   navigation->popViewController(false);
   page->radialMenuDidSelectIndex(*page->menu(), EachBusListPage::kNotices);
   EXPECT_EQ(std::get<ZiXunXinXiLink>(topOpened()->link), (ZiXunXinXiLink{.RouteID = kRoute, .StationID = ""}));
@@ -604,9 +654,10 @@ TEST_F(EachBusListPageTest, APhotoButtonShowsThatVehiclesPhotoOrTheNoPhotoPictur
   ASSERT_TRUE(panel);
   for (const char* body : {R"(\"\")", ""}) {
     SCOPED_TRACE(body);
-    transport().reply(serviceUrl("Query_GetPic/?RouteID=7&Segmentid=71&StaionId=200&Busid=B1"), body,
-                      200, "text/plain");
-    auto second = std::dynamic_pointer_cast<ui::Button>(panel->view()->viewWithTag(SubCateViewController::kSecondPhoto));
+    transport().reply(serviceUrl("Query_GetPic/?RouteID=7&Segmentid=71&StaionId=200&Busid=B1"), body, 200,
+                      "text/plain");
+    auto second =
+        std::dynamic_pointer_cast<ui::Button>(panel->view()->viewWithTag(SubCateViewController::kSecondPhoto));
     panel->toImageAction(*second);
     auto overlay = page->photoOverlay();
     ASSERT_TRUE(overlay);
@@ -642,7 +693,8 @@ TEST_F(EachBusListPageTest, EveryIdReachesItsUrlThroughTheSingleValueEscape) {
 TEST_F(EachBusListPageTest, TheRegistryOpensTheLinePageFromItsLink) {
   PageRegistry::resetShared();
   PageCatalogue::registerAll(PageRegistry::shared());
-  PageRegistry::shared().push(EachBusListPageLink{.Showid = "102", .title = "7路", .RouteID = kRoute}, navigation.get(), false);
+  PageRegistry::shared().push(EachBusListPageLink{.Showid = "102", .title = "7路", .RouteID = kRoute}, navigation.get(),
+                              false);
   loop().runDue();
   auto page = std::dynamic_pointer_cast<EachBusListPage>(navigation->topViewController());
   ASSERT_TRUE(page);

@@ -9,6 +9,7 @@
 #include "DateFormat.h"
 #include "FieldTextCell.h"
 #include "ProgressHud.h"
+#include "UnmarkedWaits.h"
 #include "protocol/QueryParameters.h"
 #include "ui/Button.h"
 #include "ui/DatePickerSheet.h"
@@ -27,8 +28,11 @@ class BancheCommitViewControllerPageTest : public CharterFixture {
   }
   // Types every required value into its row, as a rider would.
   void fillIn(const std::string& start = "北站") {
-    for (const auto& [tag, text] : {std::pair{200, std::string("市一中")}, {202, start}, {203, std::string("南站")},
-                                    {204, std::string("40")}, {206, std::string("王老师")},
+    for (const auto& [tag, text] : {std::pair{200, std::string("市一中")},
+                                    {202, start},
+                                    {203, std::string("南站")},
+                                    {204, std::string("40")},
+                                    {206, std::string("王老师")},
                                     {207, std::string("025-5550100")}}) {
       ASSERT_TRUE(driver.typeText(tag, text)) << driver.lastError();
     }
@@ -143,6 +147,18 @@ TEST_F(BancheCommitViewControllerPageTest, ARefusalOrAFailureSaysSoAndKeepsTheFo
     EXPECT_EQ(topPage(), page);
     EXPECT_EQ(page->form().Applydept, "市一中");
   }
+}
+
+TEST_F(BancheCommitViewControllerPageTest, ASubmissionWaitsUnderTheOverlay) {
+  transport().reply(typesUrl(), busTypes(1).dump());
+  transport().replyAfter(submitUrlPrefix(), 1, "true", 200, "text/plain");
+  openForm();
+  fillIn();
+  const UnmarkedWaits waits(driver);
+  ASSERT_TRUE(submit()) << driver.lastError();
+  EXPECT_EQ(submissions().size(), 1u);
+  EXPECT_EQ(waits.seconds(), 0);
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
 }
 
 TEST_F(BancheCommitViewControllerPageTest, ASubmissionWaitsNoLongerThanItsTimeOut) {

@@ -8,6 +8,7 @@
 #include "PageRegistry.h"
 #include "ProgressHud.h"
 #include "PullToRefreshTableController.h"
+#include "UnmarkedWaits.h"
 #include "UrlEscaping.h"
 #include "fankuiCell.h"
 #include "ui/Button.h"
@@ -144,6 +145,23 @@ TEST_F(GroupBookingPageTest, SendsTheOlderFormAndKeepsTheText) {
     EXPECT_EQ(page->messageView()->text(), " 请加开夜班车 ") << "the text stays either way";
     EXPECT_TRUE(page->submitButton()->isEnabled());
   }
+}
+
+// Whatever the rider waits for, a pull or a message sent, is waited for under the overlay.
+TEST_F(GroupBookingPageTest, APullAndASendingWaitUnderTheOverlay) {
+  transport().reply(listUrl(), questions(2).dump());
+  auto page = open();
+  const UnmarkedWaits waits(driver);
+  transport().replyAfter(listUrl(), 1, questions(3).dump());
+  ASSERT_TRUE(driver.pullDown()) << driver.lastError();
+  advance(1);
+  EXPECT_EQ(page->table()->numberOfRows(0), 3);
+  page->messageView()->setText("请加开夜班车");
+  transport().replyAfter(sendUrl("请加开夜班车"), 1, "true", 200, "text/plain");
+  page->postBtnPressed();
+  EXPECT_TRUE(toasted("提交成功"));
+  EXPECT_EQ(waits.seconds(), 0);
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
 }
 
 TEST_F(GroupBookingPageTest, ARowOpensTheDetailWithItsQuestionAndAnswer) {

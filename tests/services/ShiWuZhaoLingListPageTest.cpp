@@ -11,6 +11,7 @@
 #include "ShiWuZhaoLingCell.h"
 #include "ShiWuZhaoLingListDetailViewController.h"
 #include "ShiWuZhaoLingListPage.h"
+#include "UnmarkedWaits.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
@@ -101,6 +102,22 @@ TEST_F(ShiWuZhaoLingListPageTest, TheLastRowScrollsClearOfTheMenuButtonAndTheTic
   auto page = openList();
   EXPECT_EQ(page->table()->frameInWindow().maxY(), page->view()->frameInWindow().maxY());
   EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->table(), *page->view()));
+}
+
+// Its pages come by blocking requests: a pull waits under the overlay as the first page does.
+TEST_F(ShiWuZhaoLingListPageTest, EveryPullWaitsUnderTheOverlay) {
+  answerPage(1, notices(1, 10));
+  auto page = openList();
+  const UnmarkedWaits waits(driver);
+  transport().replyAfter(lostGoodsUrl(2), 1, notices(11, 1).dump());
+  ASSERT_TRUE(driver.pullUp());
+  advance(1);
+  transport().replyAfter(lostGoodsUrl(1), 1, notices(1, 10).dump());
+  ASSERT_TRUE(driver.pullDown());
+  advance(1);
+  EXPECT_EQ(goods(page->pages().notices()), goodsRange(1, 10));
+  EXPECT_EQ(waits.seconds(), 0);
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
 }
 
 TEST_F(ShiWuZhaoLingListPageTest, PullingUpAppendsPagesWhileTheyBringNotices) {

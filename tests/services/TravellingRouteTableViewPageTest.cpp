@@ -12,10 +12,12 @@
 #include "HomeEntryRouter.h"
 #include "NewsTicker.h"
 #include "PageRegistry.h"
+#include "ProgressHud.h"
 #include "PullToRefreshTableController.h"
 #include "RouteSchedulePage.h"
 #include "Timer.h"
 #include "TravellingRouteTableView.h"
+#include "UnmarkedWaits.h"
 #include "UrlEscaping.h"
 #include "fankuiCell.h"
 #include "ui/ActionSheet.h"
@@ -66,6 +68,23 @@ class TravellingRouteTableViewPageTest : public FeedbackFixture {
     return label ? label->text() : "<no row>";
   }
 };
+
+// The list's pages are asked for blocking: the rider waits for each under the overlay.
+TEST_F(TravellingRouteTableViewPageTest, EveryPageOfTheListIsWaitedForUnderTheOverlay) {
+  transport().replyAfter(listUrl(1), 1, messages(10).dump());
+  transport().replyAfter(listUrl(2), 1, messages(2, 11).dump());
+  const UnmarkedWaits waits(driver);
+  auto page = open();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(pullDown()) << driver.lastError();
+  advance(1);
+  EXPECT_EQ(page->table()->numberOfRows(0), 10);
+  ASSERT_TRUE(pullUp()) << driver.lastError();
+  advance(1);
+  EXPECT_EQ(page->table()->numberOfRows(0), 12);
+  EXPECT_EQ(waits.seconds(), 0);
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
+}
 
 TEST_F(TravellingRouteTableViewPageTest, TheHomeEntryOpensATopLevelPageWithTickerAndAnEmptyForm) {
   const auto link = HomeEntryRouter::pageForEntry(108);

@@ -9,21 +9,23 @@
 #include "PageCatalogue.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
+#include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "RoadWayPage.h"
 #include "SearchResult.h"
 #include "Timer.h"
 #include "TripQuery.h"
 #include "UiFixture.h"
+#include "UnmarkedWaits.h"
 #include "mapkit/CityMapStore.h"
 #include "mapkit/DeviceLocation.h"
 #include "scanner/ScannerScreen.h"
 #include "ui/ActionSheet.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
-#include "ui/Label.h"
 #include "ui/TextField.h"
 #include "voice/RecognizerClient.h"
 #include "voice/RecognizerDialog.h"
@@ -47,7 +49,10 @@ std::string suggestionReply(const std::vector<std::string>& names) {
 }
 
 Json station(const std::string& id, const std::string& name) {
-  return {{"StationID", id}, {"StationName", name}, {"StationMemo", name + "北口"}, {"Longitude", "118.781000"},
+  return {{"StationID", id},
+          {"StationName", name},
+          {"StationMemo", name + "北口"},
+          {"Longitude", "118.781000"},
           {"Latitude", "32.041000"}};
 }
 
@@ -291,11 +296,11 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationKeptWithoutItsPositionIsLookedUpByN
                                        {{"name", "新街口"}, {"StationID", "202"}, {"StationName", "新街口"}}}),
                           "FavouriteStation");
   // Another station holds the name too: only the favourite's own id lends its place.
-  transport().reply(serviceUrl("Query_StaByStationNameOri/?StationName=%E9%BC%93%E6%A5%BC"),
-                    Json::array({{{"StationID", "909"}, {"StationName", "鼓楼公园"}, {"Longitude", "118.1"},
-                                  {"Latitude", "32.1"}},
-                                 station("101", "鼓楼")})
-                        .dump());
+  transport().reply(
+      serviceUrl("Query_StaByStationNameOri/?StationName=%E9%BC%93%E6%A5%BC"),
+      Json::array({{{"StationID", "909"}, {"StationName", "鼓楼公园"}, {"Longitude", "118.1"}, {"Latitude", "32.1"}},
+                   station("101", "鼓楼")})
+          .dump());
   chooseInSheet(RoadWayPage::kEndSheetButton, "收藏选点");
   auto list = std::dynamic_pointer_cast<ChoosePointByListPage>(navigation->topViewController());
   ASSERT_TRUE(list);
@@ -351,8 +356,8 @@ TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWa
       {"server error", [&](net::FakeTransport& t) { t.reply(lookup, "busy", 500); }, favourite, "网络连接不畅"},
       {"not the list", [&](net::FakeTransport& t) { t.reply(lookup, "{}"); }, favourite, "网络连接不畅"},
       {"station unknown",
-       [&](net::FakeTransport& t) { t.reply(lookup, Json::array({station("909", "鼓楼公园")}).dump()); },
-       favourite, TripQuery::kNoCoordinates},
+       [&](net::FakeTransport& t) { t.reply(lookup, Json::array({station("909", "鼓楼公园")}).dump()); }, favourite,
+       TripQuery::kNoCoordinates},
       {"station without a position",
        [&](net::FakeTransport& t) {
          t.reply(lookup, Json::array({{{"StationID", "101"}, {"StationName", "鼓楼"}, {"Longitude", nullptr}}}).dump());
@@ -481,6 +486,31 @@ TEST_F(RoadWayPagePageTest, ALateSuggestionFillsOnlyTheFieldItWasAskedFor) {
   EXPECT_EQ(page->autoList()->frame().y(), 90);
 }
 
+// A late reply is shown only while its field still holds the text it answers.
+TEST_F(RoadWayPagePageTest, ASuggestionForATextTheFieldNoLongerHoldsIsDropped) {
+  transport().replyAfter(kSuggestions, 2, suggestionReply({"鼓楼公园"}));
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the text deleted", [this] { ASSERT_TRUE(driver.clearText(RoadWayPage::kEndField)); }},
+      {"the sheet's own position", [this] { chooseInSheet(RoadWayPage::kEndSheetButton, "我的位置"); }},
+      {"the ends swapped", [this] { press(RoadWayPage::kSwapButton); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page = openLocated();
+    type(RoadWayPage::kEndField, "鼓");
+    c.change();
+    advance(3);
+    EXPECT_FALSE(page->autoList());
+    EXPECT_FALSE(page->sartPointDict().hasPoint());
+    EXPECT_FALSE(page->stopPointDict().hasPoint());
+    navigation->popToRootViewController(false);
+  }
+}
+
 TEST_F(RoadWayPagePageTest, AFailedOrEmptySuggestionKeepsTheEarlierList) {
   page = openLocated();
   transport().reply(kSuggestions, suggestionReply({"鼓楼公园", "鼓楼医院"}));
@@ -512,7 +542,9 @@ TEST_F(RoadWayPagePageTest, TheSuggestionListGoesWhenTheRiderIsDoneAndLeavesTheQ
        [this] {
          // The list lies over the button here, so this is the button's own
          // action: the road back from the plans is what is tried.
-         page->view()->viewWithTagAs<ui::Button>(RoadWayPage::kQueryButton)->sendActions(ui::ControlEvent::TouchUpInside);
+         page->view()
+             ->viewWithTagAs<ui::Button>(RoadWayPage::kQueryButton)
+             ->sendActions(ui::ControlEvent::TouchUpInside);
          ASSERT_TRUE(pushedPlanList());
          navigation->popViewController(false);
        },
@@ -630,6 +662,37 @@ TEST_F(RoadWayPagePageTest, AScannedStationCodeFillsTheSheetsEnd) {
   }
 }
 
+// The station lookups a chosen point waits for keep the overlay up while they wait.
+TEST_F(RoadWayPagePageTest, AStationLookupWaitsUnderTheOverlay) {
+  struct Case {
+    const char* name;
+    const char* url;
+    std::string reply;
+    std::function<void()> choose;
+  };
+  const Case cases[] = {
+      {"a scanned code", "Query_StaByStationCode/*", station("310", "鼓楼").dump(),
+       [this] { page->lookUpStationCode("A10"); }},
+      {"a favourite kept without its position", "Query_StaByStationNameOri/*",
+       Json::array({station("101", "鼓楼")}).dump(),
+       [this] {
+         page->setShouCangPoiToField({{"name", "鼓楼"}, {"StationID", "101"}, {"StationName", "鼓楼"}});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page = openLocated();
+    page->setIsStart(false);
+    transport().replyAfter(serviceUrl(c.url), 1, c.reply);
+    const UnmarkedWaits waits(driver);
+    c.choose();
+    EXPECT_EQ(waits.seconds(), 0);
+    EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "鼓楼");
+    EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
+    navigation->popToRootViewController(false);
+  }
+}
+
 // --- The lower lists and the page's end ---
 
 TEST_F(RoadWayPagePageTest, AHistoryRowFillsBothEndsAndOpensThePlansWithoutANewEntry) {
@@ -662,17 +725,16 @@ TEST_F(RoadWayPagePageTest, AHistoryRowFillsBothEndsAndOpensThePlansWithoutANewE
 }
 
 TEST_F(RoadWayPagePageTest, AFavouritePlanRowOpensTheDetailPager) {
-  const Json plan = {{"name", "鼓楼 -> 新街口"}, {"detail", "1路"}, {"beginPointName", "鼓楼"},
-                     {"overPointName", "新街口"}};
+  const Json plan = {
+      {"name", "鼓楼 -> 新街口"}, {"detail", "1路"}, {"beginPointName", "鼓楼"}, {"overPointName", "新街口"}};
   FavouritesAndHistories::saveFavouriteRoadWayPlan("鼓楼 -> 新街口", plan);
   page = openLocated();
   ASSERT_EQ(page->tableViewFavourite()->numberOfRows(0), 1);
   ASSERT_TRUE(driver.selectRow(0, 0));
   auto top = std::dynamic_pointer_cast<TripTargetPage>(navigation->topViewController());
   ASSERT_TRUE(top);
-  EXPECT_EQ(top->link,
-            PageLink(BusroutesPageDetailLink{
-                .itemDict = {std::nullopt}, .beginPointName = "鼓楼", .overPointName = "新街口"}))
+  EXPECT_EQ(top->link, PageLink(BusroutesPageDetailLink{
+                           .itemDict = {std::nullopt}, .beginPointName = "鼓楼", .overPointName = "新街口"}))
       << "a saved plan without a map plan shows the two ends";
 }
 

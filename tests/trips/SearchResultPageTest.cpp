@@ -3,7 +3,9 @@
 #include "MoHuSouSuo.h"
 #include "PageRegistry.h"
 #include "PointSearchFixture.h"
+#include "ProgressHud.h"
 #include "SearchResult.h"
+#include "UnmarkedWaits.h"
 #include "ZuVoMoHu.h"
 #include "ZuVoMoHuCell.h"
 #include "ui/Button.h"
@@ -31,8 +33,12 @@ class TripFields : public SearchResultDelegate {
 };
 
 Json stations() {
-  return Json::array({{{"StationID", "300"}, {"StationName", "鼓楼"}, {"StationMemo", "北口"}, {"Longitude", "11878000"},
-                       {"Latitude", "3204000"}, {"Extra", 7}},
+  return Json::array({{{"StationID", "300"},
+                       {"StationName", "鼓楼"},
+                       {"StationMemo", "北口"},
+                       {"Longitude", "11878000"},
+                       {"Latitude", "3204000"},
+                       {"Extra", 7}},
                       {{"StationID", "301"}, {"StationName", "鼓楼东"}, {"StationMemo", nullptr}}});
 }
 
@@ -98,6 +104,15 @@ TEST_F(SearchResultPageTest, TheStationTabIsSilentOnNoMatchAndToastsAFailure) {
     ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), "网络连接不畅") << status;
   }
+}
+
+TEST_F(SearchResultPageTest, TheStationTabWaitsForItsReplyUnderTheOverlay) {
+  transport().replyAfter(kStationsUrl, 1, stations().dump());
+  const UnmarkedWaits waits(driver);
+  auto page = open();
+  EXPECT_EQ(waits.seconds(), 0);
+  EXPECT_EQ(page->SouSuoView()->SearchTableview()->numberOfRows(0), 2);
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
 }
 
 TEST_F(SearchResultPageTest, TheMapTabSearchesOnceAroundTheConfiguredPositionInFullDecimals) {
