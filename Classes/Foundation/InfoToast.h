@@ -28,10 +28,10 @@ class InfoToast : public ui::View {
   // (status and navigation bars) at the top.
   static constexpr double kScreenMargin = 10;
   static constexpr double kTitleBarsHeight = 64;
-  // The most text a box below the title bar holds; only a text taller than
-  // that is cut.
+  // The most text a box below the title bar holds, in whole points as text
+  // is measured; only a text taller than that is cut.
   static constexpr double kMaxTextHeight =
-      (ui::Window::kScreenHeight - kTitleBarsHeight - 2 * kScreenMargin) / kBoxScale;
+      static_cast<int>((ui::Window::kScreenHeight - kTitleBarsHeight - 2 * kScreenMargin) / kBoxScale);
   static constexpr double kCornerRadius = 4;
   static constexpr double kFadeInDuration = 0.3;
   static constexpr double kFadeAwayDelay = 1.0;

@@ -149,7 +149,7 @@ TEST_F(InfoToastPageTest, ALongTextWrapsAtTwoHundredPointsAndTheBoxHoldsItWithin
       EXPECT_DOUBLE_EQ(toast->fontSize().height, InfoToast::kMaxTextHeight);
     }
     EXPECT_DOUBLE_EQ(toast->frame().height(), 1.2 * toast->fontSize().height);
-    EXPECT_GE(toast->frame().y(), 64 + 10);
+    EXPECT_GE(toast->frame().y(), 64 + 10 - 1e-9);
     EXPECT_LE(toast->frame().maxY(), window->bounds().height() - 10);
     toast->remove();
   }

@@ -116,7 +116,11 @@ TEST_F(ScannerScreenPageTest, APictureWithoutACodeKeepsTheScreenUpAndSaysWhy) {
 // own; each of its lines now fits the status line whole.
 TEST_F(ScannerScreenPageTest, TheStatusTextsFitTheirLinesWithoutBreakingAWord) {
   ASSERT_TRUE(screen->present(false));
-  auto status = std::dynamic_pointer_cast<ui::Label>(driver.findText(ScannerScreen::kReadyText));
+  std::shared_ptr<ui::Label> status;
+  for (const auto& child : screen->subviews()) {
+    auto label = std::dynamic_pointer_cast<ui::Label>(child);
+    if (label && label->text() == ScannerScreen::kReadyText) status = label;
+  }
   ASSERT_TRUE(status);
   ui::TextStyle oneLine = status->effectiveStyle();
   oneLine.numberOfLines = 1;
