@@ -25,11 +25,11 @@ std::shared_ptr<ui::Window> toastWindow(const ui::View& view) {
 }
 
 // The centre, moved as little as it takes to keep a box of the length
-// within the screen's length, a margin from either edge.
-double withinScreen(double centre, double length, double screenLength) {
-  const double low = InfoToast::kScreenMargin + length / 2;
-  const double high = screenLength - InfoToast::kScreenMargin - length / 2;
-  if (low > high) return screenLength / 2;
+// between the two edges, a margin from either.
+double within(double centre, double length, double lowEdge, double highEdge) {
+  const double low = lowEdge + InfoToast::kScreenMargin + length / 2;
+  const double high = highEdge - InfoToast::kScreenMargin - length / 2;
+  if (low > high) return (lowEdge + highEdge) / 2;
   return std::clamp(centre, low, high);
 }
 
@@ -47,8 +47,8 @@ std::shared_ptr<InfoToast> InfoToast::showInfo(const std::string& info, ui::Colo
   const auto window = toastWindow(view);
   const ui::Size screen = window ? window->bounds().size : ui::Window::screenBounds().size;
   const ui::Size box = toast->frame().size;
-  toast->setCenter({withinScreen(view.center().x, box.width, screen.width),
-                    withinScreen(fraction * view.frame().height(), box.height, screen.height)});
+  toast->setCenter({within(view.center().x, box.width, 0, screen.width),
+                    within(fraction * view.frame().height(), box.height, kTitleBarsHeight, screen.height)});
   toast->setAlpha(0);
   ui::Application::shared().recordToast(info);
   if (window) window->addSubview(toast);
@@ -61,7 +61,7 @@ std::shared_ptr<InfoToast> InfoToast::showInfo(const std::string& info, ui::Colo
 }
 
 InfoToast::InfoToast(ui::Rect frame, ui::Color bgColor, std::string info)
-    : View(ui::Rect{0, 0, frame.width() + 2 * kPadding, frame.height() + 2 * kPadding}),
+    : View(ui::Rect{0, 0, kBoxScale * frame.width(), kBoxScale * frame.height()}),
       bgcolor_(bgColor),
       info_(std::move(info)),
       fontSize_(frame.size) {
@@ -84,7 +84,7 @@ void InfoToast::remove() {
 
 void InfoToast::draw(cairo_t* cr) const {
   const ui::Rect box = bounds();
-  ui::Painter::fill(cr, box, bgcolor_.withAlpha(bgcolor_.alpha * kBoxOpacity), kCornerRadius);
+  ui::Painter::fill(cr, box, bgcolor_, kCornerRadius);
   const ui::Rect textRect{(box.width() - fontSize_.width) / 2, (box.height() - fontSize_.height) / 2,
                           fontSize_.width, fontSize_.height};
   // A thin white shadow one point above, then the black text.

@@ -21,15 +21,18 @@ class InfoToast : public ui::View {
   static constexpr double kFontSize = 12;
   // The text wraps at this width.
   static constexpr double kMaxTextWidth = 200;
-  // Room around the text inside the box, on every side.
-  static constexpr double kPadding = 10;
-  // The box keeps this far from the window's edges.
+  // The box is this much larger than the text in both directions: a tenth
+  // of the text's size on each side.
+  static constexpr double kBoxScale = 1.2;
+  // The box keeps this far from the window's edges and from the title bar
+  // (status and navigation bars) at the top.
   static constexpr double kScreenMargin = 10;
-  // The most text a box within the window holds; only a text taller than
-  // the screen is cut.
-  static constexpr double kMaxTextHeight = ui::Window::kScreenHeight - 2 * (kScreenMargin + kPadding);
+  static constexpr double kTitleBarsHeight = 64;
+  // The most text a box below the title bar holds, in whole points as text
+  // is measured; only a text taller than that is cut.
+  static constexpr double kMaxTextHeight =
+      static_cast<int>((ui::Window::kScreenHeight - kTitleBarsHeight - 2 * kScreenMargin) / kBoxScale);
   static constexpr double kCornerRadius = 4;
-  static constexpr double kBoxOpacity = 0.8;
   static constexpr double kFadeInDuration = 0.3;
   static constexpr double kFadeAwayDelay = 1.0;
   static constexpr double kFadeOutDuration = 0.5;
@@ -40,15 +43,16 @@ class InfoToast : public ui::View {
   // Builds, places and shows one toast for the text, centred on the view's
   // centre x at the fraction (clamped to 0...1; not a number counts as 0) of
   // the view's height, taken as window coordinates but moved as far as it
-  // takes to keep the box inside the window, and schedules its fading and
-  // removal.
+  // takes to keep the box inside the window and below the title bar, and
+  // schedules its fading and removal. The box is opaque, so the text reads
+  // the same over whatever lies under it.
   static std::shared_ptr<InfoToast> showInfo(const std::string& info, ui::Color bgColor, const ui::View& view,
                                              float vertical);
   // The size the text takes in the toast's font within the largest box.
   static ui::Size measure(const std::string& info);
 
-  // The frame's size is the text's laid-out size; the toast's box is the
-  // text with the padding around it.
+  // The frame's size is the text's laid-out size; the toast takes the frame
+  // (0, 0, 1.2 x width, 1.2 x height).
   InfoToast(ui::Rect frame, ui::Color bgColor, std::string info);
 
   void fadeAway();

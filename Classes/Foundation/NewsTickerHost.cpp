@@ -1,5 +1,6 @@
 #include "NewsTickerHost.h"
 
+#include "ListEndRoom.h"
 #include "NewsTicker.h"
 #include "RunLoop.h"
 #include "Timer.h"
@@ -43,6 +44,7 @@ void NewsTickerHost::createNewsTimer() {
 
 void NewsTickerHost::showNewsBar() {
   NewsTicker::addNewsBar(page_);
+  ListEndRoom::giveRoom(*page_.view());
   platform::Timer::resume(timer_);
 }
 

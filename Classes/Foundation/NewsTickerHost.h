@@ -40,8 +40,9 @@ class NewsTickerHost {
   void followPage();
   // Creates the timer, paused.
   void createNewsTimer();
-  // Builds the strip and resumes the timer, which then fires at once and
-  // every interval after: each appearance advances the ticker twice.
+  // Builds the strip, lets the page's lists scroll clear of it, and resumes
+  // the timer, which then fires at once and every interval after: each
+  // appearance advances the ticker twice.
   void showNewsBar();
   void pauseNewsTimer();
   // Stops the timer for good (the page is being let go).

@@ -1,5 +1,6 @@
 #include "PageActions.h"
 
+#include "ListEndRoom.h"
 #include "PageRegistry.h"
 #include "PopupMenuBuilder.h"
 #include "PublicMethodViews.h"
@@ -7,7 +8,6 @@
 #include "ui/AlertView.h"
 #include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
-#include "ui/ScrollView.h"
 #include "ui/ViewController.h"
 
 PageActions::PageActions(ui::ViewController& page) : page_(page), owner_(page) {}
@@ -21,17 +21,19 @@ std::shared_ptr<ui::RadialMenu> PageActions::addPopupMenu(std::vector<MenuEntry>
     images.push_back(entry.image);
   }
   menu_ = PopupMenuBuilder::initPopupMenu(page_, titles, images);
+  keepListsClearOfMenu();
   return menu_;
 }
 
-void PageActions::keepRowsClearOfMenu(ui::ScrollView& list) const {
-  if (!menu_) return;
-  // Both lie on the page's view, so their frames compare in any common space.
-  const double covered = list.frameInWindow().maxY() - menu_->startButton()->frameInWindow().minY();
-  ui::EdgeInsets inset = list.contentInset();
-  if (covered <= inset.bottom) return;
-  inset.bottom = covered;
-  list.setContentInset(inset);
+void PageActions::keepListsClearOfMenu() {
+  ListEndRoom::giveRoom(*page_.view());
+  if (followsAppearances_) return;
+  followsAppearances_ = true;
+  // Lists the page builds after its menu get their room when it appears.
+  // The listener lives in the page, as this part of it does.
+  page_.addPageEventListener([this](ui::ViewController::PageEvent event) {
+    if (event == ui::ViewController::PageEvent::WillAppear) ListEndRoom::giveRoom(*page_.view());
+  });
 }
 
 void PageActions::menuItemChosen(int index) {

@@ -10,7 +10,6 @@
 
 namespace ui {
 class RadialMenu;
-class ScrollView;
 }  // namespace ui
 
 // The actions most content pages offer: the popup menu and its usual
@@ -35,12 +34,10 @@ class PageActions {
   explicit PageActions(ui::ViewController& page);
 
   // Builds the popup menu with the entries, in order, on the page's view.
+  // The page's lists, now and each time the page appears, can scroll their
+  // last row clear of its round button (ListEndRoom).
   std::shared_ptr<ui::RadialMenu> addPopupMenu(std::vector<MenuEntry> entries);
   const std::shared_ptr<ui::RadialMenu>& menu() const { return menu_; }
-  // Gives the list room below its last row, so every row can be scrolled
-  // clear of the menu's round button (and the news ticker below it), which
-  // float over the list's lower end.
-  void keepRowsClearOfMenu(ui::ScrollView& list) const;
   // The page's ui::RadialMenuDelegate hands the chosen index on here.
   void menuItemChosen(int index);
 
@@ -64,9 +61,11 @@ class PageActions {
   // The action runs only while the page is there.
   std::function<void()> whilePageExists(std::function<void()> action) const;
   void toggleFavourite(const std::function<bool()>& toggle);
+  void keepListsClearOfMenu();
 
   ui::ViewController& page_;
   PageOwner owner_;
   std::vector<MenuEntry> entries_;
   std::shared_ptr<ui::RadialMenu> menu_;
+  bool followsAppearances_ = false;
 };

@@ -14,6 +14,8 @@ const ui::Color kGrey = ui::Color::rgb(68, 68, 68);
 constexpr const char* kRemind = "到站提醒";
 constexpr const char* kShowLine = "查看路线";
 constexpr const char* kRefresh = "刷新";
+constexpr double kWidth = 320;
+constexpr double kDeparturesMinimumFontSize = 9;
 
 std::shared_ptr<ui::Label> greyLabel(ui::Rect frame, const std::string& text, double fontSize) {
   auto label = std::make_shared<ui::Label>(frame);
@@ -55,10 +57,14 @@ void DZTXDetailView::build(std::size_t vehicleCount) {
   setBackgroundColor(ui::Color::whiteColor());
   const double height = heightFor(vehicleCount);
 
-  auto background = icon({0, -6, 320, height + 6}, "daliebiao_bg.png");
+  auto background = icon({0, -6, kWidth, height + 6}, "daliebiao_bg.png");
   background->setImage(ui::Image::named("daliebiao_bg.png").stretchable(80, 20));
   addSubview(background);
   departures_ = greyLabel({25, 0, 290, 30}, "", 12);
+  // First, last and extra departures together are wider than the row: the
+  // line shrinks to show them whole.
+  departures_->setAdjustsFontSizeToFitWidth(true);
+  departures_->setMinimumFontSize(kDeparturesMinimumFontSize);
   addSubview(departures_);
   if (vehicleCount == 1) {
     addVehicle(40, 70);
@@ -98,7 +104,7 @@ void DZTXDetailView::addVehicle(double positionY, double busY) {
 }
 
 void DZTXDetailView::addNoVehicleNotice() {
-  notice_ = greyLabel({0, 10, 320, 80}, "", 14);
+  notice_ = greyLabel({0, 10, kWidth, 80}, "", 14);
   notice_->setTextAlignment(ui::TextAlignment::Center);
   addSubview(notice_);
 }
@@ -128,7 +134,8 @@ void DZTXDetailView::addButtons(double height) {
   }
 }
 
-void DZTXDetailView::addSeparator(double y) { addSubview(icon({0, y, 250, 2}, "detail_line.png")); }
+// A separator spans the row, as the row spans its table.
+void DZTXDetailView::addSeparator(double y) { addSubview(icon({0, y, kWidth, 2}, "detail_line.png")); }
 
 // The page put a busy indicator on the window before it waited for this
 // row's request; the first one found (depth first) goes.

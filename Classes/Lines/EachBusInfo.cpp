@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double kZoomButtonX = 267;
+constexpr double kPanelMinimumFontSize = 9;
 constexpr const char* kPositionReuseId = "my_position";
 constexpr const char* kVehicleReuseId = "vehicle";
 
@@ -158,11 +159,13 @@ void EachBusInfo::fillPanel(const BusStateRecord& state) {
   // The panel holds only the lines of the vehicle last shown.
   panel_->removeAllSubviews();
   for (const auto& line : VehicleStateTexts::panel(state)) {
-    auto label = std::make_shared<ui::Label>(ui::Rect{line.x, line.y, 150, 20});
+    auto label = std::make_shared<ui::Label>(ui::Rect{line.x, line.y, line.width, VehicleStateTexts::kRowHeight});
     label->setBackgroundColor(ui::Color::clearColor());
     label->setTextColor(ui::Color::whiteColor());
-    label->setFont(ui::Font::system(14));
-    label->setNumberOfLines(0);
+    label->setFont(ui::Font::system(VehicleStateTexts::kFontSize));
+    // A line longer than its row shrinks rather than losing its end.
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumFontSize(kPanelMinimumFontSize);
     label->setText(line.text);
     panel_->addSubview(label);
   }

@@ -29,7 +29,9 @@ class Label;
 class EachBusInfo : public FramedPage, public mapkit::MapViewDelegate {
  public:
   static constexpr double kTimeout = 20;
-  static constexpr double kInitialZoomLevel = 10;
+  // Streets and their names show from here, so the vehicle is seen among
+  // the streets it runs on (at 10 the whole city is a speck).
+  static constexpr double kInitialZoomLevel = 14;
   static constexpr int kTimeBarTag = 111;
   static constexpr int kPanelTag = 999;
   static constexpr const char* kMyPosition = "我的位置";

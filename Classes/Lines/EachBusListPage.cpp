@@ -426,7 +426,6 @@ void EachBusListPage::goSet() {
       actions_.favouriteEntry(FavouritesAndHistories::isFavouriteRoute(routeID_), [this] { return toggleFavourite(); }),
       actions_.feedbackEntry([this] { return routeName_ + "车"; }),
   });
-  if (table_) actions_.keepRowsClearOfMenu(*table_);
 }
 
 EachBusMapPageLink EachBusListPage::mapLink() const {

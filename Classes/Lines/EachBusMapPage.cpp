@@ -147,13 +147,18 @@ void EachBusMapPage::draw(const LineMapMarks::Drawing& drawing) {
   clearMap();
   for (const auto& station : drawing.stations) mapView_->addAnnotation(station);
   for (const auto& piece : drawing.course) mapView_->addOverlay(piece);
-  if (drawing.fitTo) fitTo(*drawing.fitTo);
-  if (drawing.centre) mapView_->setCenterCoordinate(*drawing.centre, true);
+  // A line fitted to the map stays fitted: centring it on its first
+  // station afterwards would push its far end off the screen.
+  if (drawing.fitTo && !drawing.fitTo->points().empty())
+    fitTo(*drawing.fitTo);
+  else if (drawing.centre)
+    mapView_->setCenterCoordinate(*drawing.centre, true);
 }
 
+// The whole line, with room for the end marks that stand above their
+// stations and clear of the buttons along the right edge.
 void EachBusMapPage::fitTo(const mapkit::Polyline& line) {
-  if (line.points().empty()) return;
-  mapView_->setVisibleMapRect(line.boundingMapRect());
+  mapView_->setVisibleMapRect(line.boundingMapRect(), kFitPadding);
   mapView_->setZoomLevel(mapView_->zoomLevel() - kFitZoomOut);
 }
 

@@ -36,6 +36,7 @@ class EachBusMapPage : public FramedPage, public mapkit::MapViewDelegate {
   static constexpr int kDirectionButtonTag = 999;
   static constexpr double kInitialZoomLevel = 10;
   static constexpr double kFitZoomOut = 0.3;
+  static constexpr ui::EdgeInsets kFitPadding{40, 20, 20, 60};
   static constexpr const char* kUp = "上行";
   static constexpr const char* kDown = "下行";
   static constexpr const char* kNoDownToast = "环行路线暂无下行";

@@ -76,7 +76,10 @@ void EveryBusInZhanDianPage::requestStationLines(std::optional<int> section) {
   // opened or closed one since.
   const int choice = choices_;
   requests_.sendKeepingText(
-      PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kListTimeout).showsOverlay(),
+      PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_))
+          .timeout(kListTimeout)
+          .showsOverlay()
+          .silent(),
       [this, section, choice](Json reply, const std::string& text) {
         stationLinesArrived(std::move(reply), text, choice == choices_ ? section : openSection());
       },
@@ -95,6 +98,7 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
 
 void EveryBusInZhanDianPage::stationLinesArrived(Json reply, const std::string& text, std::optional<int> section) {
   const auto entries = StationRouteRecord::listFrom(reply);
+  listFailing_ = false;
   retry_.stop();
   if (entries.empty()) {
     actions_.toast(kNoLinesToast);
@@ -109,7 +113,11 @@ void EveryBusInZhanDianPage::stationLinesArrived(Json reply, const std::string& 
   table_->reloadData();
 }
 
+// The rider hears of a failure once; the loads that fail after it, until
+// one answers, say nothing more.
 void EveryBusInZhanDianPage::stationLinesFailed() {
+  if (!listFailing_) actions_.toast(PageRequests::kNetworkToast);
+  listFailing_ = true;
   if (!infoArray_.empty() || retry_.isRunning()) return;
   auto page = weakSelf(this);
   retry_.start(RealtimeRefreshInterval::seconds(), [page] {

@@ -144,6 +144,8 @@ class EveryBusInZhanDianPage : public FramedPage,
   // Counts the rider's openings and closings, so that a refresh reply
   // knows whether the choice it was sent for still stands.
   int choices_ = 0;
+  // The latest list load failed (and the rider was told).
+  bool listFailing_ = false;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
   StationRefreshWorker refresh_{*this};

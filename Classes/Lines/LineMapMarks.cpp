@@ -33,10 +33,11 @@ LineMapMarks::Drawing LineMapMarks::fromOwnStations(const std::vector<LineStatio
     drawing.course.push_back(std::make_shared<mapkit::Polyline>(mapkit::Polyline::withCoordinates(
         {coordinateOf(stations[i].StationPostion), coordinateOf(stations[i + 1].StationPostion)})));
   }
-  // Only the ends count: the middle of a line seldom reaches past them.
+  // Every station counts: a line that bends out past its ends shows whole.
   if (stations.size() >= 2) {
-    drawing.fitTo = mapkit::Polyline::withCoordinates(
-        {coordinateOf(stations.front().StationPostion), coordinateOf(stations.back().StationPostion)});
+    std::vector<Coordinate2D> points;
+    for (const auto& own : stations) points.push_back(coordinateOf(own.StationPostion));
+    drawing.fitTo = mapkit::Polyline::withCoordinates(points);
   }
   if (!stations.empty()) drawing.centre = coordinateOf(stations.front().StationPostion);
   return drawing;

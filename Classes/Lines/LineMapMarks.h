@@ -21,12 +21,12 @@ class LineMapMarks {
     std::vector<std::shared_ptr<mapkit::Polyline>> course;
     // The line the visible area is fitted to, when there is one.
     std::optional<mapkit::Polyline> fitTo;
-    // Where the map is centred, when there is a station.
+    // Where the map is centred when there is no line to fit (one station).
     std::optional<Coordinate2D> centre;
   };
 
   // From the line's own stations: one course piece between each pair of
-  // neighbours, the fit spanning the first and the last station.
+  // neighbours, the fit spanning every station.
   static Drawing fromOwnStations(const std::vector<LineStationRecord>& stations);
   // From the map kit's search: its stations (titled by the kit, with the id of
   // the own station at the same index) and one course through every step.

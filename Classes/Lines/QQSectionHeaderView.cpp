@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kLeftX = 230;
 constexpr double kArrivedX = 200;
+constexpr double kNumberWidth = 46;
 
 std::shared_ptr<ui::Label> smallLabel(ui::Rect frame, const std::string& text) {
   auto label = std::make_shared<ui::Label>(frame);
@@ -52,7 +53,8 @@ void QQSectionHeaderView::build(const std::string& title) {
     if (auto header = weak.lock()) header->toggleAction();
   });
 
-  titleLabel_ = std::make_shared<ui::Label>(ui::Rect{35, 0, frame().width() - 35, height});
+  // The name begins where the number's box ends, clear of its circle.
+  titleLabel_ = std::make_shared<ui::Label>(ui::Rect{kNumberWidth, 0, frame().width() - kNumberWidth, height});
   titleLabel_->setText(title);
   titleLabel_->setFont(ui::Font::system(14));
   titleLabel_->setTextColor(ui::Color::blackColor());
@@ -66,7 +68,7 @@ void QQSectionHeaderView::build(const std::string& title) {
   disclosureButton_->setSelected(opened_);
   addSubview(disclosureButton_);
 
-  auto number = std::make_shared<ui::Label>(ui::Rect{0, 0, 46, 33});
+  auto number = std::make_shared<ui::Label>(ui::Rect{0, 0, kNumberWidth, 33});
   number->setTag(kNumberTag);
   number->setText(std::to_string(section_ + 1));
   number->setFont(ui::Font::system(13));

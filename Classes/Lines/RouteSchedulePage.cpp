@@ -1,5 +1,7 @@
 #include "RouteSchedulePage.h"
 
+#include <algorithm>
+
 #include "BusServiceUrls.h"
 #include "ListTables.h"
 #include "NavigationBars.h"
@@ -29,6 +31,9 @@ std::shared_ptr<ui::Label> headerLabel(int tag, ui::Rect frame) {
   label->setTextColor(ui::Color::blackColor());
   label->setFont(ui::Font::system(RouteScheduleCell::kFontSize));
   label->setTextAlignment(ui::TextAlignment::Center);
+  // A direction's description (its end, first and last departures, the
+  // interval) wraps over as many lines as it takes (fitHeader).
+  label->setNumberOfLines(0);
   return label;
 }
 
@@ -75,6 +80,7 @@ std::shared_ptr<ui::View> RouteSchedulePage::buildHeader() {
   auto header = std::make_shared<ui::View>(ui::Rect{10, kHeaderTop, 300, kHeaderHeight});
   header->setTag(kHeaderTag);
   header->setBackgroundColor(RouteScheduleCell::gridColor());
+  header_ = header;
   upLabel_ = headerLabel(kUpLabelTag, {1, 1, 149, 38});
   downLabel_ = headerLabel(kDownLabelTag, {151, 1, 148, 38});
   onlyDirectionLabel_ = headerLabel(kOnlyDirectionLabelTag, {1, 1, 298, 38});
@@ -119,6 +125,23 @@ void RouteSchedulePage::showDirections() {
   upLabel_->setHidden(!two);
   downLabel_->setHidden(!two);
   onlyDirectionLabel_->setHidden(two);
+  fitHeader();
+}
+
+// The header grows to hold each description whole, never below its own
+// height, and the table starts under it.
+void RouteSchedulePage::fitHeader() {
+  double inner = kHeaderHeight - 2;
+  for (const auto& label : {upLabel_, downLabel_, onlyDirectionLabel_}) {
+    if (!label->isHidden()) inner = std::max(inner, label->sizeThatFits({label->frame().width(), 0}).height);
+  }
+  header_->setFrame({10, kHeaderTop, 300, inner + 2});
+  for (const auto& label : {upLabel_, downLabel_, onlyDirectionLabel_}) {
+    const ui::Rect frame = label->frame();
+    label->setFrame({frame.x(), 1, frame.width(), inner});
+  }
+  const double tableTop = kHeaderTop + inner + 2;
+  table_->setFrame({0, tableTop, kWidth, kContentHeight - tableTop});
 }
 
 std::string RouteSchedulePage::shareText() const { return RouteScheduleShareText::compose(title(), timetable_); }

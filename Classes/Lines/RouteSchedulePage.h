@@ -71,6 +71,7 @@ class RouteSchedulePage : public FramedPage,
   void requestTimetable();
   void timetableArrived(const Json& reply);
   void showDirections();
+  void fitHeader();
 
   std::string routeID_;
   TimetableRecord timetable_;
@@ -78,6 +79,7 @@ class RouteSchedulePage : public FramedPage,
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
   std::shared_ptr<ui::TableView> table_;
+  std::shared_ptr<ui::View> header_;
   std::shared_ptr<ui::Label> upLabel_;
   std::shared_ptr<ui::Label> downLabel_;
   std::shared_ptr<ui::Label> onlyDirectionLabel_;

@@ -1,15 +1,5 @@
 #include "ScannedStationCode.h"
 
-#include <algorithm>
-
-namespace {
-
-bool isCodeCharacter(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_';
-}
-
-}  // namespace
-
 std::optional<std::string> ScannedStationCode::stationID(const std::string& scanned) {
   std::string part = scanned.substr(0, scanned.find(';'));
   constexpr const char* kBlanks = " \t\r\n";
@@ -17,7 +7,5 @@ std::optional<std::string> ScannedStationCode::stationID(const std::string& scan
   if (first == std::string::npos) return std::nullopt;
   part = part.substr(first, part.find_last_not_of(kBlanks) - first + 1);
   if (part.size() > kMaxLength) return std::nullopt;
-  if (!std::all_of(part.begin(), part.end(), [](char c) { return isCodeCharacter(static_cast<unsigned char>(c)); }))
-    return std::nullopt;
   return part;
 }

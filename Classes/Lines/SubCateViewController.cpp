@@ -18,6 +18,8 @@ const ui::Color kGrey = ui::Color::rgb(68, 68, 68);
 const ui::Color kButtonTitle = ui::Color::rgb(82, 85, 104);
 constexpr double kWidth = 320;
 constexpr double kRowGap = 80;
+constexpr double kPlateWidth = 68;
+constexpr double kPlateMinimumFontSize = 9;
 
 std::shared_ptr<ui::Label> greyLabel(ui::Rect frame, const std::string& text, double fontSize) {
   auto label = std::make_shared<ui::Label>(frame);
@@ -91,9 +93,13 @@ void SubCateViewController::addVehicle(double top, int photoTag) {
   photo->setBackgroundImage(ui::Image::named("icon_tobig.png"));
   photo->addTarget(weakSelf(this), &SubCateViewController::toImageAction);
   view()->addSubview(photo);
-  NextVehicleLabels labels{greyLabel({50, top + 20, 250, 20}, "", 13), greyLabel({50, top + 40, 50, 60}, "", 13),
+  // The plate is one line beside the bus icon, as wide as the room before
+  // the photo button; a longer one shrinks rather than breaking in two.
+  NextVehicleLabels labels{greyLabel({50, top + 20, 250, 20}, "", 13),
+                           greyLabel({50, top + 60, kPlateWidth, 20}, "", 13),
                            greyLabel({180, top + 60, 140, 20}, "", 13)};
-  labels.plate->setNumberOfLines(3);
+  labels.plate->setAdjustsFontSizeToFitWidth(true);
+  labels.plate->setMinimumFontSize(kPlateMinimumFontSize);
   view()->addSubview(labels.position);
   view()->addSubview(labels.plate);
   view()->addSubview(labels.forecast);

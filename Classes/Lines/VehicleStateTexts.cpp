@@ -13,12 +13,18 @@ std::string captioned(const char* caption, const NullableField<std::string>& fie
 }  // namespace
 
 std::array<VehicleStateTexts::PanelLine, 6> VehicleStateTexts::panel(const BusStateRecord& state) {
-  return {{{10, 5, captioned("车辆:", state.BusName)},
-           {10, 25, captioned("当前班次:", state.CurrShiftInfo)},
-           {10, 45, captioned("下一班次:", state.NextShiftInfo)},
-           {160, 5, captioned("线路:", state.Routename)},
-           {160, 25, captioned("工作时间:", state.OnoffworkInfo)},
-           {160, 45, captioned("下一站：", state.Rundirtion)}}};
+  // The vehicle and its line are short and share the first row; the shifts,
+  // the working hours and the next station need the panel's width.
+  constexpr double kLeft = 10;
+  constexpr double kHalf = 150;
+  constexpr double kWhole = 300;
+  const auto row = [](int index) { return kFirstRowTop + index * kRowHeight; };
+  return {{{kLeft, row(0), kHalf, captioned("车辆:", state.BusName)},
+           {kLeft, row(1), kWhole, captioned("当前班次:", state.CurrShiftInfo)},
+           {kLeft, row(2), kWhole, captioned("下一班次:", state.NextShiftInfo)},
+           {kLeft + kHalf, row(0), kHalf, captioned("线路:", state.Routename)},
+           {kLeft, row(3), kWhole, captioned("工作时间:", state.OnoffworkInfo)},
+           {kLeft, row(4), kWhole, captioned("下一站：", state.Rundirtion)}}};
 }
 
 std::string VehicleStateTexts::markerTitle(const BusStateRecord& state) {

@@ -60,5 +60,4 @@ void ShiWuZhaoLingListPage::goSet() {
                            return self ? LostGoodsTexts::listShareText(self->pages_.notices()) : std::string();
                          }),
                          actions_.feedbackEntry([] { return std::string(kFeedbackSubject); })});
-  if (table()) actions_.keepRowsClearOfMenu(*table());
 }

@@ -37,7 +37,6 @@ ui::Rect SearchListFrame::belowTheBars() {
 
 void SearchListFrame::goSet(std::function<std::string()> shareText) {
   addShareAndFeedbackMenu(actions_, std::move(shareText));
-  if (table_) actions_.keepRowsClearOfMenu(*table_);
 }
 
 void SearchListFrame::addShareAndFeedbackMenu(PageActions& actions, std::function<std::string()> shareText) {

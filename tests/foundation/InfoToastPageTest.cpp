@@ -87,8 +87,9 @@ TEST_F(InfoToastPageTest, AShortTextGetsADarkGreyBoxWithRoomAroundItCentredOnThe
   EXPECT_GT(text.width, 0);
   EXPECT_LT(text.width, InfoToast::kMaxTextWidth);
   EXPECT_EQ(toast->fontSize(), text);
-  EXPECT_DOUBLE_EQ(toast->frame().width(), text.width + 20);
-  EXPECT_DOUBLE_EQ(toast->frame().height(), text.height + 20);
+  // A tenth of the text's size on every side.
+  EXPECT_DOUBLE_EQ(toast->frame().width(), 1.2 * text.width);
+  EXPECT_DOUBLE_EQ(toast->frame().height(), 1.2 * text.height);
   EXPECT_EQ(toast->bgColor(), ui::Color::rgb(85, 85, 85));
   EXPECT_EQ(toast->info(), "收藏成功");
 
@@ -102,7 +103,7 @@ TEST_F(InfoToastPageTest, AShortTextGetsADarkGreyBoxWithRoomAroundItCentredOnThe
   EXPECT_LT(toast->center().y, page.frameInWindow().center().y);
 }
 
-TEST_F(InfoToastPageTest, TheFractionIsClampedToTheViewsHeightAndTheBoxToTheWindow) {
+TEST_F(InfoToastPageTest, TheFractionIsClampedToTheViewsHeightAndTheBoxToTheWindowBelowTheTitleBar) {
   auto view = std::make_shared<ui::View>(ui::Rect{100, 10, 100, 200});
   home->view()->addSubview(view);
   struct Case {
@@ -116,8 +117,9 @@ TEST_F(InfoToastPageTest, TheFractionIsClampedToTheViewsHeightAndTheBoxToTheWind
     auto toast = InfoToast::showInfo("请稍后", ui::Color::darkGrayColor(), *view, c.fraction);
     // The view's centre x as its own superview reports it.
     EXPECT_DOUBLE_EQ(toast->center().x, 150);
-    // Near the top the box moves down until it lies ten points inside the window.
-    EXPECT_DOUBLE_EQ(toast->center().y, std::max(c.centreY, 10 + toast->frame().height() / 2));
+    // Near the top the box moves down until it lies ten points below the
+    // title bar: a panel's toast never covers the page's title.
+    EXPECT_DOUBLE_EQ(toast->center().y, std::max(c.centreY, 64 + 10 + toast->frame().height() / 2));
     toast->remove();
   }
 }
@@ -146,8 +148,8 @@ TEST_F(InfoToastPageTest, ALongTextWrapsAtTwoHundredPointsAndTheBoxHoldsItWithin
     } else {
       EXPECT_DOUBLE_EQ(toast->fontSize().height, InfoToast::kMaxTextHeight);
     }
-    EXPECT_DOUBLE_EQ(toast->frame().height(), toast->fontSize().height + 20);
-    EXPECT_GE(toast->frame().y(), 10);
+    EXPECT_DOUBLE_EQ(toast->frame().height(), 1.2 * toast->fontSize().height);
+    EXPECT_GE(toast->frame().y(), 64 + 10 - 1e-9);
     EXPECT_LE(toast->frame().maxY(), window->bounds().height() - 10);
     toast->remove();
   }

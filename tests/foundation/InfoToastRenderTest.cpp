@@ -50,17 +50,18 @@ class ToastImage {
   cairo_surface_t* surface_;
 };
 
-TEST(InfoToastRenderTest, PaintsBlackTextOnARoundedDarkGreyBoxAtEightyPercent) {
+TEST(InfoToastRenderTest, PaintsBlackTextOnAnOpaqueRoundedDarkGreyBox) {
   const ui::Size text = InfoToast::measure("网络连接不畅");
   InfoToast toast(ui::Rect{0, 0, text.width, text.height}, ui::Color::rgb(85, 85, 85), "网络连接不畅");
   const ToastImage image(toast);
 
-  // The margin beside the text: the grey box at 0.8 opacity (premultiplied).
+  // The margin beside the text: the grey box, opaque, so that nothing under
+  // the toast shows through it.
   const Pixel margin = image.at(2, image.height() / 2);
-  EXPECT_NEAR(margin.alpha, 204, 2);
-  EXPECT_NEAR(margin.red, 68, 2);
-  EXPECT_NEAR(margin.green, 68, 2);
-  EXPECT_NEAR(margin.blue, 68, 2);
+  EXPECT_EQ(margin.alpha, 255);
+  EXPECT_NEAR(margin.red, 85, 2);
+  EXPECT_NEAR(margin.green, 85, 2);
+  EXPECT_NEAR(margin.blue, 85, 2);
 
   // The rounded corner leaves the very corner (nearly) clear.
   EXPECT_LT(image.at(0, 0).alpha, 100);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -749,8 +750,11 @@ TEST_F(BusPagePageTest, InputModeJoinsTheCandidatesAndNoResultEmptiesTheField) {
 
 TEST_F(BusPagePageTest, AScannedCodeOpensTheStationOfItsFirstPart) {
   open(1);
-  const std::pair<const char*, const char*> cases[] = {
-      {"10004;文昌商城;东口", "10004"}, {"10009", "10009"}, {" 10009\r\n", "10009"}};
+  // Whatever the first part holds opens the station page with it: the value
+  // travels escaped, and the station page says when there is no such station.
+  const std::pair<const char*, const char*> cases[] = {{"10004;文昌商城;东口", "10004"}, {"10009", "10009"},
+                                                       {" 10009\r\n", "10009"},          {"站点10004", "站点10004"},
+                                                       {"10 004;x", "10 004"},           {"a&b=c/d?e", "a&b=c/d?e"}};
   for (const auto& [scanned, station] : cases) {
     SCOPED_TRACE(scanned);
     ASSERT_TRUE(driver.tapTag(BusPage::kQRButton));
@@ -767,8 +771,7 @@ TEST_F(BusPagePageTest, AScannedCodeOpensTheStationOfItsFirstPart) {
 
 TEST_F(BusPagePageTest, AScannedTextThatIsNoStationCodeIsToldAndSendsNothing) {
   auto page = open(2);
-  for (const char* scanned : {"", ";10004", "http://example.com/?a=1&b=2", "10 004", "站点10004",
-                              "1234567890123456789012345678901234567890"}) {
+  for (const char* scanned : {"", ";10004", " \r\n;10004", "1234567890123456789012345678901234567890"}) {
     SCOPED_TRACE(scanned);
     ASSERT_TRUE(driver.tapTag(BusPage::kQRButton));
     page->didScanResult(*scanner::ScannerScreen::presented(), scanned);
@@ -815,6 +818,20 @@ TEST_F(BusPagePageTest, AKnownCodeShowsItsStationAndAnUnknownOneIsReportedByTheS
   page->didScanResult(*scanner::ScannerScreen::presented(), "99999");
   loop().runDue();
   EXPECT_NE(navigation->topViewController(), page);
+  EXPECT_TRUE(driver.toastSeen("暂无该站点公交信息"));
+  navigation->popViewController(false);
+
+  // A code of any other characters is asked for escaped, and answered the same way.
+  transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=%E7%AB%99%26x%3D1"), "{}");
+  transport().reply(serviceUrl("Query_ByStationID/?StationID=%E7%AB%99%26x%3D1"), "[]");
+  transport().clearRecord();
+  ASSERT_TRUE(driver.tapTag(BusPage::kQRButton));
+  page->didScanResult(*scanner::ScannerScreen::presented(), "站&x=1;y");
+  loop().runDue();
+  EXPECT_NE(navigation->topViewController(), page);
+  const auto urls = transport().requestedUrls();
+  EXPECT_NE(std::find(urls.begin(), urls.end(), serviceUrl("Query_ByStationID/?StationID=%E7%AB%99%26x%3D1")),
+            urls.end());
   EXPECT_TRUE(driver.toastSeen("暂无该站点公交信息"));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -109,13 +110,45 @@ TEST_F(EachBusInfoPageTest, APositionedVehicleIsMarkedWithItsLineAndDescribedInT
   EXPECT_EQ(page->mapView()->viewForAnnotation(*marker)->image().name(), "carNow");
   EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.0417, 1e-6);
   EXPECT_NEAR(page->mapView()->centerCoordinate().longitude, 118.7912, 1e-6);
-  EXPECT_EQ(page->mapView()->zoomLevel(), 10);
+  // Close enough to see the streets the vehicle runs on.
+  EXPECT_EQ(page->mapView()->zoomLevel(), 14);
 
   EXPECT_EQ(page->timeBar()->text(), "   刷新时间:05:30:05");
   EXPECT_EQ(panelTexts(*page),
             (std::vector<std::string>{"车辆:苏A 80412", "当前班次:05:20 从鼓楼开往火车站", "暂无信息", "线路:34路",
                                       "工作时间:上班05:20 下班21:40", "下一站：7"}));
   EXPECT_FALSE(driver.toastSeen("暂无车辆信息"));
+}
+
+// The service's long shift texts are shown whole, each on its one line
+// within the panel, none over another.
+TEST_F(EachBusInfoPageTest, EveryPanelLineShowsItsWholeTextOnOneLine) {
+  Json state = vehicleState();
+  state["CurrShiftInfo"] = "07:55 从西和平公园开往东风路望江街口";
+  state["NextShiftInfo"] = "08:35 从西和平公园发车";
+  state["OnoffworkInfo"] = "上班05:55 下班21:06";
+  state["Rundirtion"] = "开往东风路望江街口";
+  transport().reply(kBusStateUrl, state.dump());
+  auto page = open();
+  std::vector<ui::Rect> placed;
+  for (const auto& view : page->panel()->subviews()) {
+    auto label = std::dynamic_pointer_cast<ui::Label>(view);
+    ASSERT_TRUE(label);
+    SCOPED_TRACE(label->text());
+    ui::TextStyle oneLine = label->effectiveStyle();
+    oneLine.numberOfLines = 1;
+    oneLine.lineBreak = ui::LineBreakMode::Clip;
+    const ui::Size text = ui::TextLayout::measure(label->text(), oneLine, {0, 0});
+    EXPECT_LE(text.width, label->frame().width());
+    EXPECT_LE(text.height, label->frame().height() + 1);
+    EXPECT_GE(oneLine.font.size, 9);
+    const ui::Rect frame = label->frame();
+    const ui::Rect panel = page->panel()->bounds();
+    EXPECT_TRUE(frame.minX() >= 0 && frame.minY() >= 0 && frame.maxX() <= panel.maxX() && frame.maxY() <= panel.maxY());
+    for (const ui::Rect& other : placed) EXPECT_FALSE(other.intersects(label->frame()));
+    placed.push_back(label->frame());
+  }
+  EXPECT_EQ(placed.size(), 6u);
 }
 
 TEST_F(EachBusInfoPageTest, MyPositionStandsAtTheLastKnownPositionAndIsNotDrawnWhenNoneIsKnown) {
@@ -269,10 +302,10 @@ TEST_F(EachBusInfoPageTest, OverlappingRefreshesShowTheReplyThatCameLast) {
 TEST_F(EachBusInfoPageTest, ZoomButtonsStepTheMapAndBackGoesHome) {
   transport().reply(kBusStateUrl, vehicleState().dump());
   auto page = open();
-  for (int tap = 0; tap < 5; ++tap) page->ZoomIn();
-  EXPECT_EQ(page->mapView()->zoomLevel(), 15);
+  for (int tap = 0; tap < 2; ++tap) page->ZoomIn();
+  EXPECT_EQ(page->mapView()->zoomLevel(), EachBusInfo::kInitialZoomLevel + 2);
   page->ZoomOut();
-  EXPECT_EQ(page->mapView()->zoomLevel(), 14);
+  EXPECT_EQ(page->mapView()->zoomLevel(), EachBusInfo::kInitialZoomLevel + 1);
 
   EXPECT_FALSE(page->navigationItem().rightBarButtonItem());
   auto back = std::dynamic_pointer_cast<ui::Button>(page->navigationItem().leftBarButtonItem()->customView());

@@ -22,6 +22,7 @@
 #include "ui/RadialMenuItem.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -280,6 +281,50 @@ TEST_F(EachBusListPageTest, TheOpenRowIsAsHighAsItsVehiclesNeedAndItsPanelShowsT
     EXPECT_FALSE(window->viewWithTag(ProgressHud::kTag));
     navigation->popViewController(false);
   }
+}
+
+// Mended: plates broke over two lines ("苏" / "A93078") and names touched
+// their number circles.
+TEST_F(EachBusListPageTest, APlateIsOneLineBesideItsBusIconAndANameStandsClearOfItsNumber) {
+  Json row = lineAtStation(2);
+  row[0]["RealtimeInfoList"][0]["BusName"] = "苏A93078";
+  row[0]["RealtimeInfoList"][1]["BusName"] = "苏A93078-长车";
+  transport().reply(rowUrl(kSharedStation), row.dump());
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(2));
+  auto panel = page->panel();
+  ASSERT_TRUE(panel);
+  std::vector<std::shared_ptr<ui::Label>> plates;
+  std::vector<std::shared_ptr<ui::ImageView>> busIcons;
+  for (const auto& child : panel->view()->subviews()) {
+    auto label = std::dynamic_pointer_cast<ui::Label>(child);
+    if (label && label->text().starts_with("苏A93078")) plates.push_back(label);
+    auto icon = std::dynamic_pointer_cast<ui::ImageView>(child);
+    if (icon && icon->image().name() == "icon_bus.png") busIcons.push_back(icon);
+  }
+  ASSERT_EQ(plates.size(), 2u);
+  ASSERT_EQ(busIcons.size(), 2u);
+  for (std::size_t index = 0; index < plates.size(); ++index) {
+    const auto& plate = plates[index];
+    SCOPED_TRACE(plate->text());
+    const ui::TextStyle style = plate->effectiveStyle();
+    EXPECT_EQ(style.numberOfLines, 1);
+    EXPECT_GE(style.font.size, 9);
+    ui::TextStyle unclipped = style;
+    unclipped.lineBreak = ui::LineBreakMode::Clip;
+    EXPECT_LE(ui::TextLayout::measure(plate->text(), unclipped, {0, 0}).width, plate->frame().width());
+    // Beside the bus icon, before the photo button.
+    auto photo = panel->view()->viewWithTag(index == 0 ? 1001 : 1002);
+    ASSERT_TRUE(photo);
+    EXPECT_GE(plate->frame().minX(), busIcons[index]->frame().maxX());
+    EXPECT_LE(plate->frame().maxX(), photo->frame().minX());
+    EXPECT_DOUBLE_EQ(plate->frame().midY(), busIcons[index]->frame().midY());
+  }
+
+  auto second = header(*page, 1);
+  ASSERT_TRUE(second);
+  const auto number = second->viewWithTag(QQSectionHeaderView::kNumberTag);
+  EXPECT_GE(second->titleLabel()->frame().minX(), number->frame().maxX());
 }
 
 TEST_F(EachBusListPageTest, APanelWithoutVehiclesSaysServiceHasEndedOnlyWhenItHas) {

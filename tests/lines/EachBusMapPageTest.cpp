@@ -104,6 +104,20 @@ class EachBusMapPageTest : public LinesFixture {
     for (const auto& mark : marks(page, false)) ids.push_back(mark->stationID());
     return ids;
   }
+  // Every mark stands on the map, clear of its edges by the fitting's room
+  // (an end mark's picture stands above its station).
+  static void expectAllShown(const EachBusMapPage& page, const std::vector<std::shared_ptr<BusLineAnnotation>>& marks) {
+    const ui::Rect map = page.mapView()->bounds();
+    const ui::EdgeInsets room = EachBusMapPage::kFitPadding;
+    for (const auto& mark : marks) {
+      SCOPED_TRACE(mark->title());
+      const ui::Point at = page.mapView()->convertCoordinate(mark->coordinate());
+      EXPECT_GE(at.x, map.minX() + room.left - 1);
+      EXPECT_LE(at.x, map.maxX() - room.right + 1);
+      EXPECT_GE(at.y, map.minY() + room.top - 1);
+      EXPECT_LE(at.y, map.maxY() - room.bottom + 1);
+    }
+  }
   std::size_t toastCount() { return ui::Application::shared().toasts().size(); }
   std::string lastToast() {
     const auto& toasts = ui::Application::shared().toasts();
@@ -133,8 +147,9 @@ TEST_F(EachBusMapPageTest, OwnStationsAreDrawnWithTheirIdsAsTextAndTheCourseBetw
   EXPECT_EQ(stations[2]->kind(), BusLineAnnotation::Kind::LastStation);
   EXPECT_EQ(stations[0]->title(), "鼓楼");
   EXPECT_EQ(page->mapView()->overlays().size(), 2u);
-  EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.06, 1e-6);
-  EXPECT_NEAR(page->mapView()->centerCoordinate().longitude, 118.78, 1e-6);
+  // Mended: the map was centred on the first station after fitting, which
+  // pushed the line's end off the screen.
+  expectAllShown(*page, stations);
 }
 
 TEST_F(EachBusMapPageTest, EveryVehicleOfAReplyIsDrawnAndANewReplyReplacesThemLeavingTheStations) {
@@ -324,7 +339,7 @@ TEST_F(EachBusMapPageTest, ADirectionWithAMapLineIdIsDrawnFromTheSearchWithTheOw
   EXPECT_EQ(stations[3]->kind(), BusLineAnnotation::Kind::LastStation);
   ASSERT_EQ(page->mapView()->overlays().size(), 1u);
   EXPECT_EQ(page->mapView()->overlays()[0]->points().size(), 5u);
-  EXPECT_NEAR(page->mapView()->centerCoordinate().latitude, 32.06, 1e-6);
+  expectAllShown(*page, stations);
 
   // A search that fails leaves the map cleared until the next drawing.
   transport().reply(searchUrl, "busy", 500);

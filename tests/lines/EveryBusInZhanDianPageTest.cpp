@@ -216,6 +216,34 @@ TEST_F(EveryBusInZhanDianPageTest, AFailedFirstLoadIsTriedAgainEveryIntervalAndO
   EXPECT_EQ(lineRequests(), 0u);
 }
 
+// Mended: every retry and refresh tick toasted the failure again.
+TEST_F(EveryBusInZhanDianPageTest, AFailingListIsToastedOnceUntilALoadAnswers) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  const auto failureToasts = [] {
+    const auto& toasts = ui::Application::shared().toasts();
+    return std::count_if(toasts.begin(), toasts.end(), [](const auto& toast) { return toast.text == "网络连接不畅"; });
+  };
+  transport().fail(linesUrl());
+  auto page = open();
+  EXPECT_EQ(failureToasts(), 1);
+  advance(5);
+  advance(5);
+  EXPECT_EQ(lineRequests(), 3u);
+  EXPECT_EQ(failureToasts(), 1);
+
+  answerLines(threeLines());
+  advance(5);
+  ASSERT_EQ(page->table()->numberOfSections(), 3);
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  transport().fail(linesUrl());
+  for (int tick = 0; tick < 3; ++tick) {
+    page->shuaXin("0");
+    loop().runDue();
+  }
+  EXPECT_EQ(failureToasts(), 2);
+  EXPECT_EQ(page->table()->numberOfSections(), 3);
+}
+
 TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHasOpenWhenItArrives) {
   auto page = open();
   ASSERT_TRUE(driver.tapSectionHeader(0));

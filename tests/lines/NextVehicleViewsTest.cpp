@@ -9,6 +9,7 @@
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/ProgressOverlay.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -151,9 +152,10 @@ TEST_F(NextVehicleViewsTest, TheSecondVehicleSitsBelowASeparator) {
   EXPECT_EQ(labelFrame(*view, "苏A-001"), (ui::Rect{50, 150, 100, 20}));
   EXPECT_EQ(imageFrames(*view, "icon_position.png"), (std::vector<ui::Rect>{{20, 30, 20, 20}, {20, 110, 20, 20}}));
   EXPECT_EQ(imageFrames(*view, "icon_pai.png"), (std::vector<ui::Rect>{{150, 70, 20, 20}, {150, 150, 20, 20}}));
-  const auto separators = imageFrames(*view, "detail_line.png");
-  EXPECT_NE(std::find(separators.begin(), separators.end(), ui::Rect{0, 175, 250, 2}), separators.end());
-  EXPECT_EQ(separators.size(), 3u);
+  // Each separator spans the row, as the row spans its table (mended: they
+  // ended at 250 of 320 points).
+  EXPECT_EQ(imageFrames(*view, "detail_line.png"),
+            (std::vector<ui::Rect>{{0, 175, 320, 2}, {0, 26, 320, 2}, {0, 95, 320, 2}}));
   EXPECT_EQ(labelFrame(*view, kNotice), std::nullopt);
 }
 
@@ -166,6 +168,22 @@ TEST_F(NextVehicleViewsTest, TheDeparturesShowOneOrBothTexts) {
   Json missingSecond = entry(1);
   missingSecond.erase("FirtLastShiftInfo2");
   EXPECT_TRUE(labelFrame(*row(missingSecond), "首班 06:00" + std::string(19, ' ')));
+}
+
+// Mended: "首班… 高峰加密：07:00-0…" was cut; the line shrinks to show it whole.
+TEST_F(NextVehicleViewsTest, LongDeparturesShrinkToShowBothTextsWhole) {
+  Json peak = entry(1);
+  peak["FirtLastShiftInfo"] = "首班05:51 末班21:11";
+  peak["FirtLastShiftInfo2"] = "高峰加密：07:00-09:00 17:00-19:00";
+  auto view = row(peak);
+  auto departures = find<ui::Label>(*view, [](ui::Label& l) { return l.text().find("高峰加密") != std::string::npos; });
+  ASSERT_TRUE(departures);
+  const ui::TextStyle style = departures->effectiveStyle();
+  EXPECT_LT(style.font.size, 12);
+  EXPECT_GE(style.font.size, 9);
+  ui::TextStyle unclipped = style;
+  unclipped.lineBreak = ui::LineBreakMode::Clip;
+  EXPECT_LE(ui::TextLayout::measure(departures->text(), unclipped, {0, 0}).width, departures->frame().width());
 }
 
 TEST_F(NextVehicleViewsTest, AnEmptyEntryShowsThePagesNoticeAndItsButtonsDoNothing) {

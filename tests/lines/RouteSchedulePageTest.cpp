@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LinesFixture.h"
+#include "ListClearance.h"
 #include "PageCatalogue.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
@@ -16,6 +17,7 @@
 #include "ui/RadialMenu.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -172,6 +174,42 @@ TEST_F(RouteSchedulePageTest, TimetablesOfOneAndOfTwoDirections) {
     EXPECT_EQ(page->table()->rectForRow({0, 0}).height(), 40);
     navigation->popViewController(false);
   }
+}
+
+// Mended: the round menu button covered the last row for good.
+TEST_F(RouteSchedulePageTest, TheLastRowScrollsClearOfTheMenuButton) {
+  std::vector<std::string> times;
+  for (int minute = 0; minute < 60; minute += 2)
+    times.push_back("06:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute));
+  Json reply = twoDirections();
+  reply["SegupmList"] = departures(times);
+  answer(reply);
+  auto page = open();
+  ASSERT_EQ(page->table()->numberOfRows(0), 30);
+  EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->table(), *page->view()));
+}
+
+// Mended: a direction's description was cut after its end on one line.
+TEST_F(RouteSchedulePageTest, EachDirectionsDescriptionIsShownWholeAboveTheTable) {
+  Json reply = twoDirections();
+  reply["SegmomentUpDescript"] = "开往南胜利中学：首班06:00，末班22:30，约5分钟一班";
+  reply["SegmomentDownDescript"] = "开往东风路望江街口：首班05:45，末班21:05，约6分钟一班";
+  answer(reply);
+  auto page = open();
+  for (int tag : {RouteSchedulePage::kUpLabelTag, RouteSchedulePage::kDownLabelTag}) {
+    auto shown = label(*page, tag);
+    ASSERT_TRUE(shown);
+    SCOPED_TRACE(shown->text());
+    ui::TextStyle whole = shown->effectiveStyle();
+    whole.lineBreak = ui::LineBreakMode::WordWrap;
+    whole.numberOfLines = 0;
+    const ui::Size needed = ui::TextLayout::measure(shown->text(), whole, {shown->frame().width(), 0});
+    const ui::Size drawn = ui::TextLayout::measure(shown->text(), shown->effectiveStyle(), shown->frame().size);
+    EXPECT_EQ(drawn, needed) << "the text is cut";
+    EXPECT_GT(needed.height, 40) << "the description takes several lines";
+    EXPECT_LE(shown->frameInWindow().maxY(), page->table()->frameInWindow().minY());
+  }
+  EXPECT_EQ(page->table()->frameInWindow().maxY(), page->view()->frameInWindow().maxY());
 }
 
 TEST_F(RouteSchedulePageTest, AFailureToastsAndLeavesTheEmptyTwoHalvesWhileAnEmptyReplyHasNoData) {

@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -134,15 +136,44 @@ TEST_F(MapViewTest, AnnotationViewsAreAskedOnlyOnScreenAndReusedByIdentifier) {
     EXPECT_NEAR(view->frame().midX(), at.x, 1e-6);
     EXPECT_NEAR(view->frame().midY(), at.y, 1e-6);
   }
+  const auto annotationViews = [&map] {
+    return std::count_if(map->subviews().begin(), map->subviews().end(),
+                         [](const auto& view) { return std::dynamic_pointer_cast<AnnotationView>(view) != nullptr; });
+  };
   map->removeAnnotations(annotations);
   EXPECT_TRUE(map->annotations().empty());
-  EXPECT_EQ(map->subviews().size(), 0u);
+  EXPECT_EQ(annotationViews(), 0);
 
   // The map's own list handed back removes every one of them.
   map->addAnnotations(annotations);
   map->removeAnnotations(map->annotations());
   EXPECT_TRUE(map->annotations().empty());
-  EXPECT_EQ(map->subviews().size(), 0u);
+  EXPECT_EQ(annotationViews(), 0);
+}
+
+// Mended: marks hid the street names under them. The names a mark covers
+// are lettered again over the marks, under the bubble.
+TEST_F(MapViewTest, NamesAreLetteredOverTheMarksAndUnderTheBubble) {
+  auto map = showMap();
+  auto first = annotationAt(map->centerCoordinate(), "鼓楼站");
+  auto later = annotationAt({map->centerCoordinate().latitude + 0.001, map->centerCoordinate().longitude}, "新街口站");
+  map->addAnnotation(first);
+  map->selectAnnotation(first);
+  map->addAnnotation(later);
+  const auto& views = map->subviews();
+  const auto place = [&views](const std::shared_ptr<ui::View>& view) {
+    return std::find(views.begin(), views.end(), view) - views.begin();
+  };
+  const auto layer = std::find_if(views.begin(), views.end(), [](const auto& view) {
+    return std::dynamic_pointer_cast<mapkit::MapNameLayer>(view) != nullptr;
+  });
+  ASSERT_NE(layer, views.end());
+  EXPECT_FALSE((*layer)->isUserInteractionEnabled());
+  EXPECT_EQ((*layer)->frame(), map->bounds());
+  for (const auto& mark : {first, later}) EXPECT_LT(place(map->viewForAnnotation(*mark)), layer - views.begin());
+  ASSERT_TRUE(map->callout());
+  EXPECT_GT(place(map->callout()), layer - views.begin());
+  EXPECT_EQ(map->annotationViewFrames().size(), 2u);
 }
 
 TEST_F(MapViewTest, TappingAnAnnotationSelectsItAndItsBubbleReportsTaps) {

@@ -2,14 +2,17 @@
 #include "UiFixture.h"
 #include "desktop/PictureDrop.h"
 #include "scanner/ScannerScreen.h"
-#include "sound/SoundResources.h"
 #include "sound/SoundLog.h"
+#include "sound/SoundResources.h"
+#include "ui/Label.h"
 #include "ui/PngCodec.h"
+#include "ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -107,6 +110,34 @@ TEST_F(ScannerScreenPageTest, APictureWithoutACodeKeepsTheScreenUpAndSaysWhy) {
   // The next frame with a code still reads.
   screen->scanFile(codePicture("2048"));
   EXPECT_EQ(delegate->scanned, std::vector<std::string>{"2048"});
+}
+
+// Mended: the ready text wrapped its last word, "扫描", onto a line of its
+// own; each of its lines now fits the status line whole.
+TEST_F(ScannerScreenPageTest, TheStatusTextsFitTheirLinesWithoutBreakingAWord) {
+  ASSERT_TRUE(screen->present(false));
+  std::shared_ptr<ui::Label> status;
+  for (const auto& child : screen->subviews()) {
+    auto label = std::dynamic_pointer_cast<ui::Label>(child);
+    if (label && label->text() == ScannerScreen::kReadyText) status = label;
+  }
+  ASSERT_TRUE(status);
+  ui::TextStyle oneLine = status->effectiveStyle();
+  oneLine.numberOfLines = 1;
+  oneLine.lineBreak = ui::LineBreakMode::Clip;
+  for (const std::string text : {ScannerScreen::kReadyText, ScannerScreen::kNoCodeText, ScannerScreen::kNotPictureText,
+                                 ScannerScreen::kMissingFileText}) {
+    std::size_t lines = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      SCOPED_TRACE(text.substr(from, end - from));
+      EXPECT_LE(ui::TextLayout::measure(text.substr(from, end - from), oneLine, {0, 0}).width, status->frame().width());
+      ++lines;
+      from = end + 1;
+    }
+    EXPECT_LE(static_cast<int>(lines), status->numberOfLines());
+  }
 }
 
 TEST_F(ScannerScreenPageTest, TheRiderNamesAPictureOnTheScreenOrCancels) {

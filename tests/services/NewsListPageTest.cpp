@@ -2,6 +2,7 @@
 
 #include "AdvertisingDetail.h"
 #include "DemoTableFooterView.h"
+#include "ListClearance.h"
 #include "NewsFixture.h"
 #include "NewsTicker.h"
 #include "PageLinkPrinter.h"
@@ -327,6 +328,21 @@ TEST_F(NewsListPageTest, TheMenuOffersFeedbackOnTheNews) {
   ASSERT_TRUE(chooseMenuItem(page->menu(), 0));
   ASSERT_EQ(feedbackOpened().size(), 1u);
   EXPECT_EQ(feedbackOpened()[0].Text, "#对新闻资讯的意见#:");
+}
+
+// Mended: the round menu button covered the last news item for good.
+TEST_F(NewsListPageTest, TheLastItemScrollsClearOfTheMenuButtonAndTheTicker) {
+  for (const ZiXunXinXiLink& link : {ZiXunXinXiLink{}, ZiXunXinXiLink{.RouteID = "12", .StationID = ""}}) {
+    SCOPED_TRACE(link.RouteID);
+    transport().reply(
+        serviceUrl(link.RouteID.empty() ? "Query_ByNewInfoPartNP/?Index=1" : "Query_NewInfoNP/?RouteID=12&StationID="),
+        newsItems(1, 10).dump());
+    auto page = openList(link);
+    loop().runDue();
+    ASSERT_EQ(page->table()->numberOfRows(0), 10);
+    EXPECT_TRUE(lastRowScrollsClearOfMenuAndTicker(*page->table(), *page->view()));
+    navigation->popViewController(false);
+  }
 }
 
 }  // namespace

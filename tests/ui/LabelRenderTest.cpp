@@ -117,4 +117,35 @@ TEST(TextLayoutTest, MeasuresWrapsAndShrinksChineseText) {
   EXPECT_EQ(ui::TextLayout::fittingFontSize("短", title, 100, 8), 17);
 }
 
+// As the phone's labels: a one-line label shows one line whatever the text
+// holds (mended: a line break made it two), and a label of no set number
+// of lines wraps (mended: it kept to one line and truncated).
+TEST(TextLayoutTest, ALabelShowsAsManyLinesAsItsSettingAllows) {
+  ui::TextStyle style{ui::Font::system(14), Color::blackColor(), ui::TextAlignment::Left,
+                      ui::LineBreakMode::TruncateTail, 1};
+  const double line = ui::TextLayout::measure("站", style, {0, 0}).height;
+  const std::string longText = "当前班次:07:55 从西和平公园开往东风路望江街口";
+  struct Case {
+    const char* name;
+    int lines;
+    std::string text;
+    int shownLines;  // 0: more than two
+  };
+  const Case cases[] = {{"one line with a break", 1, "第一行\n第二行", 1},
+                        {"one line, too long", 1, longText, 1},
+                        {"two lines, too long", 2, longText + longText, 2},
+                        {"as many as needed", 0, longText, 0},
+                        {"as many as needed, with a break", 0, "第一行\n第二行", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    style.numberOfLines = c.lines;
+    const ui::Size size = ui::TextLayout::measure(c.text, style, {100, 0});
+    EXPECT_LE(size.width, 100);
+    if (c.shownLines == 0)
+      EXPECT_GT(size.height, 2.5 * line);
+    else
+      EXPECT_NEAR(size.height, c.shownLines * line, c.shownLines);
+  }
+}
+
 }  // namespace

@@ -43,6 +43,9 @@ void MapView::setUpOnce() {
   auto tap = std::make_shared<ui::TapGestureRecognizer>();
   tap->addTarget(std::weak_ptr<MapView>(self), &MapView::tapped);
   addGestureRecognizer(tap);
+  nameLayer_ = std::make_shared<MapNameLayer>(*this);
+  addSubview(nameLayer_);
+  if (callout_) bringSubviewToFront(callout_);
   loadCity();
 }
 
@@ -233,6 +236,7 @@ void MapView::showViewFor(const std::shared_ptr<Annotation>& annotation, ui::Poi
     });
     shownViews_[annotation.get()] = view;
     addSubview(view);
+    if (nameLayer_) bringSubviewToFront(nameLayer_);
     if (callout_) bringSubviewToFront(callout_);
   }
   view->placeAt(at);
@@ -314,7 +318,16 @@ std::vector<std::shared_ptr<Polyline>> MapView::overlays() const {
 
 // --- Drawing ---
 
-void MapView::layoutSubviews() { placeAnnotationViews(); }
+void MapView::layoutSubviews() {
+  if (nameLayer_) nameLayer_->setFrame(bounds());
+  placeAnnotationViews();
+}
+
+std::vector<ui::Rect> MapView::annotationViewFrames() const {
+  std::vector<ui::Rect> frames;
+  for (const auto& [annotation, view] : shownViews_) frames.push_back(view->frame());
+  return frames;
+}
 
 void MapView::draw(cairo_t* cr) const {
   // Land wherever the city's tiles do not reach, and under a map not yet loaded.

@@ -5,6 +5,7 @@
 #include "mapkit/AnnotationView.h"
 #include "mapkit/CalloutView.h"
 #include "mapkit/CityTileCache.h"
+#include "mapkit/MapNameLayer.h"
 #include "mapkit/MapProjection.h"
 #include "mapkit/MapRect.h"
 #include "mapkit/MapViewDelegate.h"
@@ -82,6 +83,8 @@ class MapView : public ui::View {
   const std::shared_ptr<Annotation>& selectedAnnotation() const { return selected_; }
   // The bubble of the selected annotation, while one is shown.
   const std::shared_ptr<CalloutView>& callout() const { return callout_; }
+  // The frames of the annotation views shown now, in the map's coordinates.
+  std::vector<ui::Rect> annotationViewFrames() const;
 
   // Overlays: lines drawn as the delegate's overlay view says.
   void addOverlay(const std::shared_ptr<Polyline>& overlay);
@@ -134,6 +137,8 @@ class MapView : public ui::View {
   std::vector<OverlayEntry> overlays_;
   std::shared_ptr<Annotation> selected_;
   std::shared_ptr<CalloutView> callout_;
+  // Over the annotation views, under the bubble.
+  std::shared_ptr<MapNameLayer> nameLayer_;
   std::shared_ptr<const CityMap> cityMap_;
   std::unique_ptr<CityTileCache> tiles_;
   MapPoint gestureStartCentre_;

@@ -34,7 +34,7 @@ class ScannerScreen : public ui::View {
   static constexpr const char* kNoCodeText = "未发现二维码，请换一张图片";
   static constexpr const char* kNotPictureText = "无法读取该图片";
   static constexpr const char* kMissingFileText = "找不到该图片文件";
-  static constexpr const char* kReadyText = "将二维码图片拖到窗口上，或填入图片路径后点扫描";
+  static constexpr const char* kReadyText = "将二维码图片拖到窗口上，\n或填入图片路径后点扫描";
 
   explicit ScannerScreen(ScannerSettings settings = {});
   static std::shared_ptr<ScannerScreen> make(ScannerSettings settings = {});

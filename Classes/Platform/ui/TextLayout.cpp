@@ -50,7 +50,11 @@ PangoAlignment alignmentOf(TextAlignment alignment) {
   }
 }
 
-LayoutPointer makeLayout(cairo_t* cr, const std::string& text, const TextStyle& style, double width) {
+// Lays the text out within the width and, for a text of as many lines as
+// fit (numberOfLines 0), the height (0: no limit). A one-line text that
+// truncates shows its first line only, even when the text holds line
+// breaks, with the mark where the rest is left out.
+LayoutPointer makeLayout(cairo_t* cr, const std::string& text, const TextStyle& style, double width, double height) {
   LayoutPointer layout(pango_cairo_create_layout(cr));
   // Unhinted metrics keep the layout the same at every drawing scale.
   cairo_font_options_t* options = cairo_font_options_create();
@@ -78,9 +82,17 @@ LayoutPointer makeLayout(cairo_t* cr, const std::string& text, const TextStyle& 
     if (oneLine && ellipsize == PANGO_ELLIPSIZE_NONE) {
       // One line that is clipped, not wrapped.
       pango_layout_set_width(layout.get(), -1);
-    } else {
+    } else if (oneLine) {
       pango_layout_set_ellipsize(layout.get(), ellipsize);
-      if (style.numberOfLines > 0) pango_layout_set_height(layout.get(), -style.numberOfLines);
+      // A height of 0 is exactly one line for the whole layout.
+      pango_layout_set_height(layout.get(), 0);
+    } else if (style.numberOfLines > 1) {
+      pango_layout_set_ellipsize(layout.get(), ellipsize);
+      pango_layout_set_height(layout.get(), -style.numberOfLines);
+    } else if (height > 0 && ellipsize != PANGO_ELLIPSIZE_NONE) {
+      // As many lines as the height holds, the last one truncated.
+      pango_layout_set_ellipsize(layout.get(), ellipsize);
+      pango_layout_set_height(layout.get(), static_cast<int>(height * PANGO_SCALE));
     }
   }
   return layout;
@@ -113,7 +125,7 @@ void paint(cairo_t* cr, PangoLayout* layout, const TextStyle& style, Rect rect, 
 
 Size TextLayout::measure(const std::string& text, const TextStyle& style, Size box) {
   if (text.empty()) return {0, 0};
-  LayoutPointer layout = makeLayout(measuringContext(), text, style, box.width);
+  LayoutPointer layout = makeLayout(measuringContext(), text, style, box.width, box.height);
   Size size = logicalSize(layout.get());
   if (box.width > 0) size.width = std::min(size.width, box.width);
   if (box.height > 0) size.height = std::min(size.height, box.height);
@@ -122,14 +134,14 @@ Size TextLayout::measure(const std::string& text, const TextStyle& style, Size b
 
 void TextLayout::draw(cairo_t* cr, const std::string& text, const TextStyle& style, Rect rect) {
   if (text.empty()) return;
-  LayoutPointer layout = makeLayout(cr, text, style, rect.width());
+  LayoutPointer layout = makeLayout(cr, text, style, rect.width(), rect.height());
   const double height = logicalSize(layout.get()).height;
   paint(cr, layout.get(), style, rect, rect.y() + (rect.height() - std::min(height, rect.height())) / 2);
 }
 
 void TextLayout::drawFromTop(cairo_t* cr, const std::string& text, const TextStyle& style, Rect rect) {
   if (text.empty()) return;
-  LayoutPointer layout = makeLayout(cr, text, style, rect.width());
+  LayoutPointer layout = makeLayout(cr, text, style, rect.width(), rect.height());
   paint(cr, layout.get(), style, rect, rect.y());
 }
 
