@@ -3,7 +3,6 @@
 #include "BusServiceUrls.h"
 #include "ListTables.h"
 #include "NavigationBars.h"
-#include "RecordFields.h"
 #include "RunLoop.h"
 #include "ZuVoMoHuCell.h"
 #include "ui/TableView.h"
@@ -29,10 +28,7 @@ void MoHuSouSuo::seachTableviewing() {
 }
 
 void MoHuSouSuo::stationsArrived(const Json& reply) {
-  std::vector<Json> stations;
-  for (const Json& entry : reply) {
-    if (entry.is_object()) stations.push_back(entry);
-  }
+  auto stations = StationRecord::listFrom(reply);
   if (stations.empty()) return;
   SearchArray_ = std::move(stations);
   table_->reloadData();
@@ -42,8 +38,8 @@ std::shared_ptr<ui::TableViewCell> MoHuSouSuo::cellForRow(ui::TableView& table, 
   auto cell = std::dynamic_pointer_cast<ZuVoMoHuCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
   if (!cell) cell = std::make_shared<ZuVoMoHuCell>(kCellIdentifier);
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(SearchArray_.size())) {
-    const Json& station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
-    cell->setStation(RecordFields::text(station, "StationName"), RecordFields::text(station, "StationMemo"));
+    const StationRecord& station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
+    cell->setStation(station.StationName, station.StationMemo);
   }
   return cell;
 }
@@ -54,6 +50,6 @@ void MoHuSouSuo::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(SearchArray_.size())) return;
   // A copy: the receiver closes this page.
-  const Json station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
+  const Json station = SearchArray_[static_cast<std::size_t>(indexPath.row)].raw;
   if (auto delegate = delegate_.lock()) delegate->setPoiToField(station, numuber());
 }

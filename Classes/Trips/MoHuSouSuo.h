@@ -7,6 +7,7 @@
 #include "MoHuSouSuoDelegate.h"
 #include "PageRequests.h"
 #include "SearchResultTab.h"
+#include "StationRecord.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
@@ -15,10 +16,11 @@ class TableView;
 }
 
 // The station tab of the point search page "站点": the bus service's
-// stations whose name matches the text, asked once (blocking, no overlay)
-// on the turn after the tab loads. An answer without stations changes
-// nothing and says nothing; a failure says "网络连接不畅". A tapped station
-// goes to the point search page as a copy of its reply entry.
+// stations whose name matches the text, asked once (blocking, under the
+// overlay) on the turn after the tab loads. Only entries that read as stations
+// become rows; an answer without stations changes nothing and says nothing; a
+// failure says "网络连接不畅". A tapped station goes to the point search page
+// as a copy of its reply entry.
 class MoHuSouSuo : public SearchResultTab, public ui::TableViewDataSource, public ui::TableViewDelegate {
  public:
   static constexpr const char* kTitle = "站点";
@@ -29,8 +31,8 @@ class MoHuSouSuo : public SearchResultTab, public ui::TableViewDataSource, publi
 
   void setDelegate(std::weak_ptr<MoHuSouSuoDelegate> delegate) { delegate_ = std::move(delegate); }
 
-  // The reply's entries, as the service sent them.
-  const std::vector<Json>& SearchArray() const { return SearchArray_; }
+  // The reply's stations, each with its entry as the service sent it.
+  const std::vector<StationRecord>& SearchArray() const { return SearchArray_; }
   const std::shared_ptr<ui::TableView>& SearchTableview() const { return table_; }
 
   void seachTableviewing();
@@ -49,7 +51,7 @@ class MoHuSouSuo : public SearchResultTab, public ui::TableViewDataSource, publi
   void stationsArrived(const Json& reply);
 
   std::weak_ptr<MoHuSouSuoDelegate> delegate_;
-  std::vector<Json> SearchArray_;
+  std::vector<StationRecord> SearchArray_;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   std::shared_ptr<ui::TableView> table_;
 };

@@ -148,7 +148,8 @@ std::vector<std::shared_ptr<ui::ViewController>> SearchResult::embeddedChildren(
 std::string SearchResult::shareText() const {
   std::vector<SearchListFrame::ShareItem> items;
   if (SelectTab_ == StationTab && SouSuoView_) {
-    for (const Json& station : SouSuoView_->SearchArray()) {
+    for (const StationRecord& record : SouSuoView_->SearchArray()) {
+      const Json& station = record.raw;
       const auto memo = station.find("StationMemo");
       std::optional<std::string> address;
       if (memo != station.end() && !memo->is_null()) address = RecordFields::textOf(*memo);

@@ -106,6 +106,25 @@ TEST_F(SearchResultPageTest, TheStationTabIsSilentOnNoMatchAndToastsAFailure) {
   }
 }
 
+TEST_F(SearchResultPageTest, OnlyEntriesThatReadAsStationsBecomeRows) {
+  Json reply = Json::array({Json::object(), nullptr, 3, "x", Json::array(), Json{{"StationName", "无编号"}},
+                            Json{{"StationID", nullptr}, {"StationName", "空编号"}}});
+  reply.push_back(stations()[1]);
+  transport().reply(kStationsUrl, reply.dump());
+  auto page = open();
+  auto table = page->SouSuoView()->SearchTableview();
+  ASSERT_EQ(table->numberOfRows(0), 1);
+  auto row = std::dynamic_pointer_cast<ZuVoMoHuCell>(table->cellForRow({0, 0}));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->nameLabel()->text(), "鼓楼东");
+  EXPECT_EQ(page->shareText(), "导乘站点查询：1、鼓楼东 地址：暂无信息。");
+
+  page->SouSuoView()->didSelectRow(*table, {0, 0});
+  advance(0.5);
+  ASSERT_EQ(fields->stations.size(), 1u);
+  EXPECT_EQ(fields->stations[0], stations()[1]);
+}
+
 TEST_F(SearchResultPageTest, TheStationTabWaitsForItsReplyUnderTheOverlay) {
   transport().replyAfter(kStationsUrl, 1, stations().dump());
   const UnmarkedWaits waits(driver);
