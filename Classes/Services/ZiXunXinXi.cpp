@@ -2,7 +2,6 @@
 
 #include "Console.h"
 #include "NavigationBars.h"
-#include "NewsTicker.h"
 #include "ZiXunCell.h"
 #include "ui/TableView.h"
 #include "ui/Window.h"
@@ -27,13 +26,7 @@ void ZiXunXinXi::viewDidLoad() {
   }
   setTitle(source_.title());
   list_->build({0, 0, ui::Window::kScreenWidth, ui::Window::kScreenHeight - kBarsHeight});
-  if (source_.showsTicker()) {
-    // The last rows stay reachable above the ticker.
-    ui::EdgeInsets inset = table()->contentInset();
-    inset.bottom = NewsTicker::kBarHeight;
-    table()->setContentInset(inset);
-    followPage();
-  }
+  if (source_.showsTicker()) followPage();
   goSet();
   list_->loadFirstPage();
 }
