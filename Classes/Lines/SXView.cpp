@@ -185,12 +185,15 @@ void SXView::qingqiushuju() {
 }
 
 void SXView::newtheed() {
-  // At most one poll in flight: a slower reply than the period is dropped.
-  polls_.cancelAll();
-  polls_.send(PageRequests::Request(BusServiceUrls::Require_BusPosition(routeId_, stationId_, preStaNum_, vehicleNumber_))
-                  .timeout(kPollTimeout)
-                  .expects(PageRequests::Expects::Object),
-              [this](const Json& reply) { pollAnswered(reply); }, [this] { stopWhenReminderEnded(); });
+  // At most one poll in flight. A tick while one runs leaves it running, so
+  // that on a network slower than the period a reply still comes (within the
+  // poll's time-out) and the reminder can fire.
+  if (polls_.isBusy()) return;
+  polls_.send(
+      PageRequests::Request(BusServiceUrls::Require_BusPosition(routeId_, stationId_, preStaNum_, vehicleNumber_))
+          .timeout(kPollTimeout)
+          .expects(PageRequests::Expects::Object),
+      [this](const Json& reply) { pollAnswered(reply); }, [this] { stopWhenReminderEnded(); });
 }
 
 // Only this panel's own, still active reminder may alert, and only once;

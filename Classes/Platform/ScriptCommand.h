@@ -12,6 +12,10 @@ namespace script {
 
 // One line of a driving script, as the parser read it.
 struct ScriptCommand {
+  // How long `wait-for` waits at the most unless told: long enough for a
+  // slow machine, since a condition that holds ends the wait at once.
+  static constexpr double kWaitForSeconds = 60;
+
   enum class Kind {
     TapTag,
     TapText,
@@ -35,6 +39,9 @@ struct ScriptCommand {
     Background,
     Foreground,
     Wait,
+    WaitFor,
+    WaitForNot,
+    WaitForNotification,
     Dump,
     Shot,
     PullDown,
@@ -65,7 +72,8 @@ struct ScriptCommand {
   // class; the notification's text; what was said to the voice dialog; the
   // picture shown to the scanner.
   std::string text;
-  // How long to wait, or how long a gesture takes (nothing: its usual time).
+  // How long to wait (for `wait-for`: at the most), or how long a gesture
+  // takes (nothing: its usual time).
   double seconds = 0;
   std::optional<double> duration;
   // The inputs of a page to open, by setter key.

@@ -109,6 +109,29 @@ ScriptCommand readWait(ScriptArguments& arguments) {
   return command;
 }
 
+// wait-for / wait-for-not, text="…" or tag=N (wait-for also notification="…"),
+// within=S: how long at the most.
+ScriptCommand readWaitFor(Kind kind, ScriptArguments& arguments) {
+  const bool mayNameANotification = kind == Kind::WaitFor;
+  const int named =
+      arguments.has("tag") + arguments.has("text") + (mayNameANotification && arguments.has("notification"));
+  if (named != 1)
+    arguments.fail(mayNameANotification ? "give one of tag=N, text=\"...\", notification=\"...\""
+                                        : "give either tag=N or text=\"...\"");
+  ScriptCommand command = make(kind);
+  if (arguments.has("tag")) {
+    command.tag = arguments.integer("tag");
+  } else if (arguments.has("text")) {
+    command.text = arguments.text("text");
+  } else {
+    command.kind = Kind::WaitForNotification;
+    command.text = arguments.text("notification");
+  }
+  command.seconds = arguments.optionalNumber("within").value_or(ScriptCommand::kWaitForSeconds);
+  if (!(command.seconds > 0)) arguments.fail("within= takes seconds above 0");
+  return command;
+}
+
 // location LAT LON: the device's position in decimal degrees.
 ScriptCommand readLocation(ScriptArguments& arguments) {
   ScriptCommand command = make(Kind::Location);
@@ -141,13 +164,17 @@ const std::map<std::string, Reader>& readers() {
       {"background", [](ScriptArguments&) { return make(Kind::Background); }},
       {"foreground", [](ScriptArguments&) { return make(Kind::Foreground); }},
       {"wait", readWait},
+      {"wait-for", [](ScriptArguments& a) { return readWaitFor(Kind::WaitFor, a); }},
+      {"wait-for-not", [](ScriptArguments& a) { return readWaitFor(Kind::WaitForNot, a); }},
       {"pull-down", [](ScriptArguments& a) { return readPull(Kind::PullDown, a); }},
       {"pull-up", [](ScriptArguments& a) { return readPull(Kind::PullUp, a); }},
       {"drag", readDrag},
       {"pinch", readPinch},
       {"long-press", readLongPress},
       {"open-notification",
-       [](ScriptArguments& a) { return withText(Kind::OpenNotification, a.positionalText("the notification's text")); }},
+       [](ScriptArguments& a) {
+         return withText(Kind::OpenNotification, a.positionalText("the notification's text"));
+       }},
       {"dump", [](ScriptArguments& a) { return withText(Kind::Dump, a.positionalWord("the file")); }},
       {"shot", [](ScriptArguments& a) { return withText(Kind::Shot, a.positionalWord("the file")); }},
       {"voice", [](ScriptArguments& a) { return withText(Kind::Voice, a.positionalText("what was said")); }},
@@ -187,7 +214,8 @@ std::vector<ScriptCommand> ScriptParser::parse(std::string_view script) {
   while (start <= script.size()) {
     const std::size_t end = std::min(script.find('\n', start), script.size());
     ++lineNumber;
-    if (auto command = parseLine(script.substr(start, end - start), lineNumber)) commands.push_back(std::move(*command));
+    if (auto command = parseLine(script.substr(start, end - start), lineNumber))
+      commands.push_back(std::move(*command));
     start = end + 1;
   }
   return commands;
@@ -219,10 +247,12 @@ ScriptCommand ScriptParser::readTap(ScriptArguments& arguments) {
 }
 
 ScriptCommand ScriptParser::readExpect(ScriptArguments& arguments) {
-  static const std::map<std::string, Kind> kinds{
-      {"alert", Kind::ExpectAlert},   {"text", Kind::ExpectText},
-      {"toast", Kind::ExpectToast},   {"title", Kind::ExpectTitle},
-      {"notification", Kind::ExpectNotification}, {"sound", Kind::ExpectSound}};
+  static const std::map<std::string, Kind> kinds{{"alert", Kind::ExpectAlert},
+                                                 {"text", Kind::ExpectText},
+                                                 {"toast", Kind::ExpectToast},
+                                                 {"title", Kind::ExpectTitle},
+                                                 {"notification", Kind::ExpectNotification},
+                                                 {"sound", Kind::ExpectSound}};
   std::string choices;
   for (const auto& [key, kind] : kinds) {
     if (arguments.has(key)) return withText(kind, arguments.text(key));

@@ -35,6 +35,11 @@ std::size_t ConnectionWorkers::workerCount() const {
     return workers_.size();
 }
 
+std::size_t ConnectionWorkers::idleCount() const {
+    const std::lock_guard lock(mutex_);
+    return idle_;
+}
+
 void ConnectionWorkers::work() {
     for (;;) {
         std::function<void()> job;

@@ -29,6 +29,8 @@ public:
     void shutdown() override;
 
     std::size_t workerCount() const;
+    // Workers waiting for a job.
+    std::size_t idleCount() const;
 
 private:
     void work();

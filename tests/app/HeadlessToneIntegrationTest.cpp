@@ -12,9 +12,9 @@ constexpr const char* kVehicleReply =
     R"({"BusID":300003,"BusName":"苏A83354","ExpInfo":"(苏A83354)距离文昌商城还有2站"})";
 
 // The built application, headless, ending its run while the arrival tone
-// still sounds: the reminder polls five seconds after it is switched on and
-// rings four plays of a tone of three quarters of a second, so a script that
-// stops six seconds later quits in the middle of it. Tearing the pages down
+// still sounds: the reminder rings four plays of a tone of three quarters of
+// a second, so a script that stops as soon as its notification is posted
+// quits in the middle of it. Tearing the pages down
 // then stops the tone through the run loop and the audio device.
 class HeadlessToneIntegrationTest : public ::testing::Test {
  protected:
@@ -36,7 +36,7 @@ TEST_F(HeadlessToneIntegrationTest, QuittingWhileTheReminderToneSoundsEndsCleanl
   const HeadlessAppRun::Result run = app_.run(
       "wait 3\n"
       "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
-      "wait 1\n"
+      "wait-for text=\"13路\"\n"
       "header section=0\n"
       "tap text=\"到站提醒\"\n"
       "tap tag=128\n"
@@ -44,7 +44,7 @@ TEST_F(HeadlessToneIntegrationTest, QuittingWhileTheReminderToneSoundsEndsCleanl
       "tap tag=127\n"
       "alert \"提前五站提醒\"\n"
       "tap text=\"打开\"\n"
-      "wait 6\n"
+      "wait-for notification=\"13路(苏A83354)距离文昌商城还有2站，请提前做好准备！\"\n"
       "expect sound=\"shengyin\"\n");
   expectCleanEnd(run, 12);
 }

@@ -230,12 +230,28 @@ TEST_F(ArrivalReminderPageTest, AReminderAlertsOnceAndThenPollsNoMore) {
   EXPECT_FALSE(window->viewWithTag(SXView::kTag));
 }
 
-TEST_F(ArrivalReminderPageTest, AReplySlowerThanThePeriodIsCancelledByTheNextPollAndNeverUsed) {
+// On a network slower than the period the poll in flight is waited for,
+// never dropped for a new one: the reminder still fires.
+TEST_F(ArrivalReminderPageTest, AReplySlowerThanThePeriodIsWaitedForAndFiresTheReminder) {
   transport().replyAfter(pollPattern(), 7, kVehicleReply);
   setReminder();
-  advance(60);
-  EXPECT_EQ(polls(), 12u);
+  advance(11.9);
+  EXPECT_EQ(polls(), 1u) << "no second poll while the first is in flight";
   EXPECT_TRUE(posted().empty());
+  advance(0.1);
+  ASSERT_EQ(posted().size(), 1u);
+  EXPECT_EQ(posted().front().alertBody, kNotificationBody);
+  EXPECT_FALSE(ArrivalAlertRecord::isActive());
+}
+
+// A poll that never answers ends at its time-out; the next tick asks again.
+TEST_F(ArrivalReminderPageTest, APollThatTimesOutIsFollowedByTheNextTick) {
+  transport().replyAfter(pollPattern(), SXView::kPollTimeout + 30, kNoVehicleReply);
+  setReminder();
+  advance(5 + SXView::kPollTimeout - 0.1);
+  EXPECT_EQ(polls(), 1u);
+  advance(5.1);
+  EXPECT_EQ(polls(), 2u);
   EXPECT_TRUE(ArrivalAlertRecord::isActive());
 }
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // The main road of the station page against a simulator that drops or cuts
 // short a third of its replies: the station opened, a line opened and
-// refreshed for 40 s, a reminder set. It runs for about 80 s of mostly
+// refreshed for 40 s, a reminder set. It runs for about a minute of mostly
 // waiting. The simulator's faults follow its fixed seed, so a run fails the
 // same requests each time.
 class StationBadNetworkIntegrationTest : public ::testing::TestWithParam<const char*> {};
@@ -32,16 +32,23 @@ std::string mainRoad() {
       "wait 3\n"
       "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
       "# a failed first load is tried again every 10 s\n"
-      "wait 32\n"
+      "wait-for text=\"13路\"\n"
       "header section=0\n"
       "expect text=\"到站提醒\"\n";
   for (int index = 0; index < kDumps; ++index) script += "wait 8\ndump road" + std::to_string(index) + ".json\n";
-  script +=
-      "tap text=\"到站提醒\"\n"
-      "tap text=\"打开\"\n"
-      "expect toast=\"到站提醒设置成功\"\n"
-      "wait 6\n"
-      "dump end.json\n";
+  // Each refresh lays its overlay over the page for as long as its request
+  // runs; the rider waits for it to go before tapping, and an overlay left
+  // behind fails the wait.
+  script += "wait-for-not tag=" + std::to_string(ProgressHud::kTag) +
+            "\n"
+            "tap text=\"到站提醒\"\n"
+            "tap text=\"打开\"\n"
+            "expect toast=\"到站提醒设置成功\"\n"
+            "wait 6\n"
+            "wait-for-not tag=" +
+            std::to_string(ProgressHud::kTag) +
+            "\n"
+            "dump end.json\n";
   return script;
 }
 

@@ -23,6 +23,11 @@
 
 namespace {
 
+// Limits of the waits below, far above what they take: each ends as soon as
+// what it waits for has come, and a busy machine answers slowly.
+constexpr double kReplyWithinSeconds = 60;
+constexpr double kVehicleWithinSeconds = 180;
+
 // The station page and the reminder against bus-sim: the real HTTP client on
 // a real-clock loop, a store file, and a window driven as a rider would.
 class StationReminderIntegrationTest : public ::testing::Test {
@@ -79,14 +84,14 @@ TEST_F(StationReminderIntegrationTest, AReminderFiveStationsAheadIsPostedWithThe
   auto page = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
       EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = stationId}));
   navigation_->pushViewController(page, false);
-  ASSERT_TRUE(runUntil([&] { return !page->infoArray().empty(); }, 10));
+  ASSERT_TRUE(runUntil([&] { return !page->infoArray().empty(); }, kReplyWithinSeconds));
   ASSERT_TRUE(driver_.tapSectionHeader(0));
   ASSERT_TRUE(driver_.isTextShown("到站提醒"));
 
   // One refresh later the sections are rebuilt (with new headers), the first open with the service's forecasts.
   const auto before = page->table()->headerView(0);
   ASSERT_TRUE(before);
-  ASSERT_TRUE(runUntil([&] { return page->table()->headerView(0) != before; }, 15));
+  ASSERT_TRUE(runUntil([&] { return page->table()->headerView(0) != before; }, kReplyWithinSeconds));
   EXPECT_TRUE(page->infoArray()[0].opened);
   ASSERT_TRUE(driver_.isTextShown("到站提醒"));
 
@@ -98,7 +103,8 @@ TEST_F(StationReminderIntegrationTest, AReminderFiveStationsAheadIsPostedWithThe
   ASSERT_TRUE(ArrivalAlertRecord::isActive());
 
   auto& notifications = ui::LocalNotificationCenter::shared();
-  ASSERT_TRUE(runUntil([&] { return !notifications.posted().empty(); }, 60));
+  // A vehicle of a line that runs every few minutes comes within five stations.
+  ASSERT_TRUE(runUntil([&] { return !notifications.posted().empty(); }, kVehicleWithinSeconds));
   const std::string body = notifications.posted().front().alertBody;
   const std::regex expected(routeName + R"(\(.+\)(距离.+还有[1-5]站|已到达.+)，请提前做好准备！)");
   EXPECT_TRUE(std::regex_match(body, expected)) << body;

@@ -9,6 +9,7 @@
 #include "BeijingTime.h"
 #include "HeadlessAppRun.h"
 #include "KeyValueStore.h"
+#include "ProgressHud.h"
 #include "TestEnvironment.h"
 
 namespace {
@@ -33,12 +34,16 @@ TEST_F(StationScriptIntegrationTest, TheRunnerOpensAStationRefreshesALineAndIsRe
   const HeadlessAppRun::Result run = app_.run(
       "wait 3\n"
       "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
-      "wait 1\n"
+      "wait-for text=\"13路\"\n"
       "expect title=\"文昌商城\"\n"
       "header section=0\n"
       "expect text=\"到站提醒\"\n"
       "wait 11\n"
       "expect text=\"到站提醒\"\n"
+      "# the rider waits for a refresh's overlay to go\n"
+      "wait-for-not tag=" +
+      std::to_string(ProgressHud::kTag) +
+      "\n"
       "tap text=\"到站提醒\"\n"
       "tap tag=128\n"
       "alert \"声音＋震动\"\n"
@@ -46,8 +51,7 @@ TEST_F(StationScriptIntegrationTest, TheRunnerOpensAStationRefreshesALineAndIsRe
       "alert \"提前五站提醒\"\n"
       "tap text=\"打开\"\n"
       "expect toast=\"到站提醒设置成功\"\n"
-      "wait 6\n"
-      "expect notification=\"13路(苏A83354)距离文昌商城还有2站，请提前做好准备！\"\n"
+      "wait-for notification=\"13路(苏A83354)距离文昌商城还有2站，请提前做好准备！\"\n"
       "expect sound=\"shengyin\"\n"
       "shot reminded.png\n"
       "# the four plays of the tone end before the run does\n"

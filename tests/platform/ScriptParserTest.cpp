@@ -51,6 +51,9 @@ TEST(ScriptParserTest, ReadsEveryCommandOfTheLanguage) {
       {"expect title=\"掌上公交\"", Kind::ExpectTitle, std::nullopt, "掌上公交"},
       {"expect notification=\"13路即将到站\"", Kind::ExpectNotification, std::nullopt, "13路即将到站"},
       {"expect sound=\"shengyin\"", Kind::ExpectSound, std::nullopt, "shengyin"},
+      {"wait-for text=\"到站提醒\"", Kind::WaitFor, std::nullopt, "到站提醒"},
+      {"wait-for-not tag=1987", Kind::WaitForNot, 1987, ""},
+      {"wait-for notification=\"13路即将到站\"", Kind::WaitForNotification, std::nullopt, "13路即将到站"},
       {"pull-down tag=4", Kind::PullDown, 4, ""},
       {"pull-up", Kind::PullUp, std::nullopt, ""},
       {"back", Kind::Back, std::nullopt, ""},
@@ -88,6 +91,8 @@ TEST(ScriptParserTest, ReadsRowsHeadersWaitsAndPageInputs) {
 
   EXPECT_DOUBLE_EQ(parsed("wait 2.5").seconds, 2.5);
   EXPECT_DOUBLE_EQ(parsed("wait 0").seconds, 0);
+  EXPECT_DOUBLE_EQ(parsed("wait-for tag=3 within=90").seconds, 90);
+  EXPECT_DOUBLE_EQ(parsed("wait-for-not text=\"请稍后...\"").seconds, ScriptCommand::kWaitForSeconds);
 
   const ScriptCommand open = parsed("open EveryBusInZhanDianPage StationID=\"1024\" count=3 isOpen=true memo=null");
   EXPECT_EQ(open.kind, Kind::Open);
@@ -190,6 +195,10 @@ TEST(ScriptParserTest, RefusesBadLinesNamingTheLineAndTheReason) {
       {"wait", "line 1: wait: the time to wait is missing"},
       {"wait -1", "line 1: wait: the time to wait must be a number of seconds (0 or more), not \"-1\""},
       {"wait soon", "line 1: wait: the time to wait must be a number of seconds (0 or more), not \"soon\""},
+      {"wait-for", "line 1: wait-for: give one of tag=N, text=\"...\", notification=\"...\""},
+      {"wait-for-not notification=\"13路即将到站\"", "line 1: wait-for-not: give either tag=N or text=\"...\""},
+      {"wait-for-not tag=3 text=\"13路\"", "line 1: wait-for-not: give either tag=N or text=\"...\""},
+      {"wait-for tag=3 within=0", "line 1: wait-for: within= takes seconds above 0"},
       {"expect", "line 1: expect: give one of alert=, notification=, sound=, text=, title=, toast="},
       {"expect colour=\"red\"", "line 1: expect: give one of alert=, notification=, sound=, text=, title=, toast="},
       {"back now", "line 1: back: unexpected \"now\""},

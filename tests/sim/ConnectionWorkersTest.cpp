@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 using namespace bussim;
 
@@ -74,6 +75,20 @@ TEST(ConnectionWorkersTest, EveryHeldJobGetsAWorkerUpToTheLimitAndTheRestRunAfte
     }
 }
 
+// False when no worker was waiting for a job within a generous wait. A worker whose
+// job has ended is on its way back until it waits again; how long that takes is up to
+// the scheduler.
+bool awaitIdleWorker(const ConnectionWorkers &workers) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (workers.idleCount() == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 TEST(ConnectionWorkersTest, IdleWorkersTakeNewJobsBeforeMoreAreStarted) {
     HeldJobs held;
     held.release();
@@ -81,10 +96,9 @@ TEST(ConnectionWorkersTest, IdleWorkersTakeNewJobsBeforeMoreAreStarted) {
     for (int round = 1; round <= 20; ++round) {
         workers.enqueue(held.job());
         ASSERT_TRUE(held.awaitFinished(round));
+        ASSERT_TRUE(awaitIdleWorker(workers)) << "round " << round;
     }
-    // One more than needed at most: a job may come while the last worker is still
-    // on its way back from the job before.
-    EXPECT_LE(workers.workerCount(), 2u);
+    EXPECT_EQ(workers.workerCount(), 1u);
     workers.shutdown();
 }
 

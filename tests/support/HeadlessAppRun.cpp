@@ -2,15 +2,19 @@
 
 #include "PlistFile.h"
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A script waits on conditions with limits of its own; this bound only ends
+// a run that hangs, with room for a slow, busy machine.
+constexpr int kRunLimitSeconds = 300;
 
 // Where the demo configuration points every service.
 constexpr const char* kDemoRoot = "http://127.0.0.1:18080/";
@@ -70,11 +74,10 @@ HeadlessAppRun::Result HeadlessAppRun::run(const std::string& script, const std:
   std::ofstream(scriptFile, std::ios::binary) << script;
   const fs::path out = work_.path() / "out.txt";
   const fs::path err = work_.path() / "err.txt";
-  std::string command = "cd " + quotedForShell(buildFolder()) + " && timeout 120 ./busrider --headless" +
-                        " --script " + quotedForShell(scriptFile.string()) +
-                        " --resources " + quotedForShell(resources_.path().string()) +
-                        " --data " + quotedForShell(data_.path().string()) +
-                        " --shots " + quotedForShell(shots().string());
+  std::string command = "cd " + quotedForShell(buildFolder()) + " && timeout " + std::to_string(kRunLimitSeconds) +
+                        " ./busrider --headless" + " --script " + quotedForShell(scriptFile.string()) +
+                        " --resources " + quotedForShell(resources_.path().string()) + " --data " +
+                        quotedForShell(data_.path().string()) + " --shots " + quotedForShell(shots().string());
   for (const std::string& argument : appArguments) command += " " + quotedForShell(argument);
   command += " >" + quotedForShell(out.string()) + " 2>" + quotedForShell(err.string());
   const int status = std::system(command.c_str());

@@ -30,7 +30,7 @@ class HeadlessAppRun {
   // as "Require_BusPosition") with this reply instead of its city's.
   void fixReply(const std::string& operation, const std::string& reply);
 
-  // Runs the script to its end, for two minutes at the most, from the build
+  // Runs the script to its end, for five minutes at the most, from the build
   // folder so that the application finds what it looks up beside it. The
   // application's own options (such as "--location") may follow.
   Result run(const std::string& script, const std::vector<std::string>& appArguments = {});

@@ -18,9 +18,12 @@ std::string lineMapScript(const std::string& shot) {
       R"({\"StationID\":\"10002\",\"StationName\":\"珠江大厦\",\"StationPostion\":{\"Longitude\":118.807023,\"Latitude\":32.017164}},)"
       R"({\"StationID\":\"10003\",\"StationName\":\"红旗路青云街口\",\"StationPostion\":{\"Longitude\":118.81313,\"Latitude\":32.017079}}]})";
   return "wait 4\n"
-         "open EachBusMapPage title=\"13路\" RouteID=\"1001\" UpInfoDict=\"" + up + "\" DownUp=\"上行\"\n"
+         "open EachBusMapPage title=\"13路\" RouteID=\"1001\" UpInfoDict=\"" +
+         up +
+         "\" DownUp=\"上行\"\n"
          "wait 2\n"
-         "shot " + shot + "\n";
+         "shot " +
+         shot + "\n";
 }
 
 // Pixels of the map area that are not bare land.
@@ -41,8 +44,7 @@ TEST(OfflinePackageScriptIntegrationTest, ThePackageFetchedEarlierDrawsTheMapWit
       "expect title=\"离线数据下载\"\n"
       "row section=0 row=1\n"
       "expect title=\"离线地图\"\n"
-      "wait 4\n"
-      "expect text=\"100%\"\n"
+      "wait-for text=\"100%\"\n"
       "shot packages.png\n");
   ASSERT_EQ(fetched.exitCode, 0) << fetched.out << fetched.err;
   EXPECT_TRUE(fs::exists(app.dataFolder() / "OfflineMaps" / "315.pkg"));

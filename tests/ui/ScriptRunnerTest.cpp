@@ -7,6 +7,7 @@
 #include "ui/AlertView.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/LocalNotificationCenter.h"
 #include "ui/NavigationController.h"
 #include "ui/TextField.h"
 
@@ -26,7 +27,8 @@ class QuietDelegate : public ui::ApplicationDelegate {
 // Opens plain pages titled by their class, and remembers what it was asked.
 class TitledPageOpener : public script::PageOpener {
  public:
-  explicit TitledPageOpener(std::shared_ptr<ui::NavigationController> navigation) : navigation_(std::move(navigation)) {}
+  explicit TitledPageOpener(std::shared_ptr<ui::NavigationController> navigation)
+      : navigation_(std::move(navigation)) {}
   bool open(const std::string& className, const Inputs& inputs, std::string& reason) override {
     lastInputs = inputs;
     if (className != "StationPage") {
@@ -80,9 +82,7 @@ class ScriptRunnerTest : public UiFixture {
 
     auto ask = std::make_shared<ui::Button>(ui::Rect{10, 140, 100, 40});
     ask->setTitle("提醒");
-    ask->addAction([](ui::Control&) {
-      ui::AlertView::make("到站提醒", "13路即将到站", {}, "确定")->show();
-    });
+    ask->addAction([](ui::Control&) { ui::AlertView::make("到站提醒", "13路即将到站", {}, "确定")->show(); });
     view.addSubview(ask);
   }
 
@@ -98,27 +98,27 @@ class ScriptRunnerTest : public UiFixture {
 TEST_F(ScriptRunnerTest, AScriptWhoseExpectationsAllHoldPasses) {
   TitledPageOpener opener(navigation);
   runner.setPageOpener(&opener);
-  const auto failure = run(
-      "expect title=\"掌上公交\"\n"
-      "type tag=3 \"13路\"\n"
-      "expect text=\"查询：13路\"\n"
-      "tap text=\"提醒\"\n"
-      "expect alert=\"到站提醒\"\n"
-      "alert \"确定\"\n"
-      "open StationPage StationName=\"新街口\"\n"
-      "expect title=\"新街口\"\n"
-      "back\n"
-      "expect title=\"掌上公交\"\n");
+  const auto failure =
+      run("expect title=\"掌上公交\"\n"
+          "type tag=3 \"13路\"\n"
+          "expect text=\"查询：13路\"\n"
+          "tap text=\"提醒\"\n"
+          "expect alert=\"到站提醒\"\n"
+          "alert \"确定\"\n"
+          "open StationPage StationName=\"新街口\"\n"
+          "expect title=\"新街口\"\n"
+          "back\n"
+          "expect title=\"掌上公交\"\n");
   EXPECT_FALSE(failure) << failure->message();
   EXPECT_EQ(opener.lastInputs.at("StationName"), Json("新街口"));
 }
 
 TEST_F(ScriptRunnerTest, TheFirstFailureStopsTheScriptWithItsLineAndReason) {
-  const auto failure = run(
-      "# looking for a page that is not there\n"
-      "expect title=\"掌上公交\"\n"
-      "expect text=\"暂无数据\"\n"
-      "tap tag=10\n");
+  const auto failure =
+      run("# looking for a page that is not there\n"
+          "expect title=\"掌上公交\"\n"
+          "expect text=\"暂无数据\"\n"
+          "tap tag=10\n");
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->line, 3);
   EXPECT_EQ(failure->source, "expect text=\"暂无数据\"");
@@ -174,6 +174,48 @@ TEST_F(ScriptRunnerTest, WaitRunsTheClockForward) {
   const double start = loop().now();
   EXPECT_FALSE(run("wait 2.5"));
   EXPECT_NEAR(loop().now() - start, 2.5, 1e-9);
+}
+
+// A rider waits for a list to come or an overlay to go, for as long as it
+// takes and no longer, and gives up only after the time allowed.
+TEST_F(ScriptRunnerTest, WaitForLastsUntilWhatIsWaitedForIsShownOrGone) {
+  auto overlay = std::make_shared<ui::Label>(ui::Rect{0, 0, 320, 480});
+  overlay->setTag(40);
+  overlay->setText("请稍后...");
+  home->view()->addSubview(overlay);
+  auto arrived = std::make_shared<ui::Label>(ui::Rect{10, 200, 200, 30});
+  arrived->setText("已到站");
+  arrived->setHidden(true);
+  home->view()->addSubview(arrived);
+  loop().after(1.5, [arrived] { arrived->setHidden(false); });
+  loop().after(4, [overlay] { overlay->removeFromSuperview(); });
+
+  const double start = loop().now();
+  EXPECT_FALSE(run("wait-for text=\"已到站\""));
+  EXPECT_NEAR(loop().now() - start, 1.5, 1e-9);
+
+  const auto failure = run("wait-for-not tag=40 within=2");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason, "the view with tag 40 was still shown after 2 s (top page: \"掌上公交\")");
+  EXPECT_NEAR(loop().now() - start, 3.5, 1e-9);
+
+  EXPECT_FALSE(run("wait-for-not text=\"请稍后...\""));
+  EXPECT_NEAR(loop().now() - start, 4, 1e-9);
+  EXPECT_TRUE(run("expect text=\"已到站\"\nwait-for text=\"请稍后...\" within=1"));
+}
+
+TEST_F(ScriptRunnerTest, WaitForANotificationLastsUntilItIsPosted) {
+  loop().after(7, [] {
+    ui::LocalNotification notification;
+    notification.alertBody = "13路即将到站";
+    ui::LocalNotificationCenter::shared().schedule(notification);
+  });
+  const double start = loop().now();
+  const auto failure = run("wait-for notification=\"13路即将到站\" within=5");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason, "no local notification \"13路即将到站\" was posted after 5 s (top page: \"掌上公交\")");
+  EXPECT_FALSE(run("wait-for notification=\"13路即将到站\""));
+  EXPECT_NEAR(loop().now() - start, 7, 1e-9);
 }
 
 TEST_F(ScriptRunnerTest, BackgroundAndForegroundMoveTheApplicationsState) {

@@ -3,14 +3,15 @@
 #include "PageOpener.h"
 #include "RunLoop.h"
 #include "mapkit/DeviceLocation.h"
+#include "scanner/ScannerScreen.h"
 #include "sound/SoundLog.h"
 #include "ui/Application.h"
 #include "ui/LocalNotificationCenter.h"
-#include "scanner/ScannerScreen.h"
 #include "voice/RecognizerDialog.h"
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace script {
 
@@ -28,10 +29,8 @@ bool isExpectation(Kind kind) {
     case Kind::ExpectNotification:
     case Kind::ExpectSound:
     case Kind::Dump:
-    case Kind::Shot:
-      return true;
-    default:
-      return false;
+    case Kind::Shot: return true;
+    default: return false;
   }
 }
 
@@ -64,6 +63,8 @@ std::optional<std::string> ScriptRunner::execute(const ScriptCommand& command) {
     platform::RunLoop::main().runFor(command.seconds);
     return std::nullopt;
   }
+  if (command.kind == Kind::WaitFor || command.kind == Kind::WaitForNot || command.kind == Kind::WaitForNotification)
+    return waitFor(command);
   auto reason = act(command);
   settle();
   return reason;
@@ -95,7 +96,8 @@ std::optional<std::string> ScriptRunner::gesture(const ScriptCommand& command) {
     }
     case Kind::LongPress: {
       const double seconds = command.duration.value_or(Driver::kLongPressSeconds);
-      return driverResult(onTag ? driver_.longPressTag(*command.tag, seconds) : driver_.longPress(*command.point, seconds));
+      return driverResult(onTag ? driver_.longPressTag(*command.tag, seconds)
+                                : driver_.longPress(*command.point, seconds));
     }
     default: return "not a gesture";
   }
@@ -112,7 +114,8 @@ std::optional<std::string> ScriptRunner::openNotification(const std::string& tex
     application.openFromNotification(opened);
     return std::nullopt;
   }
-  if (!ui::LocalNotificationCenter::shared().wasPosted(text)) return "no local notification " + quoted(text) + " was posted";
+  if (!ui::LocalNotificationCenter::shared().wasPosted(text))
+    return "no local notification " + quoted(text) + " was posted";
   return "the local notification " + quoted(text) +
          " has not fired while the application was in the background (one that fires while it is active goes "
          "straight to it)";
@@ -168,9 +171,7 @@ std::optional<std::string> ScriptRunner::act(const ScriptCommand& command) {
     case Kind::OpenNotification: return openNotification(command.text);
     case Kind::Voice: return speak(command.text);
     case Kind::Scan: return scan(command.text);
-    case Kind::Location:
-      mapkit::DeviceLocation::shared().moveTo(command.position);
-      return std::nullopt;
+    case Kind::Location: mapkit::DeviceLocation::shared().moveTo(command.position); return std::nullopt;
     default: return "not an action";
   }
 }
@@ -205,9 +206,28 @@ std::optional<std::string> ScriptRunner::check(const ScriptCommand& command) con
   }
 }
 
-std::string ScriptRunner::whereWeAre() const {
-  return " (top page: " + quoted(driver_.topPageTitle()) + ")";
+// Lets the application run until the text or tag is displayed (or, for
+// wait-for-not, is not), or the notification was posted, as a rider waits
+// for a list to come, an overlay to go or a reminder to ring.
+std::optional<std::string> ScriptRunner::waitFor(const ScriptCommand& command) {
+  const bool wanted = command.kind != Kind::WaitForNot;
+  auto holds = [this, &command] {
+    if (command.kind == Kind::WaitForNotification) return ui::LocalNotificationCenter::shared().wasPosted(command.text);
+    return command.tag ? driver_.isTagShown(*command.tag) : driver_.isTextShown(command.text);
+  };
+  if (platform::RunLoop::main().runUntil([&] { return holds() == wanted; }, command.seconds)) return std::nullopt;
+  std::ostringstream reason;
+  if (command.kind == Kind::WaitForNotification) {
+    reason << "no local notification " << quoted(command.text) << " was posted";
+  } else {
+    reason << (command.tag ? "the view with tag " + std::to_string(*command.tag) : quoted(command.text))
+           << (wanted ? " was not shown" : " was still shown");
+  }
+  reason << " after " << command.seconds << " s" << whereWeAre();
+  return reason.str();
 }
+
+std::string ScriptRunner::whereWeAre() const { return " (top page: " + quoted(driver_.topPageTitle()) + ")"; }
 
 bool ScriptRunner::toastSinceLastCommand(const std::string& text) const {
   const auto& toasts = driver_.toasts();

@@ -44,6 +44,7 @@ class ScriptRunner {
  private:
   std::optional<std::string> act(const ScriptCommand& command);
   std::optional<std::string> check(const ScriptCommand& command) const;
+  std::optional<std::string> waitFor(const ScriptCommand& command);
   std::optional<std::string> open(const ScriptCommand& command);
   std::optional<std::string> changeState(bool toBackground);
   std::optional<std::string> pull(const ScriptCommand& command);

@@ -244,7 +244,9 @@ bool Driver::longPress(Point at, double seconds) {
   auto shown = window();
   if (!shown) return fail("no key window");
   TouchDispatcher touches(shown);
-  if (!perform(touches, [at](double) { return std::vector<Point>{at}; }, seconds)) return false;
+  if (!perform(
+          touches, [at](double) { return std::vector<Point>{at}; }, seconds))
+    return false;
   if (!touches.wasHandled()) return fail("nothing there takes a long press");
   return settle(true);
 }
@@ -283,7 +285,8 @@ bool Driver::pullDown(std::optional<int> tag) { return pull(tag, true); }
 bool Driver::pullUp(std::optional<int> tag) { return pull(tag, false); }
 
 std::shared_ptr<TextField> Driver::editedField(int tag) {
-  const auto candidates = findAll([tag](View& v) { return v.tag() == tag && v.isEffectivelyVisible() && v.isTextInput(); });
+  const auto candidates =
+      findAll([tag](View& v) { return v.tag() == tag && v.isEffectivelyVisible() && v.isTextInput(); });
   std::shared_ptr<TextField> field;
   for (const auto& candidate : candidates) {
     auto asField = std::dynamic_pointer_cast<TextField>(candidate);
@@ -334,9 +337,8 @@ bool Driver::pressReturn() {
 }
 
 std::shared_ptr<TableView> Driver::findTable(std::optional<int> tag) const {
-  auto found = find([tag](View& v) {
-    return dynamic_cast<TableView*>(&v) && v.isEffectivelyVisible() && (!tag || v.tag() == *tag);
-  });
+  auto found = find(
+      [tag](View& v) { return dynamic_cast<TableView*>(&v) && v.isEffectivelyVisible() && (!tag || v.tag() == *tag); });
   return std::static_pointer_cast<TableView>(found);
 }
 
@@ -365,7 +367,8 @@ bool Driver::selectRow(int section, int row, std::optional<int> tableTag) {
 bool Driver::tapSectionHeader(int section, std::optional<int> tableTag) {
   auto table = findTable(tableTag);
   if (!table) return fail("no visible table");
-  if (section < 0 || section >= table->numberOfSections()) return fail("the table has no section " + std::to_string(section));
+  if (section < 0 || section >= table->numberOfSections())
+    return fail("the table has no section " + std::to_string(section));
   table->scrollRectToVisible(table->rectForHeader(section), false);
   auto header = table->headerView(section);
   if (!header) return fail("section " + std::to_string(section) + " has no header view");
@@ -418,9 +421,17 @@ bool Driver::isAlertShown(const std::string& titleOrMessage) const {
 }
 
 bool Driver::isTextShown(const std::string& text) const {
+  return isAnyShown([&text](View& v) { return v.displayedText() == text; });
+}
+
+bool Driver::isTagShown(int tag) const {
+  return isAnyShown([tag](View& v) { return v.tag() == tag; });
+}
+
+bool Driver::isAnyShown(const std::function<bool(View&)>& matches) const {
   auto shown = window();
   if (!shown) return false;
-  const auto candidates = findAll([&text](View& v) { return v.isEffectivelyVisible() && v.displayedText() == text; });
+  const auto candidates = findAll([&matches](View& v) { return v.isEffectivelyVisible() && matches(v); });
   return std::any_of(candidates.begin(), candidates.end(),
                      [&shown](const auto& view) { return static_cast<bool>(Sight::seen(*shown, *view)); });
 }

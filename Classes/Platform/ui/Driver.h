@@ -98,6 +98,8 @@ class Driver {
 
   bool isAlertShown(const std::string& titleOrMessage) const;
   bool isTextShown(const std::string& text) const;
+  // A displayed view with this tag, as isTextShown() looks.
+  bool isTagShown(int tag) const;
   std::shared_ptr<ViewController> topPage() const;
   std::string topPageTitle() const;
   const std::vector<ToastRecord>& toasts() const;
@@ -117,6 +119,8 @@ class Driver {
   std::shared_ptr<View> find(const std::function<bool(View&)>& matches) const;
   // Every match, in the order of the search.
   std::vector<std::shared_ptr<View>> findAll(const std::function<bool(View&)>& matches) const;
+  // Whether a match is displayed: visible and seen by an eye.
+  bool isAnyShown(const std::function<bool(View&)>& matches) const;
   std::shared_ptr<TableView> findTable(std::optional<int> tag) const;
   // Where a finger touches the first of the views it can reach; without
   // one, fails naming the first view's problem.
