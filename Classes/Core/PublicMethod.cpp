@@ -6,6 +6,7 @@
 #include "InterfaceByteCounters.h"
 #include "KeyValueStore.h"
 #include "Reachability.h"
+#include "StoreKeys.h"
 #include "TipsCatalogue.h"
 #include "XmlItems.h"
 
@@ -32,8 +33,8 @@ void PublicMethod::removeObjectForKey(const std::string& key) { store::KeyValueS
 Value PublicMethod::getSetData(const std::string& key) {
   Value stored = getObjectForKey(key);
   if (stored) return stored;
-  if (key == "set_faiwei") return Json(1000);
-  if (key == "RefreshInterval") return Json(10);
+  if (key == StoreKeys::kNearbyRadius) return Json(1000);
+  if (key == StoreKeys::kRefreshInterval) return Json(10);
   return std::nullopt;
 }
 

@@ -8,7 +8,6 @@
 #include "FirstTwoViewController.h"
 #include "HomeAdvertiseViewController.h"
 #include "MapEngine.h"
-#include "mapkit/CityMapStore.h"
 #include "PageClassName.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
@@ -17,6 +16,8 @@
 #include "ShareAccountCache.h"
 #include "SharingKit.h"
 #include "StartupRequests.h"
+#include "StoreKeys.h"
+#include "mapkit/CityMapStore.h"
 #include "sound/AudioPlayer.h"
 #include "sound/AudioPlayerOwner.h"
 #include "ui/AlertView.h"
@@ -69,8 +70,8 @@ bool AppDelegate::didFinishLaunching(ui::Application& application) {
   getPrivateDocsDir();
   application.setApplicationIconBadgeNumber(0);
   // No arrival reminder survives a start.
-  PublicMethod::setObject(std::nullopt, kAlertKey);
-  isHideNewsBar_ = storedFlag(PublicMethod::getObjectForKey(kHideNewsBarKey));
+  PublicMethod::setObject(std::nullopt, StoreKeys::kArrivalAlert);
+  isHideNewsBar_ = storedFlag(PublicMethod::getObjectForKey(StoreKeys::kHideNewsBar));
   requests_->requestAllRoutes();
   requests_->jianCeBanBen();
   aryLastNews_.clear();

@@ -91,8 +91,6 @@ class AppDelegate : public ui::ApplicationDelegate,
   const StartupRequests& startupRequests() const { return *requests_; }
 
   // Store keys of the launch.
-  static constexpr const char* kAlertKey = "Alert";
-  static constexpr const char* kHideNewsBarKey = "IsHideNewsBar";
   // The arrival alert and the reminder panel it closes.
   static constexpr const char* kArrivalAlertTitle = "到站提醒";
   static constexpr int kReminderPanelTag = 1300;

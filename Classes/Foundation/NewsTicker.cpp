@@ -4,6 +4,7 @@
 #include "NewsTickerHost.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
+#include "StoreKeys.h"
 #include "ui/Button.h"
 #include "ui/MarqueeLabel.h"
 #include "ui/NavigationController.h"
@@ -111,10 +112,10 @@ void NewsTicker::closeNewBar(ui::View& view) {
   if (auto bar = view.viewWithTag(kBarTag)) bar->removeFromSuperview();
 }
 
-void NewsTicker::setHideNewsBar(bool hidden) { PublicMethod::setObject(Json(hidden), kHideSettingKey); }
+void NewsTicker::setHideNewsBar(bool hidden) { PublicMethod::setObject(Json(hidden), StoreKeys::kHideNewsBar); }
 
 bool NewsTicker::getHideNewsBar() {
-  const Value stored = PublicMethod::getObjectForKey(kHideSettingKey);
+  const Value stored = PublicMethod::getObjectForKey(StoreKeys::kHideNewsBar);
   if (!stored) return false;
   if (stored->is_boolean()) return stored->get<bool>();
   if (stored->is_number()) return stored->get<double>() != 0;

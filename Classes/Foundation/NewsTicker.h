@@ -31,7 +31,6 @@ class NewsTicker {
   static constexpr double kFadeLength = 5;
   static constexpr const char* kCloseImage = "news_bar_close.png";
   // The setting that hides the ticker from the next launch on.
-  static constexpr const char* kHideSettingKey = "IsHideNewsBar";
 
   // Builds the strip anew on the page's view and shows the next title.
   // Nothing happens while the ticker is hidden for this run.

@@ -2,6 +2,7 @@
 
 #include "PublicMethod.h"
 #include "RecordFields.h"
+#include "StoreKeys.h"
 
 Json ArrivalAlertRecord::toJson() const { return Json{{"RouteID", RouteID}, {"StationID", StationID}}; }
 
@@ -10,13 +11,15 @@ std::optional<ArrivalAlertRecord> ArrivalAlertRecord::from(const Value& value) {
   return ArrivalAlertRecord{RecordFields::text(*value, "RouteID"), RecordFields::text(*value, "StationID")};
 }
 
-std::optional<ArrivalAlertRecord> ArrivalAlertRecord::stored() { return from(PublicMethod::getObjectForKey(kStoreKey)); }
+std::optional<ArrivalAlertRecord> ArrivalAlertRecord::stored() {
+  return from(PublicMethod::getObjectForKey(StoreKeys::kArrivalAlert));
+}
 
 bool ArrivalAlertRecord::isActiveFor(const std::string& routeId, const std::string& stationId) {
   const auto active = stored();
   return active && active->RouteID == routeId && active->StationID == stationId;
 }
 
-void ArrivalAlertRecord::store() const { PublicMethod::setObject(toJson(), kStoreKey); }
+void ArrivalAlertRecord::store() const { PublicMethod::setObject(toJson(), StoreKeys::kArrivalAlert); }
 
-void ArrivalAlertRecord::clear() { PublicMethod::removeObjectForKey(kStoreKey); }
+void ArrivalAlertRecord::clear() { PublicMethod::removeObjectForKey(StoreKeys::kArrivalAlert); }

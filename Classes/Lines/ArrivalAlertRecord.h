@@ -8,8 +8,6 @@
 // The active arrival reminder as the store keeps it under "Alert": the
 // line and the station. The key holds nothing while no reminder is active.
 struct ArrivalAlertRecord {
-  static constexpr const char* kStoreKey = "Alert";
-
   std::string RouteID;
   std::string StationID;
 

@@ -48,10 +48,6 @@ std::vector<std::string> BusCompletion::titlesShown(const std::vector<Row>& rows
   return titles;
 }
 
-double BusCompletion::visibleHeight(std::size_t rowsShown) {
-  return kRowHeight * static_cast<double>(std::min<std::size_t>(rowsShown, kVisibleRows));
-}
-
 std::optional<PageLink> BusCompletion::open(const Row& row) const {
   switch (mode_) {
     case BusQueryMode::Line:

@@ -16,8 +16,6 @@
 class BusCompletion {
  public:
   static constexpr const char* kNoLine = "暂无此线路信息";
-  static constexpr double kRowHeight = 40;
-  static constexpr int kVisibleRows = 4;
 
   struct Row {
     std::string title;
@@ -40,8 +38,6 @@ class BusCompletion {
 
   // The rows shown: the placeholder row stands in for an empty list.
   static std::vector<std::string> titlesShown(const std::vector<Row>& rows);
-  // The list shows up to four rows; further rows scroll.
-  static double visibleHeight(std::size_t rowsShown);
 
   // The page a tapped row opens, having written the history it keeps;
   // nothing for the placeholder row.

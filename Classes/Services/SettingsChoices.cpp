@@ -4,6 +4,7 @@
 #include "PublicMethod.h"
 #include "RealtimeRefreshInterval.h"
 #include "RecordFields.h"
+#include "StoreKeys.h"
 
 namespace {
 
@@ -58,20 +59,22 @@ std::string SettingsChoices::voiceFileOf(int tone) {
 }
 
 int SettingsChoices::storedTone() {
-  const std::string voiceFile = textValueOf(PublicMethod::getObjectForKey("VoiceFile"));
+  const std::string voiceFile = textValueOf(PublicMethod::getObjectForKey(StoreKeys::kReminderTone));
   return voiceFile.empty() ? 0 : ArrivalReminderSettings::toneNumber(voiceFile);
 }
 
 int SettingsChoices::storedRefreshInterval() { return RealtimeRefreshInterval::seconds(); }
 
 int SettingsChoices::storedRadius() {
-  const long long metres = storedNumber("set_faiwei");
+  const long long metres = storedNumber(StoreKeys::kNearbyRadius);
   return metres > 0 && metres <= 1000000 ? static_cast<int>(metres) : kDefaultRadius;
 }
 
-bool SettingsChoices::storedSound() { return textValueOf(PublicMethod::getObjectForKey("isVoiceOP")) == "1"; }
+bool SettingsChoices::storedSound() {
+  return textValueOf(PublicMethod::getObjectForKey(StoreKeys::kReminderSound)) == "1";
+}
 
 bool SettingsChoices::storedVibration() {
-  const Value shock = PublicMethod::getObjectForKey("isShockOP");
+  const Value shock = PublicMethod::getObjectForKey(StoreKeys::kReminderVibration);
   return isUnset(shock) || textValueOf(shock) == "1";
 }

@@ -7,6 +7,7 @@
 #include "PageRegistry.h"
 #include "PublicMethod.h"
 #include "SettingsChoices.h"
+#include "StoreKeys.h"
 #include "sound/AudioPlayer.h"
 #include "ui/ActionSheet.h"
 #include "ui/Button.h"
@@ -149,7 +150,8 @@ void settings::buttonClick(ui::Button& button) {
       // Read at the next start: the ticker of this run stays as it is.
       NewsTicker::setHideNewsBar(!on);
     } else {
-      PublicMethod::setObject(Json(on ? "1" : "0"), tag == kSoundTag ? "isVoiceOP" : "isShockOP");
+      PublicMethod::setObject(Json(on ? "1" : "0"),
+                              tag == kSoundTag ? StoreKeys::kReminderSound : StoreKeys::kReminderVibration);
     }
     return;
   }
@@ -202,20 +204,20 @@ void settings::didDismissWithButtonIndex(ui::ActionSheet& sheet, int index) {
 void settings::applyRefresh(int index) {
   if (index < 0) return;
   const int seconds = SettingsChoices::refreshIntervals()[static_cast<std::size_t>(index)];
-  PublicMethod::setSetData("RefreshInterval", Json(seconds));
+  PublicMethod::setSetData(StoreKeys::kRefreshInterval, Json(seconds));
   if (refreshButton_) refreshButton_->setTitle(std::to_string(seconds) + "秒");
 }
 
 void settings::applyRadius(int index) {
   if (index < 0) return;
   const int metres = SettingsChoices::searchRadii()[static_cast<std::size_t>(index)];
-  PublicMethod::setSetData("set_faiwei", Json(metres));
+  PublicMethod::setSetData(StoreKeys::kNearbyRadius, Json(metres));
   if (radiusButton_) radiusButton_->setTitle(std::to_string(metres) + "米  ");
 }
 
 void settings::applyTone(int index) {
   if (index < 0) return;
-  PublicMethod::setObject(Json(SettingsChoices::voiceFileOf(index)), "VoiceFile");
+  PublicMethod::setObject(Json(SettingsChoices::voiceFileOf(index)), StoreKeys::kReminderTone);
   if (toneButton_) toneButton_->setTitle(SettingsChoices::toneButtonTitle(index));
   // The preview plays what the reminder will play.
   loadMusic(ArrivalReminderSettings::toneName(), kToneType);

@@ -20,6 +20,7 @@
 #include "PublicMethodViews.h"
 #include "RunLoop.h"
 #include "SearchListPage.h"
+#include "StoreKeys.h"
 #include "TripQuery.h"
 #include "mapkit/AnnotationView.h"
 #include "mapkit/GeoCodeSearch.h"
@@ -424,7 +425,7 @@ void NearByBuildingPage::myLocation(ui::Button&) {
 }
 
 void NearByBuildingPage::myExport(ui::Button&) {
-  PublicMethod::setSetData(kMyPlaceKey, Json(kOwnPosition));
+  PublicMethod::setSetData(StoreKeys::kMyPlace, Json(kOwnPosition));
   actions_.push(RoadWayPageLink{});
 }
 

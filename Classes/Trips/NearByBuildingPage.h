@@ -69,7 +69,6 @@ class NearByBuildingPage : public FramedPage,
   static constexpr const char* kTitle = "周边";
   static constexpr const char* kOwnPosition = "我的位置";
   static constexpr const char* kStartName = "当前位置";
-  static constexpr const char* kMyPlaceKey = "set_myplace";
   static constexpr const char* kLocateFirst = "请稍等或位置改变后重新定位!";
   // How often, and how far apart, a point's address is asked again after a
   // failed answer.

@@ -1,8 +1,11 @@
 #include "NearbyRadius.h"
 
 #include "PublicMethod.h"
+#include "StoreKeys.h"
 
-long NearbyRadius::fromSetting() { return static_cast<long>(integerValueOf(PublicMethod::getSetData(kSettingKey))); }
+long NearbyRadius::fromSetting() {
+  return static_cast<long>(integerValueOf(PublicMethod::getSetData(StoreKeys::kNearbyRadius)));
+}
 
 std::string NearbyRadius::buttonTitle(long metres) { return std::to_string(metres) + "米  "; }
 

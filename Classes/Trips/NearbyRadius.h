@@ -10,7 +10,6 @@
 // life by the radius sheet, never stored from there.
 class NearbyRadius {
  public:
-  static constexpr const char* kSettingKey = "set_faiwei";
   static constexpr const char* kCancelTitle = "取消";
   // The sheet's choices in metres, in the order of its buttons.
   static constexpr std::array<long, 7> kChoices{100, 200, 500, 1000, 1500, 2000, 2500};

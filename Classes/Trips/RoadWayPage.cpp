@@ -13,6 +13,7 @@
 #include "RecordFields.h"
 #include "SearchResult.h"
 #include "StationPositionLookup.h"
+#include "StoreKeys.h"
 #include "TripQuery.h"
 #include "TripSuggestions.h"
 #include "VoiceInputDialog.h"
@@ -170,10 +171,10 @@ void RoadWayPage::viewWillAppear(bool animated) {
           }
         });
   }
-  const Value myPlace = PublicMethod::getSetData(kMyPlaceKey);
+  const Value myPlace = PublicMethod::getSetData(StoreKeys::kMyPlace);
   if (myPlace && myPlace->is_string() && !myPlace->get<std::string>().empty()) {
     startField_->setText(myPlace->get<std::string>());
-    PublicMethod::setObject(Json(""), kMyPlaceKey);
+    PublicMethod::setObject(Json(""), StoreKeys::kMyPlace);
   }
   checkIsFavouriteStation(true);
   checkIsFavouriteStation(false);

@@ -87,7 +87,6 @@ class RoadWayPage : public FramedPage,
   static constexpr int kHistoryDeleteBase = 200000;
   static constexpr const char* kTitle = "导乘";
   static constexpr const char* kSelectAddr = "selectAddr";
-  static constexpr const char* kMyPlaceKey = "set_myplace";
   static constexpr const char* kPlaceholder = "左侧图标选点";
   static constexpr const char* kTypedPosition = "当前位置";
   static constexpr const char* kNoStationInfo = "暂无信息";

@@ -8,12 +8,13 @@
 #include "MapEngine.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
-#include "SharingKit.h"
-#include "StartupRequests.h"
-#include "sound/AudioPlayer.h"
-#include "sound/AudioPlayerOwner.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "SharingKit.h"
+#include "StartupRequests.h"
+#include "StoreKeys.h"
+#include "sound/AudioPlayer.h"
+#include "sound/AudioPlayerOwner.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/Driver.h"
@@ -53,8 +54,8 @@ class AppDelegateTest : public ShellFixture {
 };
 
 TEST_F(AppDelegateTest, LaunchPreparesThePlatformAndClearsStaleState) {
-  PublicMethod::setObject(Json{{"RouteID", "1"}}, AppDelegate::kAlertKey);
-  PublicMethod::setObject(Json(true), AppDelegate::kHideNewsBarKey);
+  PublicMethod::setObject(Json{{"RouteID", "1"}}, StoreKeys::kArrivalAlert);
+  PublicMethod::setObject(Json(true), StoreKeys::kHideNewsBar);
   application().setApplicationIconBadgeNumber(4);
 
   launch();
@@ -65,7 +66,7 @@ TEST_F(AppDelegateTest, LaunchPreparesThePlatformAndClearsStaleState) {
             (std::vector<std::string>{"category:playback", "mode:", "mixWithOthers:1", "active:1"}));
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(DataFolder::current()) / "mapbar/cn/userdata"));
   EXPECT_EQ(application().applicationIconBadgeNumber(), 0);
-  EXPECT_FALSE(PublicMethod::getObjectForKey(AppDelegate::kAlertKey)) << "no reminder survives a start";
+  EXPECT_FALSE(PublicMethod::getObjectForKey(StoreKeys::kArrivalAlert)) << "no reminder survives a start";
   EXPECT_TRUE(delegate->isHideNewsBar());
   EXPECT_FALSE(platform::SharingKit::shared().connectedPlatforms().empty());
   EXPECT_EQ(platform::MapEngine::shared().key(), "map-key");

@@ -13,6 +13,7 @@
 #include "PublicMethod.h"
 #include "RoadWayPage.h"
 #include "SearchResult.h"
+#include "StoreKeys.h"
 #include "Timer.h"
 #include "TripQuery.h"
 #include "UiFixture.h"
@@ -604,11 +605,11 @@ TEST_F(RoadWayPagePageTest, EditingRulesOfTheFields) {
   EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "");
   EXPECT_EQ(page->textFieldTag(), RoadWayPage::kStartField);
 
-  PublicMethod::setObject(Json("我的位置"), RoadWayPage::kMyPlaceKey);
+  PublicMethod::setObject(Json("我的位置"), StoreKeys::kMyPlace);
   navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
   navigation->popViewController(false);
   EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "我的位置");
-  EXPECT_EQ(PublicMethod::getSetData(RoadWayPage::kMyPlaceKey), Value(Json("")));
+  EXPECT_EQ(PublicMethod::getSetData(StoreKeys::kMyPlace), Value(Json("")));
   field(RoadWayPage::kStartField)->setText("鼓楼");
   navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
   navigation->popViewController(false);

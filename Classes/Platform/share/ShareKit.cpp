@@ -1,5 +1,6 @@
 #include "share/ShareKit.h"
 
+#include "SharingKit.h"
 #include "share/ShareOutbox.h"
 #include "share/ShareStatusNotice.h"
 #include "ui/ActionSheet.h"
@@ -42,9 +43,9 @@ void ShareKit::tell(const ShareResult& result, const ResultHandler& handler) con
 
 void ShareKit::signIn(int platformCode) {
   if (!signedIn_.insert(platformCode).second) return;
-  ui::NotificationCenter::defaultCenter().post(
-      kUserInfoUpdateNotification, this,
-      Json{{kPlatformKey, platformCode}, {kUserKey, Json{{"nickname", nickname_}}}});
+  ui::NotificationCenter::defaultCenter().post(platform::SharingKit::kUserInfoUpdateNotification, this,
+                                               Json{{platform::SharingKit::kPlatformKey, platformCode},
+                                                    {platform::SharingKit::kUserKey, Json{{"nickname", nickname_}}}});
 }
 
 ShareResult ShareKit::shareContent(const ShareContent& content, int platformCode, const ResultHandler& handler) {

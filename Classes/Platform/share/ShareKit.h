@@ -20,16 +20,13 @@ namespace share {
 // with; the platform the rider picks receives the content, which on this
 // platform means a file in the outbox (ShareOutbox). The first share to a
 // platform signs its account in, which the kit announces with the
-// notification kUserInfoUpdateNotification, whose user info holds the
-// platform code under kPlatformKey and the account {"nickname": ...} under
-// kUserKey.
+// notification SharingKit::kUserInfoUpdateNotification, whose user info holds
+// the platform code under SharingKit::kPlatformKey and the account
+// {"nickname": ...} under SharingKit::kUserKey.
 class ShareKit {
  public:
   using ResultHandler = std::function<void(const ShareResult&)>;
 
-  static constexpr const char* kUserInfoUpdateNotification = "ssnUserInfoUpdate";
-  static constexpr const char* kPlatformKey = "sskPlat";
-  static constexpr const char* kUserKey = "sskUser";
   static constexpr const char* kSheetTitle = "分享到";
   static constexpr const char* kCancelTitle = "取消";
 

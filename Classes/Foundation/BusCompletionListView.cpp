@@ -1,6 +1,7 @@
 #include "BusCompletionListView.h"
 
-#include "BusCompletion.h"
+#include <algorithm>
+
 #include "ui/Button.h"
 #include "ui/Image.h"
 
@@ -21,8 +22,7 @@ void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui:
   rows_.clear();
   for (std::size_t index = 0; index < titles.size(); ++index) {
     const int row = static_cast<int>(index);
-    auto button = std::make_shared<ui::Button>(
-        ui::Rect{0, BusCompletion::kRowHeight * row, width + (kRowWidth - kWidth), BusCompletion::kRowHeight});
+    auto button = std::make_shared<ui::Button>(ui::Rect{0, kRowHeight * row, width + (kRowWidth - kWidth), kRowHeight});
     button->setTag(kFirstRowTag + row);
     button->setBackgroundImage(ui::Image::named("map_list_bg_h.png"));
     button->setTitle(titles[index]);
@@ -37,9 +37,9 @@ void BusCompletionListView::showRows(const std::vector<std::string>& titles, ui:
     addSubview(button);
     rows_.push_back(button);
   }
-  const double contentHeight = BusCompletion::kRowHeight * static_cast<double>(titles.size());
+  const double contentHeight = kRowHeight * static_cast<double>(titles.size());
   setContentSize({width, contentHeight});
-  setFrame({origin.x, origin.y, width, BusCompletion::visibleHeight(titles.size())});
+  setFrame({origin.x, origin.y, width, visibleHeight(titles.size())});
   setContentOffset({0, 0});
 }
 
@@ -47,4 +47,8 @@ std::vector<std::string> BusCompletionListView::rowTitles() const {
   std::vector<std::string> titles;
   for (const auto& row : rows_) titles.push_back(row->title());
   return titles;
+}
+
+double BusCompletionListView::visibleHeight(std::size_t rowsShown) {
+  return kRowHeight * static_cast<double>(std::min<std::size_t>(rowsShown, kVisibleRows));
 }

@@ -10,7 +10,7 @@ namespace ui {
 class Button;
 }
 
-// The completion list under the query home's field: one grey, left-aligned
+// The completion list under a search field (the query home's, the trip page's): one grey, left-aligned
 // button row per title (tag kFirstRowTag + index), up to four rows on
 // screen and the rest reached by scrolling. Rebuilt in place for each new
 // result.
@@ -22,6 +22,8 @@ class BusCompletionListView : public ui::ScrollView {
   static constexpr double kRowWidth = 302;
   // A row's title stands in from the list's edges as a table cell's text does.
   static constexpr double kTitleInset = 15;
+  static constexpr double kRowHeight = 40;
+  static constexpr int kVisibleRows = 4;
 
   // The row's index when it is tapped.
   using RowTapped = std::function<void(int index)>;
@@ -34,6 +36,8 @@ class BusCompletionListView : public ui::ScrollView {
   void showRows(const std::vector<std::string>& titles, ui::Point origin, const RowTapped& tapped,
                 double width = kWidth);
   std::vector<std::string> rowTitles() const;
+  // The list shows up to four rows; further rows scroll.
+  static double visibleHeight(std::size_t rowsShown);
   std::string className() const override { return "BusCompletionListView"; }
 
  private:

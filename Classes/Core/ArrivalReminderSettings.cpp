@@ -2,6 +2,7 @@
 
 #include "ArrivalReminderChoices.h"
 #include "PublicMethod.h"
+#include "StoreKeys.h"
 
 #include <cctype>
 
@@ -30,8 +31,8 @@ long long leadingNumber(const std::string& text) {
 }  // namespace
 
 std::string ArrivalReminderSettings::initialMode() {
-  const Value voice = PublicMethod::getObjectForKey("isVoiceOP");
-  const Value shock = PublicMethod::getObjectForKey("isShockOP");
+  const Value voice = PublicMethod::getObjectForKey(StoreKeys::kReminderSound);
+  const Value shock = PublicMethod::getObjectForKey(StoreKeys::kReminderVibration);
   const bool sound = textValueOf(voice) == "1";
   const bool vibration = isUnset(shock) || textValueOf(shock) == "1";
   if (sound && vibration) return ArrivalReminderChoices::kSoundAndVibration;
@@ -47,7 +48,7 @@ int ArrivalReminderSettings::toneNumber(const std::string& voiceFile) {
 }
 
 std::string ArrivalReminderSettings::toneName() {
-  const std::string voiceFile = textValueOf(PublicMethod::getObjectForKey("VoiceFile"));
+  const std::string voiceFile = textValueOf(PublicMethod::getObjectForKey(StoreKeys::kReminderTone));
   if (voiceFile.empty()) return kDefaultTone;
   return "alert" + std::to_string(toneNumber(voiceFile));
 }
