@@ -297,7 +297,7 @@ BusStoredList& BusPage::listOf(const ui::TableView& table) {
 int BusPage::numberOfRows(ui::TableView& table, int) { return static_cast<int>(listOf(table).rows().size()); }
 
 std::shared_ptr<ui::TableViewCell> BusPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<BusShouCangCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
   const auto& rows = listOf(table).rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;

@@ -58,7 +58,7 @@ void EachBusByZhanDianPage::stationsArrived(const Json& reply) {
 }
 
 std::shared_ptr<ui::TableViewCell> EachBusByZhanDianPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<MlgbCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<MlgbCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<MlgbCell>(kCellIdentifier);
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(infoArray_.size())) {
     const StationRecord& station = infoArray_[static_cast<std::size_t>(indexPath.row)];

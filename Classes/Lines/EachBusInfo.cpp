@@ -9,6 +9,7 @@
 #include "RunLoop.h"
 #include "ServiceClock.h"
 #include "VehicleStateTexts.h"
+#include "mapkit/ZoomButton.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -79,23 +80,16 @@ void EachBusInfo::buildLayout() {
   refreshButton_->addTarget(weakSelf(this), &EachBusInfo::ShuaXinShijan);
   view()->addSubview(refreshButton_);
 
-  view()->addSubview(zoomButton(height - 256, "zoom_in", &EachBusInfo::ZoomIn));
-  view()->addSubview(zoomButton(height - 207, "zoom_out", &EachBusInfo::ZoomOut));
+  using mapkit::ZoomButton;
+  view()->addSubview(ZoomButton::make({kZoomButtonX, height - 256, 45, 49}, ZoomButton::Zoom::In, weakSelf(this),
+                                      &EachBusInfo::ZoomIn));
+  view()->addSubview(ZoomButton::make({kZoomButtonX, height - 207, 45, 49}, ZoomButton::Zoom::Out, weakSelf(this),
+                                      &EachBusInfo::ZoomOut));
 
   panel_ = std::make_shared<ui::View>(ui::Rect{0, height - 154, 320, 90});
   panel_->setTag(kPanelTag);
   panel_->setBackgroundColor(ui::Color::blackColor().withAlpha(0.5));
   view()->addSubview(panel_);
-}
-
-std::shared_ptr<ui::Button> EachBusInfo::zoomButton(double y, const std::string& image, void (EachBusInfo::*action)()) {
-  auto button = std::make_shared<ui::Button>(ui::Rect{kZoomButtonX, y, 45, 49});
-  button->setImage(ui::Image::named(image + ".png"));
-  button->setImage(ui::Image::named(image + "_h.png"), ui::ControlStateHighlighted);
-  button->setBackgroundImage(ui::Image::named("select_bg.png"));
-  button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
-  button->addTarget(weakSelf(this), action);
-  return button;
 }
 
 // "我的位置" stands where the rider was last seen; with no position known

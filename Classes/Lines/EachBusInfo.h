@@ -68,7 +68,6 @@ class EachBusInfo : public FramedPage, public mapkit::MapViewDelegate {
 
  private:
   void buildLayout();
-  std::shared_ptr<ui::Button> zoomButton(double y, const std::string& image, void (EachBusInfo::*action)());
   void showLastKnownPosition();
   void stateArrived(const Json& reply);
   void showVehicleAt(const BusStateRecord& state);

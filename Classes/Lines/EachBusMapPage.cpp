@@ -6,6 +6,7 @@
 #include "RealtimeRefreshInterval.h"
 #include "RunLoop.h"
 #include "mapkit/CityMapStore.h"
+#include "mapkit/ZoomButton.h"
 #include "ui/Button.h"
 #include "ui/Window.h"
 
@@ -23,16 +24,11 @@ struct AnnotationLook {
 
 AnnotationLook lookOf(BusLineAnnotation::Kind kind) {
   switch (kind) {
-    case BusLineAnnotation::Kind::FirstStation:
-      return {"start_node", "begin_point", true};
-    case BusLineAnnotation::Kind::LastStation:
-      return {"end_node", "end_point", true};
-    case BusLineAnnotation::Kind::Station:
-      return {"bus_node", "circle_blue", false};
-    case BusLineAnnotation::Kind::Vehicle:
-      return {kVehicleReuseId, "carNow", false};
-    case BusLineAnnotation::Kind::DirectionArrow:
-      break;
+    case BusLineAnnotation::Kind::FirstStation: return {"start_node", "begin_point", true};
+    case BusLineAnnotation::Kind::LastStation: return {"end_node", "end_point", true};
+    case BusLineAnnotation::Kind::Station: return {"bus_node", "circle_blue", false};
+    case BusLineAnnotation::Kind::Vehicle: return {kVehicleReuseId, "carNow", false};
+    case BusLineAnnotation::Kind::DirectionArrow: break;
   }
   return {"route_node", "direction", false};
 }
@@ -63,9 +59,8 @@ void EachBusMapPage::viewDidLoad() {
   // A line of one direction has only its up direction to show.
   if (!hasDown_) downUp_ = kUp;
   buildLayout();
-  search_.setCompletion([this](const mapkit::BusLineResult& result, mapkit::SearchErrorCode code) {
-    searchAnswered(result, code);
-  });
+  search_.setCompletion(
+      [this](const mapkit::BusLineResult& result, mapkit::SearchErrorCode code) { searchAnswered(result, code); });
   Revise();
   platform::RunLoop::main().after(kExtraRequestDelay, [page = weakSelf(this)] {
     if (auto alive = page.lock()) alive->mainWeiboThread();
@@ -89,24 +84,16 @@ void EachBusMapPage::buildLayout() {
   directionButton_->addTarget(weakSelf(this), &EachBusMapPage::rightBtnPressed);
   view()->addSubview(directionButton_);
 
-  view()->addSubview(zoomButton(height - 226, "zoom_in", &EachBusMapPage::ZoomIn));
-  view()->addSubview(zoomButton(height - 177, "zoom_out", &EachBusMapPage::ZoomOut));
+  using mapkit::ZoomButton;
+  view()->addSubview(ZoomButton::make({kButtonX, height - 226, 45, 49}, ZoomButton::Zoom::In, weakSelf(this),
+                                      &EachBusMapPage::ZoomIn));
+  view()->addSubview(ZoomButton::make({kButtonX, height - 177, 45, 49}, ZoomButton::Zoom::Out, weakSelf(this),
+                                      &EachBusMapPage::ZoomOut));
 
   trafficButton_ = std::make_shared<ui::Button>(ui::Rect{width - 50, 80, 40, 40});
   trafficButton_->setBackgroundImage(ui::Image::named("luKuangSelect"));
   trafficButton_->addTarget(weakSelf(this), &EachBusMapPage::didLuKuang);
   view()->addSubview(trafficButton_);
-}
-
-std::shared_ptr<ui::Button> EachBusMapPage::zoomButton(double y, const std::string& image,
-                                                      void (EachBusMapPage::*action)()) {
-  auto button = std::make_shared<ui::Button>(ui::Rect{kButtonX, y, 45, 49});
-  button->setImage(ui::Image::named(image + ".png"));
-  button->setImage(ui::Image::named(image + "_h.png"), ui::ControlStateHighlighted);
-  button->setBackgroundImage(ui::Image::named("select_bg.png"));
-  button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
-  button->addTarget(weakSelf(this), action);
-  return button;
 }
 
 // --- Drawing a direction ---
@@ -175,11 +162,11 @@ void EachBusMapPage::mainWeiboThread() {
   if (requests_.isBusy() && isFished_) return;
   requests_.cancelAll();
   const std::string segmentId = shownDirection().SegmentID;
-  requests_.send(PageRequests::Request(BusServiceUrls::QueryDetail_ByRouteID(routeID_, segmentId))
-                     .timeout(kTimeout)
-                     .expects(PageRequests::Expects::Object),
-                 [this, segmentId](const Json& reply) { vehiclesArrived(segmentId, reply); },
-                 [this] { isFished_ = true; });
+  requests_.send(
+      PageRequests::Request(BusServiceUrls::QueryDetail_ByRouteID(routeID_, segmentId))
+          .timeout(kTimeout)
+          .expects(PageRequests::Expects::Object),
+      [this, segmentId](const Json& reply) { vehiclesArrived(segmentId, reply); }, [this] { isFished_ = true; });
 }
 
 void EachBusMapPage::vehiclesArrived(const std::string& segmentId, const Json& reply) {
@@ -236,14 +223,14 @@ std::shared_ptr<mapkit::AnnotationView> EachBusMapPage::viewForAnnotation(
   const ui::Image image = ui::Image::named(look.image);
   // A direction arrow points its own way.
   view->setImage(mark->kind() == BusLineAnnotation::Kind::DirectionArrow ? image.imageRotatedByDegrees(mark->degree())
-                                                                          : image);
+                                                                         : image);
   view->setCanShowCallout(true);
   view->setCenterOffset({0, look.standsOnPoint ? -view->image().size().height / 2 : 0});
   return view;
 }
 
 std::shared_ptr<mapkit::PolylineView> EachBusMapPage::viewForOverlay(mapkit::MapView&,
-                                                                    const std::shared_ptr<mapkit::Polyline>& overlay) {
+                                                                     const std::shared_ptr<mapkit::Polyline>& overlay) {
   auto view = std::make_shared<mapkit::PolylineView>(overlay);
   view->setFillColor(ui::Color::rgb(0, 255, 255));
   view->setStrokeColor(ui::Color::blueColor().withAlpha(0.7));

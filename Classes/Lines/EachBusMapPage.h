@@ -68,8 +68,8 @@ class EachBusMapPage : public FramedPage, public mapkit::MapViewDelegate {
   void mainWeiboThread();
 
   // mapkit::MapViewDelegate
-  std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(mapkit::MapView& map,
-                                                            const std::shared_ptr<mapkit::Annotation>& annotation) override;
+  std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(
+      mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) override;
   std::shared_ptr<mapkit::PolylineView> viewForOverlay(mapkit::MapView& map,
                                                        const std::shared_ptr<mapkit::Polyline>& overlay) override;
   void annotationViewForBubbleTapped(mapkit::MapView& map, mapkit::AnnotationView& view) override;
@@ -79,7 +79,6 @@ class EachBusMapPage : public FramedPage, public mapkit::MapViewDelegate {
 
  private:
   void buildLayout();
-  std::shared_ptr<ui::Button> zoomButton(double y, const std::string& image, void (EachBusMapPage::*action)());
   bool showsDown() const { return downUp_ == kDown; }
   const SegmentRecord& shownDirection() const { return showsDown() ? down_ : up_; }
   void Revise();

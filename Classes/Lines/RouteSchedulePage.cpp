@@ -149,7 +149,7 @@ std::string RouteSchedulePage::shareText() const { return RouteScheduleShareText
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> RouteSchedulePage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<RouteScheduleCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<RouteScheduleCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<RouteScheduleCell>(kCellIdentifier);
   cell->setRow(rows_.row(indexPath.row).value_or(RouteScheduleRows::Row{}));
   return cell;

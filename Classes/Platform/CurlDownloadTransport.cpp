@@ -1,5 +1,6 @@
 #include "CurlDownloadTransport.h"
 
+#include "CurlTransfers.h"
 #include "RunLoop.h"
 
 #include <curl/curl.h>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 
 namespace net {
@@ -88,15 +88,10 @@ size_t keepHeader(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
-void initialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 CurlDownloadTransport::CurlDownloadTransport(platform::RunLoop& loop) : loop_(loop) {
-  initialiseCurlOnce();
+  CurlTransfers::initialiseOnce();
   multi_ = curl_multi_init();
 }
 
@@ -131,7 +126,7 @@ DownloadTransport::Id CurlDownloadTransport::start(const std::string& url, std::
   const std::string range = std::to_string(offset) + "-";
   if (offset > 0) curl_easy_setopt(handle, CURLOPT_RANGE, range.c_str());
   const Id id = nextId_++;
-  curl_easy_setopt(handle, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+  CurlTransfers::tag(handle, id);
   curl_multi_add_handle(multi_, handle);
   transfers_[id] = std::move(transfer);
   live_->insert(id);
@@ -180,16 +175,11 @@ void CurlDownloadTransport::deliverArrivals() {
 }
 
 void CurlDownloadTransport::collectFinished() {
-  int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    void* privateData = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
-    const Id id = static_cast<Id>(reinterpret_cast<uintptr_t>(privateData));
+  CurlTransfers::collectFinished(multi_, [this](Id id, int result) {
     auto found = transfers_.find(id);
-    if (found == transfers_.end()) continue;
+    if (found == transfers_.end()) return;
     Transfer& transfer = *found->second;
-    const CURLcode code = message->data.result;
+    const auto code = static_cast<CURLcode>(result);
     std::optional<DownloadResponse> head;
     if (!transfer.headDelivered && code == CURLE_OK) head = transfer.response();
     std::string error;
@@ -201,7 +191,7 @@ void CurlDownloadTransport::collectFinished() {
       if (handlers.end) handlers.end(error);
     });
     remove(id);
-  }
+  });
 }
 
 }  // namespace net

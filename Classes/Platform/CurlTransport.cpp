@@ -1,6 +1,7 @@
 #include "CurlTransport.h"
 
 #include "BlockingWait.h"
+#include "CurlTransfers.h"
 #include "RunLoop.h"
 
 #include <curl/curl.h>
@@ -8,18 +9,12 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
 namespace net {
 
 namespace {
-
-void initialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
   static_cast<std::string*>(target)->append(data, size * count);
@@ -122,10 +117,7 @@ CURLcode performInSlices(CURLM* multi, CURL* handle) {
       result = CURLE_FAILED_INIT;
       break;
     }
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-      if (message->msg == CURLMSG_DONE) result = message->data.result;
-    }
+    CurlTransfers::collectFinished(multi, [&](CurlTransfers::Id, int code) { result = static_cast<CURLcode>(code); });
     if (result) break;
     if (Clock::now() >= nextSlice) {
       platform::BlockingWait::slice();
@@ -142,7 +134,7 @@ CURLcode performInSlices(CURLM* multi, CURL* handle) {
 }  // namespace
 
 CurlTransport::CurlTransport(platform::RunLoop& loop) : loop_(loop) {
-  initialiseCurlOnce();
+  CurlTransfers::initialiseOnce();
   multi_ = curl_multi_init();
   blockingMulti_ = curl_multi_init();
   blockingHandle_ = curl_easy_init();
@@ -168,7 +160,7 @@ Transport::Id CurlTransport::start(const TransportRequest& request, Completion c
   transfer->completion = std::move(completion);
   prepare(transfer->handle, request, transfer->body, transfer->date, transfer->postFields, transfer->errorText);
   const Id id = nextId_++;
-  curl_easy_setopt(transfer->handle, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+  CurlTransfers::tag(transfer->handle, id);
   curl_multi_add_handle(multi_, transfer->handle);
   transfers_[id] = std::move(transfer);
   return id;
@@ -226,20 +218,14 @@ void CurlTransport::pump(double maxWaitSeconds) {
 
 int CurlTransport::collectFinished() {
   int delivered = 0;
-  int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    void* privateData = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
-    const Id id = static_cast<Id>(reinterpret_cast<uintptr_t>(privateData));
+  CurlTransfers::collectFinished(multi_, [this, &delivered](Id id, int code) {
     auto found = transfers_.find(id);
-    if (found == transfers_.end()) continue;
+    if (found == transfers_.end()) return;
     std::unique_ptr<Transfer> transfer = std::move(found->second);
     transfers_.erase(found);
-    const CURLcode code = message->data.result;
     curl_multi_remove_handle(multi_, transfer->handle);
-    TransportOutcome outcome =
-        outcomeOf(transfer->handle, code, std::move(transfer->body), std::move(transfer->date), transfer->errorText);
+    TransportOutcome outcome = outcomeOf(transfer->handle, static_cast<CURLcode>(code), std::move(transfer->body),
+                                         std::move(transfer->date), transfer->errorText);
     giveBack(transfer->handle);
     // Completions run as events of the loop, in the order the replies came.
     Completion completion = std::move(transfer->completion);
@@ -250,7 +236,7 @@ int CurlTransport::collectFinished() {
           completion(std::move(outcome));
         });
     ++delivered;
-  }
+  });
   return delivered;
 }
 

@@ -84,13 +84,13 @@ bool AdvertiseTableController::getInfoList(const Ticket& ticket) {
     ads_.fail(ticket);
     return false;
   }
-  requests_.send(PageRequests::Request(*url)
-                     .timeout(kTimeoutSeconds)
-                     .expects(PageRequests::Expects::Object)
-                     .removesOverlay()
-                     .silent(),
-                 [this, ticket](const Json& reply) { listArrived(ticket, reply); },
-                 [this, ticket] { listFailed(ticket); });
+  requests_.send(
+      PageRequests::Request(*url)
+          .timeout(kTimeoutSeconds)
+          .expects(PageRequests::Expects::Object)
+          .removesOverlay()
+          .silent(),
+      [this, ticket](const Json& reply) { listArrived(ticket, reply); }, [this, ticket] { listFailed(ticket); });
   return true;
 }
 
@@ -115,10 +115,8 @@ void AdvertiseTableController::listFailed(const Ticket& ticket) {
 
 // --- Rows ---
 
-std::shared_ptr<ui::TableViewCell> AdvertiseTableController::cellForRow(ui::TableView& table,
-                                                                        ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<AdvertiseTableCell>(
-      table.dequeueReusableCellWithIdentifier(AdvertiseTableCell::kReuseIdentifier));
+std::shared_ptr<ui::TableViewCell> AdvertiseTableController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+  auto cell = table.dequeue<AdvertiseTableCell>(AdvertiseTableCell::kReuseIdentifier);
   if (!cell) cell = std::make_shared<AdvertiseTableCell>();
   const auto& ads = ads_.rows();
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(ads.size())) {

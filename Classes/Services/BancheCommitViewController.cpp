@@ -125,8 +125,7 @@ std::shared_ptr<ui::TableViewCell> BancheCommitViewController::cellForRow(ui::Ta
   const int row = indexPath.row;
   const std::string& title = rowTitles()[static_cast<std::size_t>(std::clamp(row, 0, kRowCount - 1))];
   if (row == kDateRow || row == kTypeRow) {
-    auto cell =
-        std::dynamic_pointer_cast<ButtonCell>(table.dequeueReusableCellWithIdentifier(ButtonCell::kReuseIdentifier));
+    auto cell = table.dequeue<ButtonCell>(ButtonCell::kReuseIdentifier);
     if (!cell) cell = std::make_shared<ButtonCell>();
     cell->b1()->removeAllActions();
     if (row == kDateRow) {
@@ -138,8 +137,7 @@ std::shared_ptr<ui::TableViewCell> BancheCommitViewController::cellForRow(ui::Ta
     }
     return cell;
   }
-  auto cell = std::dynamic_pointer_cast<FieldTextCell>(
-      table.dequeueReusableCellWithIdentifier(FieldTextCell::kReuseIdentifier));
+  auto cell = table.dequeue<FieldTextCell>(FieldTextCell::kReuseIdentifier);
   if (!cell) cell = std::make_shared<FieldTextCell>();
   std::string* value = form_.valueForTag(kFirstFieldTag + row);
   cell->initWithTitle(title, value ? *value : std::string());

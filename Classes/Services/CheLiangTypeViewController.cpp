@@ -36,8 +36,7 @@ void CheLiangTypeViewController::request() {
 
 std::shared_ptr<ui::TableViewCell> CheLiangTypeViewController::cellForRow(ui::TableView& table,
                                                                           ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<CheLiangTypeCell>(
-      table.dequeueReusableCellWithIdentifier(CheLiangTypeCell::kReuseIdentifier));
+  auto cell = table.dequeue<CheLiangTypeCell>(CheLiangTypeCell::kReuseIdentifier);
   if (!cell) cell = std::make_shared<CheLiangTypeCell>();
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(dataArr_.size())) {
     cell->initWithDic(dataArr_[static_cast<std::size_t>(indexPath.row)]);

@@ -154,8 +154,7 @@ void GroupBooking::listAnswered(const Json& reply) {
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> GroupBooking::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell =
-      std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
+  auto cell = table.dequeue<fankuiCell>(fankuiCell::kReuseIdentifier);
   if (!cell) cell = std::make_shared<fankuiCell>();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows_.size())) return cell;
   const auto& row = rows_[static_cast<std::size_t>(indexPath.row)];

@@ -115,7 +115,7 @@ void MyShouCangList::moveUnderline(double x) {
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> MyShouCangList::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<BusShouCangCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
   const auto row = static_cast<std::size_t>(indexPath.row);
   cell->setTitle(row < infoArray_.size() ? infoArray_[row].text : std::string());

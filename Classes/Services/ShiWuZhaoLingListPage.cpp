@@ -39,8 +39,7 @@ PagedListBinding::Rows ShiWuZhaoLingListPage::listRows() {
   return {.url = [](int page) { return BusServiceUrls::Query_LostGoods(page); },
           .cell =
               [this](ui::TableView& table, int index) {
-                auto cell = std::dynamic_pointer_cast<ShiWuZhaoLingCell>(
-                    table.dequeueReusableCellWithIdentifier(ShiWuZhaoLingCell::kReuseIdentifier));
+                auto cell = table.dequeue<ShiWuZhaoLingCell>(ShiWuZhaoLingCell::kReuseIdentifier);
                 if (!cell) cell = std::make_shared<ShiWuZhaoLingCell>();
                 cell->setCellInfo(pages_.notices()[static_cast<std::size_t>(index)], index + 1);
                 return std::shared_ptr<ui::TableViewCell>(cell);

@@ -207,8 +207,7 @@ void TravellingRouteTableView::listFailed(PagedListTicket ticket) { list_.fail(t
 // --- Rows ---
 
 std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell =
-      std::dynamic_pointer_cast<fankuiCell>(table.dequeueReusableCellWithIdentifier(fankuiCell::kReuseIdentifier));
+  auto cell = table.dequeue<fankuiCell>(fankuiCell::kReuseIdentifier);
   if (!cell) cell = std::make_shared<fankuiCell>();
   const auto& rows = list_.rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;

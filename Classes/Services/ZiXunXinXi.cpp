@@ -56,8 +56,7 @@ PagedListBinding::Options ZiXunXinXi::listOptions() const {
 }
 
 std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellFor(ui::TableView& table, const NewsRecord& item) {
-  auto cell =
-      std::dynamic_pointer_cast<ZiXunCell>(table.dequeueReusableCellWithIdentifier(ZiXunCell::kReuseIdentifier));
+  auto cell = table.dequeue<ZiXunCell>(ZiXunCell::kReuseIdentifier);
   if (!cell) cell = std::make_shared<ZiXunCell>();
   cell->setTitle(item.Title, item.Content, item.RealeaseTime, item);
   return cell;

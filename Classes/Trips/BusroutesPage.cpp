@@ -8,8 +8,8 @@
 #include "ListTables.h"
 #include "NavigationBars.h"
 #include "PageRegistry.h"
-#include "PlanShareText.h"
 #include "PageRequests.h"
+#include "PlanShareText.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "PublicMethodViews.h"
@@ -153,8 +153,7 @@ void BusroutesPage::getCountiesFromUrlByProvinceId() {
   platform::Console::log("bus检索发送成功");
 }
 
-void BusroutesPage::onGetTransitRouteResult(mapkit::RouteSearch&, const mapkit::TransitRouteResult& result,
-                                            int error) {
+void BusroutesPage::onGetTransitRouteResult(mapkit::RouteSearch&, const mapkit::TransitRouteResult& result, int error) {
   ProgressHud::remove(*view());
   if (error == static_cast<int>(mapkit::SearchErrorCode::RouteStartEndTooClose)) {
     PublicMethod::setAlertInfo(kTooClose, *view());
@@ -178,8 +177,7 @@ void BusroutesPage::onGetTransitRouteResult(mapkit::RouteSearch&, const mapkit::
 // --- The list ---
 
 std::shared_ptr<ui::TableViewCell> BusroutesPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<BusroutesPageCell>(
-      table.dequeueReusableCellWithIdentifier(BusroutesPageCell::kReuseIdentifier));
+  auto cell = table.dequeue<BusroutesPageCell>(BusroutesPageCell::kReuseIdentifier);
   if (!cell) cell = std::make_shared<BusroutesPageCell>();
   cell->setTitle(indexPath.row, itemDict_[static_cast<std::size_t>(indexPath.row)]);
   return cell;
@@ -234,7 +232,8 @@ void BusroutesPage::changeForward() {
 
 std::string BusroutesPage::titleForCollapseClickAtIndex(int index) {
   if (index < 0 || index >= static_cast<int>(itemDict_.size())) return {};
-  const auto walking = index < static_cast<int>(walkArray_.size()) ? walkArray_[static_cast<std::size_t>(index)] : Json();
+  const auto walking =
+      index < static_cast<int>(walkArray_.size()) ? walkArray_[static_cast<std::size_t>(index)] : Json();
   return AccordionPlanRecord::titleOf(itemDict_[static_cast<std::size_t>(index)].toJson(), walking);
 }
 

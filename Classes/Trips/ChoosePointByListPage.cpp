@@ -46,7 +46,7 @@ int ChoosePointByListPage::numberOfRows(ui::TableView&, int) {
 }
 
 std::shared_ptr<ui::TableViewCell> ChoosePointByListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<BusShouCangCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
   // Nothing is deleted from this list: the row's own delete button stays away.
   cell->btn()->setHidden(true);

@@ -10,6 +10,7 @@
 #include "mapkit/MapView.h"
 #include "mapkit/ReverseGeoCodeResult.h"
 #include "mapkit/UserLocation.h"
+#include "mapkit/ZoomButton.h"
 #include "ui/Button.h"
 #include "ui/NavigationController.h"
 #include "ui/NotificationCenter.h"
@@ -71,23 +72,18 @@ void ChoosePointPage::showOwnPosition(Coordinate2D position) {
 
 void ChoosePointPage::addZoomButtons() {
   const double screenHeight = ui::Window::kScreenHeight;
+  using mapkit::ZoomButton;
   const struct {
     int tag;
     double top;
-    const char* image;
-    const char* pressed;
+    ZoomButton::Zoom zoom;
     void (ChoosePointPage::*action)(ui::Button&);
-  } buttons[] = {{kZoomInTag, screenHeight - kZoomInFromBottom, "zoom_in.png", "zoom_in_h.png", &ChoosePointPage::ZoomIn},
-                 {kZoomOutTag, screenHeight - kZoomOutFromBottom, "zoom_out.png", "zoom_out_h.png",
-                  &ChoosePointPage::ZoomOut}};
+  } buttons[] = {{kZoomInTag, screenHeight - kZoomInFromBottom, ZoomButton::Zoom::In, &ChoosePointPage::ZoomIn},
+                 {kZoomOutTag, screenHeight - kZoomOutFromBottom, ZoomButton::Zoom::Out, &ChoosePointPage::ZoomOut}};
   for (const auto& each : buttons) {
-    auto button = std::make_shared<ui::Button>(ui::Rect{kZoomButtonX, each.top, kZoomButtonWidth, kZoomButtonHeight});
+    auto button = ZoomButton::make({kZoomButtonX, each.top, kZoomButtonWidth, kZoomButtonHeight}, each.zoom,
+                                   weakSelf(this), each.action);
     button->setTag(each.tag);
-    button->setImage(ui::Image::named(each.image));
-    button->setImage(ui::Image::named(each.pressed), ui::ControlStateHighlighted);
-    button->setBackgroundImage(ui::Image::named("select_bg.png"));
-    button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
-    button->addTarget(weakSelf(this), each.action);
     view()->addSubview(button);
   }
 }

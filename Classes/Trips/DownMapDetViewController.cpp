@@ -68,8 +68,7 @@ std::optional<double> DownMapDetViewController::heightForRow(ui::TableView&, ui:
 }
 
 std::shared_ptr<ui::TableViewCell> DownMapDetViewController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<DownMapDetCell>(
-      table.dequeueReusableCellWithIdentifier(DownMapDetCell::kReuseIdentifier));
+  auto cell = table.dequeue<DownMapDetCell>(DownMapDetCell::kReuseIdentifier);
   if (!cell) {
     cell = std::make_shared<DownMapDetCell>();
     cell->startBtn()->addTarget(weakSelf(this), &DownMapDetViewController::startBtnAction);
@@ -101,8 +100,7 @@ std::shared_ptr<ui::TableViewCell> DownMapDetViewController::cellForRow(ui::Tabl
       DownMapDetCell::setUsable(*cell->startBtn(), false);
       DownMapDetCell::setUsable(*cell->stopBtn(), false);
       break;
-    default:
-      break;
+    default: break;
   }
   return cell;
 }
@@ -147,21 +145,14 @@ void DownMapDetViewController::logReport(int type, int state) const {
         platform::Console::log("城市名：" + record->cityName + ",下载比例:" + std::to_string(record->ratio));
       }
       break;
-    case kFound:
-      platform::Console::log("检测到" + std::to_string(state) + "个离线包");
-      break;
-    case kImportErrors:
-      platform::Console::log("有" + std::to_string(state) + "个离线包导入错误");
-      break;
+    case kFound: platform::Console::log("检测到" + std::to_string(state) + "个离线包"); break;
+    case kImportErrors: platform::Console::log("有" + std::to_string(state) + "个离线包导入错误"); break;
     case kUpdate:
       if (const auto record = offlineMap_->getLocalMapInfo(state)) {
         platform::Console::log("是否有更新" + std::to_string(record->update ? 1 : 0));
       }
       break;
-    case kImported:
-      platform::Console::log("成功导入" + std::to_string(state) + "个离线包");
-      break;
-    default:
-      break;
+    case kImported: platform::Console::log("成功导入" + std::to_string(state) + "个离线包"); break;
+    default: break;
   }
 }

@@ -35,7 +35,7 @@ void MoHuSouSuo::stationsArrived(const Json& reply) {
 }
 
 std::shared_ptr<ui::TableViewCell> MoHuSouSuo::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<ZuVoMoHuCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<ZuVoMoHuCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<ZuVoMoHuCell>(kCellIdentifier);
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(SearchArray_.size())) {
     const StationRecord& station = SearchArray_[static_cast<std::size_t>(indexPath.row)];

@@ -28,6 +28,7 @@
 #include "mapkit/MapView.h"
 #include "mapkit/PoiSearch.h"
 #include "mapkit/SearchErrorCode.h"
+#include "mapkit/ZoomButton.h"
 #include "ui/ActionSheet.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
@@ -44,6 +45,7 @@ namespace {
 constexpr double kTopBarHeight = 40;
 constexpr double kSideButtonWidth = 45;
 constexpr double kSideButtonHeight = 44;
+constexpr double kZoomButtonX = 267;
 // Tops of the side buttons and of the point panel above the page's bottom
 // edge: the panel ends above the news ticker, the buttons stand on it.
 constexpr double kUpperSideButton = 226;
@@ -162,31 +164,31 @@ void NearByBuildingPage::addSideButtons() {
   const double pageHeight = shownPageHeight();
   const struct {
     int tag;
-    double x;
     double fromBottom;
     const char* image;
-    const char* pressed;
     void (NearByBuildingPage::*action)(ui::Button&);
     std::shared_ptr<ui::Button>* kept;
   } buttons[] = {
-      {kResultButtonTag, 8, kUpperSideButton, "result_btn.png", nullptr, &NearByBuildingPage::listOrMap,
-       &resultButton_},
-      {kHistoryButtonTag, 8, kLowerSideButton, "history_btn.png", nullptr, &NearByBuildingPage::gohistory,
-       &historyButton_},
-      {0, 267, kUpperSideButton, "zoom_in.png", "zoom_in_h.png", &NearByBuildingPage::ZoomIn, nullptr},
-      {0, 267, kLowerSideButton, "zoom_out.png", "zoom_out_h.png", &NearByBuildingPage::ZoomOut, nullptr},
+      {kResultButtonTag, kUpperSideButton, "result_btn.png", &NearByBuildingPage::listOrMap, &resultButton_},
+      {kHistoryButtonTag, kLowerSideButton, "history_btn.png", &NearByBuildingPage::gohistory, &historyButton_},
   };
   for (const auto& each : buttons) {
-    auto button = imageButton({each.x, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
-    if (each.pressed) button->setImage(ui::Image::named(each.pressed), ui::ControlStateHighlighted);
+    auto button = imageButton({8, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
     button->setBackgroundImage(ui::Image::named("select_bg.png"));
     button->setBackgroundImage(ui::Image::named("unselect_bg.png"), ui::ControlStateHighlighted);
     button->setTag(each.tag);
-    button->setHidden(each.tag != 0);
+    button->setHidden(true);
     button->addTarget(weakSelf(this), each.action);
     view()->addSubview(button);
-    if (each.kept) *each.kept = button;
+    *each.kept = button;
   }
+  using mapkit::ZoomButton;
+  view()->addSubview(
+      ZoomButton::make({kZoomButtonX, pageHeight - kUpperSideButton, kSideButtonWidth, kSideButtonHeight},
+                       ZoomButton::Zoom::In, weakSelf(this), &NearByBuildingPage::ZoomIn));
+  view()->addSubview(
+      ZoomButton::make({kZoomButtonX, pageHeight - kLowerSideButton, kSideButtonWidth, kSideButtonHeight},
+                       ZoomButton::Zoom::Out, weakSelf(this), &NearByBuildingPage::ZoomOut));
 
   placeField_ = std::make_shared<ui::TextField>(ui::Rect{15, 5, 205, 30});
   placeField_->setTag(kPlaceFieldTag);

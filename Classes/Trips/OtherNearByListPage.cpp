@@ -42,7 +42,7 @@ const NearbyEntry* OtherNearByListPage::entryAt(int row) const {
 }
 
 std::shared_ptr<ui::TableViewCell> OtherNearByListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<OtherNeraByCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<OtherNeraByCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<OtherNeraByCell>(kCellIdentifier);
   if (const NearbyEntry* entry = entryAt(indexPath.row)) cell->setLineNum(indexPath.row + 1, *entry);
   return cell;

@@ -572,7 +572,7 @@ int RoadWayPage::numberOfRows(ui::TableView& table, int) {
 }
 
 std::shared_ptr<ui::TableViewCell> RoadWayPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<BusShouCangCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<BusShouCangCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
   const auto row = static_cast<std::size_t>(indexPath.row);
   const bool history = &table == tableViewHistory().get();

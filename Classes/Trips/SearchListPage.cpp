@@ -66,7 +66,7 @@ std::string SearchListPage::shareText() const {
 int SearchListPage::numberOfRows(ui::TableView&, int) { return static_cast<int>(pages_->rows().size()); }
 
 std::shared_ptr<ui::TableViewCell> SearchListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<SearchListCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<SearchListCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<SearchListCell>(kCellIdentifier);
   const auto& rows = pages_->rows();
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(rows.size()))

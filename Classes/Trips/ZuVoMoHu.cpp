@@ -60,7 +60,7 @@ void ZuVoMoHu::sousuola() {
 int ZuVoMoHu::numberOfRows(ui::TableView&, int) { return static_cast<int>(pages_->rows().size()); }
 
 std::shared_ptr<ui::TableViewCell> ZuVoMoHu::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<ZuVoMoHuCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto cell = table.dequeue<ZuVoMoHuCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<ZuVoMoHuCell>(kCellIdentifier);
   const auto& rows = pages_->rows();
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(rows.size()))

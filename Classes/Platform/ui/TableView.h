@@ -73,6 +73,12 @@ class TableView : public ScrollView {
   // A cell that left the screen with this reuse identifier, ready to be
   // filled again, or null when there is none.
   std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
+  // The same as the cell class the identifier stands for: null when there is
+  // none, or when the one that left is of another class.
+  template <class Cell>
+  std::shared_ptr<Cell> dequeue(const std::string& identifier) {
+    return std::dynamic_pointer_cast<Cell>(dequeueReusableCellWithIdentifier(identifier));
+  }
 
   int numberOfSections() const { return static_cast<int>(sections_.size()); }
   int numberOfRows(int section) const;

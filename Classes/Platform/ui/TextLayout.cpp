@@ -1,11 +1,12 @@
 #include "ui/TextLayout.h"
 
+#include "ui/UnhintedLayout.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 // fontconfig keeps the font caches it builds for pango until the process
 // ends and cannot give them back safely while cairo holds fonts, so a leak
@@ -16,18 +17,7 @@ namespace ui {
 
 namespace {
 
-// A small surface that text is measured against; measuring needs a cairo
-// context but draws nothing.
-cairo_t* measuringContext() {
-  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  static cairo_t* cr = cairo_create(surface);
-  return cr;
-}
-
-struct LayoutDeleter {
-  void operator()(PangoLayout* layout) const { g_object_unref(layout); }
-};
-using LayoutPointer = std::unique_ptr<PangoLayout, LayoutDeleter>;
+using LayoutPointer = UnhintedLayout::Pointer;
 
 PangoWrapMode wrapModeOf(LineBreakMode mode) {
   return mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR;
@@ -55,14 +45,7 @@ PangoAlignment alignmentOf(TextAlignment alignment) {
 // truncates shows its first line only, even when the text holds line
 // breaks, with the mark where the rest is left out.
 LayoutPointer makeLayout(cairo_t* cr, const std::string& text, const TextStyle& style, double width, double height) {
-  LayoutPointer layout(pango_cairo_create_layout(cr));
-  // Unhinted metrics keep the layout the same at every drawing scale.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options);
-  cairo_font_options_destroy(options);
-  pango_layout_context_changed(layout.get());
+  LayoutPointer layout = UnhintedLayout::create(cr);
 
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, style.font.family.c_str());
@@ -125,7 +108,7 @@ void paint(cairo_t* cr, PangoLayout* layout, const TextStyle& style, Rect rect, 
 
 Size TextLayout::measure(const std::string& text, const TextStyle& style, Size box) {
   if (text.empty()) return {0, 0};
-  LayoutPointer layout = makeLayout(measuringContext(), text, style, box.width, box.height);
+  LayoutPointer layout = makeLayout(UnhintedLayout::measuringContext(), text, style, box.width, box.height);
   Size size = logicalSize(layout.get());
   if (box.width > 0) size.width = std::min(size.width, box.width);
   if (box.height > 0) size.height = std::min(size.height, box.height);
