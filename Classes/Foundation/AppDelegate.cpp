@@ -189,7 +189,7 @@ void AppDelegate::toFirst() {
 
 std::shared_ptr<ui::NavigationController> AppDelegate::contentNavigation() const {
   if (!sideMenu_) return nullptr;
-  return std::dynamic_pointer_cast<ui::NavigationController>(sideMenu_->contentViewController());
+  return sideMenu_->contentNavigation();
 }
 
 void AppDelegate::didReceiveLocalNotification(ui::Application&, const ui::LocalNotification& notification) {

@@ -50,7 +50,7 @@ void LeftMenuBottomNarbarViewController::viewDidLoad() {
 void LeftMenuBottomNarbarViewController::btnleftmenunar() {
   auto container = sideMenuViewController();
   if (!container) return;
-  if (auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(container->contentViewController())) {
+  if (auto navigation = container->contentNavigation()) {
     auto splash = std::make_shared<HomeAdvertiseViewController>();
     splash->setIsStartAD(false);
     navigation->pushViewController(splash, true);

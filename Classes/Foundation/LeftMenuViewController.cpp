@@ -105,7 +105,7 @@ void LeftMenuViewController::openRow(const Row& row) {
   if (!container) return;
   auto page = PageRegistry::shared().make(row.page);
   if (!page) return;
-  auto content = std::dynamic_pointer_cast<ui::NavigationController>(container->contentViewController());
+  auto content = container->contentNavigation();
   if (content && !content->viewControllers().empty()) {
     content->setViewControllers({content->viewControllers().front(), page}, true);
   } else {

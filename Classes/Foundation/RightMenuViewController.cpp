@@ -62,7 +62,7 @@ void RightMenuViewController::menuDidClose() {
 void RightMenuViewController::pushPage(const PageLink& link) {
   auto container = sideMenuViewController();
   if (!container) return;
-  auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(container->contentViewController());
+  auto navigation = container->contentNavigation();
   if (!navigation) return;
   // Pages not built into this application open nothing.
   PageRegistry::shared().push(link, navigation.get());

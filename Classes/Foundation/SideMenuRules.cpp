@@ -13,10 +13,6 @@
 
 namespace {
 
-std::shared_ptr<ui::NavigationController> contentNavigation(const ui::SideMenuController& container) {
-  return std::dynamic_pointer_cast<ui::NavigationController>(container.contentViewController());
-}
-
 // Whether the page on top is the home page: of the root page's class.
 bool homePageOnTop(const ui::NavigationController& navigation) {
   const auto& stack = navigation.viewControllers();
@@ -62,7 +58,7 @@ void SideMenuRules::toggleRightMenu(ui::SideMenuController& container, double sy
 }
 
 bool SideMenuRules::shouldBeginPan(ui::SideMenuController& container, ui::Point point, double systemVersion) {
-  auto navigation = contentNavigation(container);
+  auto navigation = container.contentNavigation();
   if (systemVersion >= 7 && navigation && navigation->viewControllers().size() >= 2 &&
       navigation->isInteractivePopGestureEnabled()) {
     return false;

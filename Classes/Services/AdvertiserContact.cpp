@@ -16,7 +16,7 @@ namespace {
 std::shared_ptr<ui::NavigationController> navigationIn(const std::shared_ptr<ui::ViewController>& page) {
   if (auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(page)) return navigation;
   if (auto container = std::dynamic_pointer_cast<ui::SideMenuController>(page)) {
-    return std::dynamic_pointer_cast<ui::NavigationController>(container->contentViewController());
+    return container->contentNavigation();
   }
   return nullptr;
 }

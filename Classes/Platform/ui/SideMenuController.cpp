@@ -2,6 +2,7 @@
 
 #include "RunLoop.h"
 #include "ui/Button.h"
+#include "ui/NavigationController.h"
 #include "ui/PanGestureRecognizer.h"
 #include "ui/Window.h"
 
@@ -195,6 +196,10 @@ bool SideMenuController::shouldBeginPan(Point point) {
   if (!panFilter_) return true;
   auto filter = panFilter_;
   return filter(*this, point);
+}
+
+std::shared_ptr<NavigationController> SideMenuController::contentNavigation() const {
+  return std::dynamic_pointer_cast<NavigationController>(content_);
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 namespace ui {
 
 class Button;
+class NavigationController;
 class PanGestureRecognizer;
 
 // The window's root container: a content controller over a background,
@@ -40,6 +41,8 @@ class SideMenuController : public ViewController {
                      std::shared_ptr<ViewController> rightMenu);
 
   const std::shared_ptr<ViewController>& contentViewController() const { return content_; }
+  // The content when it is a navigation stack (the application's always is), else null.
+  std::shared_ptr<NavigationController> contentNavigation() const;
   // The old content disappears and is released.
   void setContentViewController(std::shared_ptr<ViewController> content, bool animated);
   const std::shared_ptr<ViewController>& leftMenuViewController() const { return left_; }
