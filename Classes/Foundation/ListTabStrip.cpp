@@ -101,3 +101,8 @@ void ListTabStrip::show(List list) {
   if (list == List::Favourites && shown_.favourites) shown_.favourites();
   if (list == List::History && shown_.history) shown_.history();
 }
+
+void ListTabStrip::reloadShown() {
+  if (!favourites_->isHidden() && shown_.favourites) shown_.favourites();
+  if (!history_->isHidden() && shown_.history) shown_.history();
+}

@@ -82,6 +82,9 @@ class ListTabStrip {
   void select(int tag);
   // Shows the list (and tells the page, for its own lists).
   void show(List list);
+  // Tells the page again that its list is up, for the one that shows (a
+  // page coming back loads it afresh).
+  void reloadShown();
 
   const std::shared_ptr<ui::View>& strip() const { return strip_; }
   const std::shared_ptr<ui::TableView>& favourites() const { return favourites_; }

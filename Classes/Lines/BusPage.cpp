@@ -136,10 +136,7 @@ void BusPage::viewWillAppear(bool animated) {
         [this](const ui::NotificationCenter::Notification&) { textFieldChange(field_->text()); }, field_.get());
   }
   hideKeyboard();
-  if (tableViewHistory()->isHidden())
-    loadFavouriteData();
-  else
-    loadHistoryData();
+  tabs_.reloadShown();
 }
 
 void BusPage::viewWillDisappear(bool animated) {

@@ -178,8 +178,7 @@ void RoadWayPage::viewWillAppear(bool animated) {
   }
   checkIsFavouriteStation(true);
   checkIsFavouriteStation(false);
-  if (!tableViewFavourite()->isHidden()) loadFavouriteData();
-  if (!tableViewHistory()->isHidden()) loadHistoryData();
+  tabs_.reloadShown();
 }
 
 // A list left up would still cover the end field and the query button
