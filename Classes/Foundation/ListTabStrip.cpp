@@ -60,6 +60,22 @@ void ListTabStrip::addAdvertiseList(ui::ViewController& page) {
   page.view()->addSubview(advertiseView_);
 }
 
+int ListTabStrip::deleteTag(List list, int row) {
+  return (list == List::History ? kHistoryDeleteBase : kFavouriteDeleteBase) + row;
+}
+
+std::optional<ListTabStrip::ListRow> ListTabStrip::deletedRow(int tag) {
+  if (tag >= kHistoryDeleteBase) return ListRow{List::History, tag - kHistoryDeleteBase};
+  if (tag >= kFavouriteDeleteBase) return ListRow{List::Favourites, tag - kFavouriteDeleteBase};
+  return std::nullopt;
+}
+
+std::optional<ListTabStrip::List> ListTabStrip::listOf(const ui::TableView& table) const {
+  if (&table == history_.get()) return List::History;
+  if (&table == favourites_.get()) return List::Favourites;
+  return std::nullopt;
+}
+
 void ListTabStrip::select(int tag) {
   for (std::size_t index = 0; index < tabs_.size(); ++index) {
     if (tabs_[index].tag != tag) continue;
@@ -84,4 +100,9 @@ void ListTabStrip::show(List list) {
   if (advertiseView_) advertiseView_->setHidden(list != List::Advertise);
   if (list == List::Favourites && shown_.favourites) shown_.favourites();
   if (list == List::History && shown_.history) shown_.history();
+}
+
+void ListTabStrip::reloadShown() {
+  if (!favourites_->isHidden() && shown_.favourites) shown_.favourites();
+  if (!history_->isHidden() && shown_.history) shown_.history();
 }

@@ -11,6 +11,7 @@
 
 namespace ui {
 class Button;
+class TableView;
 class View;
 class ViewController;
 }  // namespace ui
@@ -38,6 +39,14 @@ class ListTabStrip {
     // The lists' top edge on the page's view.
     double listsTop;
   };
+  // A row's delete button carries its list and row in its tag, so that
+  // one handler serves the rows of both lists.
+  static constexpr int kFavouriteDeleteBase = 100000;
+  static constexpr int kHistoryDeleteBase = 200000;
+  struct ListRow {
+    List list;
+    int row;
+  };
   // What the page does when its list comes up.
   struct Shown {
     std::function<void()> favourites;
@@ -63,10 +72,19 @@ class ListTabStrip {
     addAdvertiseList(page);
   }
 
+  static int deleteTag(List list, int row);
+  // The row a delete button's tag names; nothing for any other tag.
+  static std::optional<ListRow> deletedRow(int tag);
+  // Which of the page's own lists the table is; nothing for another table.
+  std::optional<List> listOf(const ui::TableView& table) const;
+
   // The tab with the tag was tapped.
   void select(int tag);
   // Shows the list (and tells the page, for its own lists).
   void show(List list);
+  // Tells the page again that its list is up, for the one that shows (a
+  // page coming back loads it afresh).
+  void reloadShown();
 
   const std::shared_ptr<ui::View>& strip() const { return strip_; }
   const std::shared_ptr<ui::TableView>& favourites() const { return favourites_; }

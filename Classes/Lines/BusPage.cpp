@@ -136,10 +136,7 @@ void BusPage::viewWillAppear(bool animated) {
         [this](const ui::NotificationCenter::Notification&) { textFieldChange(field_->text()); }, field_.get());
   }
   hideKeyboard();
-  if (tableViewHistory()->isHidden())
-    loadFavouriteData();
-  else
-    loadHistoryData();
+  tabs_.reloadShown();
 }
 
 void BusPage::viewWillDisappear(bool animated) {
@@ -290,53 +287,54 @@ void BusPage::loadHistoryData() {
   tableViewHistory()->reloadData();
 }
 
-BusStoredList& BusPage::listOf(const ui::TableView& table) {
-  return &table == tableViewHistory().get() ? aryHistory_ : aryFavourite_;
+ListTabStrip::List BusPage::whichList(const ui::TableView& table) const {
+  return tabs_.listOf(table).value_or(ListTabStrip::List::Favourites);
 }
 
-int BusPage::numberOfRows(ui::TableView& table, int) { return static_cast<int>(listOf(table).rows().size()); }
+int BusPage::numberOfRows(ui::TableView& table, int) {
+  return static_cast<int>(listOf(whichList(table)).rows().size());
+}
 
 std::shared_ptr<ui::TableViewCell> BusPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
   auto cell = table.dequeue<BusShouCangCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
-  const auto& rows = listOf(table).rows();
+  const ListTabStrip::List list = whichList(table);
+  const auto& rows = listOf(list).rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;
   const BusStoredList::Row& row = rows[static_cast<std::size_t>(indexPath.row)];
   cell->setTitle(row.title);
   cell->btn()->setHidden(!row.deletable);
-  const int base = &table == tableViewHistory().get() ? kHistoryDeleteBase : kFavouriteDeleteBase;
-  if (row.deletable) cell->setDelegate(weakSelf(static_cast<BusShouCangCellDelegate*>(this)), base + indexPath.row);
+  if (row.deletable)
+    cell->setDelegate(weakSelf(static_cast<BusShouCangCellDelegate*>(this)),
+                      ListTabStrip::deleteTag(list, indexPath.row));
   return cell;
 }
 
 std::optional<double> BusPage::heightForFooter(ui::TableView& table, int) {
-  return listOf(table).empty() ? 0 : kFooterHeight;
+  return listOf(whichList(table)).empty() ? 0 : kFooterHeight;
 }
 
 std::shared_ptr<ui::View> BusPage::viewForFooter(ui::TableView& table, int) {
-  if (listOf(table).empty()) return nullptr;
+  const ListTabStrip::List list = whichList(table);
+  if (listOf(list).empty()) return nullptr;
   auto clear = std::make_shared<ui::Button>(ui::Rect{0, 0, ui::Window::kScreenWidth, kFooterHeight});
   clear->setTitle(kClearAllTitle);
   clear->setTitleColor(ui::Color::whiteColor());
   clear->setBackgroundColor(ui::Color::redColor());
-  const bool history = &table == tableViewHistory().get();
-  clear->addTarget(weakSelf(this), history ? &BusPage::deleteAllHistoryAlert : &BusPage::deleteAllFavouriteAlert);
+  clear->addTarget(weakSelf(this), list == ListTabStrip::List::History ? &BusPage::deleteAllHistoryAlert
+                                                                       : &BusPage::deleteAllFavouriteAlert);
   return clear;
 }
 
 void BusPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
-  const auto& rows = listOf(table).rows();
+  const auto& rows = listOf(whichList(table)).rows();
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
   actions_.push(rows[static_cast<std::size_t>(indexPath.row)].opens);
 }
 
 void BusPage::btnDelete_OnClicked(ui::Button& sender) {
-  const int tag = sender.tag();
-  if (tag >= kHistoryDeleteBase)
-    deleteTableRow(aryHistory_, tag - kHistoryDeleteBase);
-  else if (tag >= kFavouriteDeleteBase)
-    deleteTableRow(aryFavourite_, tag - kFavouriteDeleteBase);
+  if (const auto deleted = ListTabStrip::deletedRow(sender.tag())) deleteTableRow(listOf(deleted->list), deleted->row);
 }
 
 void BusPage::deleteTableRow(BusStoredList& list, int row) {

@@ -66,8 +66,8 @@ class BusPage : public FramedPage,
     kFieldBackground = 105,
     kVoiceButton = 120,
   };
-  static constexpr int kFavouriteDeleteBase = 100000;
-  static constexpr int kHistoryDeleteBase = 200000;
+  static constexpr int kFavouriteDeleteBase = ListTabStrip::kFavouriteDeleteBase;
+  static constexpr int kHistoryDeleteBase = ListTabStrip::kHistoryDeleteBase;
   static constexpr int kClearFavouritesAlert = 1000;
   static constexpr int kClearHistoryAlert = 1001;
   static constexpr double kCompletionTimeout = 60;
@@ -162,7 +162,11 @@ class BusPage : public FramedPage,
   void hideKeyboard();
 
   // The lists.
-  BusStoredList& listOf(const ui::TableView& table);
+  // The history for its table, the favourites for any other.
+  ListTabStrip::List whichList(const ui::TableView& table) const;
+  BusStoredList& listOf(ListTabStrip::List list) {
+    return list == ListTabStrip::List::History ? aryHistory_ : aryFavourite_;
+  }
   void deleteTableRow(BusStoredList& list, int row);
   void askToClear(int alertTag);
 

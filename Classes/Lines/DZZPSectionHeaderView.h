@@ -1,20 +1,19 @@
 #pragma once
 
 #include "DZZPSectionHeaderViewDelegate.h"
-#include "ui/View.h"
+#include "FoldingSectionHeaderView.h"
 
 #include <memory>
 #include <string>
 
 namespace ui {
-class Button;
 class Label;
 }  // namespace ui
 
 // The header of one line's section on the station page: the line's name,
 // the direction it runs in, and an arrow that shows whether the section is
 // open. A tap anywhere flips it and tells the page.
-class DZZPSectionHeaderView : public ui::View {
+class DZZPSectionHeaderView : public FoldingSectionHeaderView<DZZPSectionHeaderView, DZZPSectionHeaderViewDelegate> {
  public:
   static constexpr double kHeight = 35;
 
@@ -24,23 +23,14 @@ class DZZPSectionHeaderView : public ui::View {
                                                               const std::string& busRoad);
   explicit DZZPSectionHeaderView(ui::Rect frame);
 
-  int section() const { return section_; }
-  bool opened() const { return opened_; }
-  const std::shared_ptr<ui::Button>& disclosureButton() const { return disclosureButton_; }
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<ui::Label>& routeLabel() const { return routeLabel_; }
-
-  void toggleAction();
 
   std::string className() const override { return "DZZPSectionHeaderView"; }
 
  private:
   void build(const std::string& title, const std::string& busRoad);
 
-  int section_ = 0;
-  bool opened_ = false;
-  std::shared_ptr<ui::Button> disclosureButton_;
   std::shared_ptr<ui::Label> titleLabel_;
   std::shared_ptr<ui::Label> routeLabel_;
-  std::weak_ptr<DZZPSectionHeaderViewDelegate> delegate_;
 };

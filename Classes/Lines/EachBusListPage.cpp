@@ -177,7 +177,7 @@ void EachBusListPage::buildList() {
     const ui::Rect target{direction_ == 0 ? 0.0 : 150.0, 28, 150, 2};
     ui::Animation::animate(0.3, [underline, target] { underline->setFrame(target); });
   }
-  infoArray_ = LineSections::build(shown, choice.openStation);
+  sections_ = LineSections::build(shown, choice.openStation);
   reloadWithOpenRow();
   if (choice.openStation) table_->scrollToRow({*choice.openStation, 0}, ui::TableView::ScrollPosition::Top, false);
 }
@@ -248,44 +248,26 @@ void EachBusListPage::realtimeArrived(const Json& reply, const std::string& segm
 
 // --- Sections ---
 
-int EachBusListPage::numberOfRows(ui::TableView&, int section) {
-  return isSection(section) && infoArray_[static_cast<std::size_t>(section)].opened ? 1 : 0;
-}
-
 LineStationRecord EachBusListPage::stationOf(int section) const {
-  return LineStationRecord::from(infoArray_[static_cast<std::size_t>(section)].busInfoArray);
+  return LineStationRecord::from(sections_[section].busInfoArray);
 }
 
 std::shared_ptr<ui::View> EachBusListPage::viewForHeader(ui::TableView& table, int section) {
-  if (!isSection(section)) return nullptr;
-  const QQList& model = infoArray_[static_cast<std::size_t>(section)];
+  if (!sections_.contains(section)) return nullptr;
+  const QQList& model = sections_[section];
   return QQSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
                                             model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
                                             realTimeArray_, stationOf(section));
 }
 
 void EachBusListPage::sectionHeaderViewSectionOpened(QQSectionHeaderView& header, int section) {
-  if (!isSection(section)) return;
+  if (!sections_.contains(section)) return;
   addhud(header);
-  closeOpenSections();
-  infoArray_[static_cast<std::size_t>(section)].opened = true;
-  reloadWithOpenRow();
-  table_->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top, false);
+  sections_.open(*table_, section, [this](int open) { requestRow(stationOf(open).StationID); });
 }
 
 void EachBusListPage::sectionHeaderViewSectionClosed(QQSectionHeaderView&, int section) {
-  if (!isSection(section)) return;
-  QQList& model = infoArray_[static_cast<std::size_t>(section)];
-  const bool showedRow = model.opened;
-  model.opened = false;
-  if (showedRow) table_->reloadData();
-}
-
-std::optional<int> EachBusListPage::openSection() const {
-  for (const QQList& model : infoArray_) {
-    if (model.opened) return model.m_nID;
-  }
-  return std::nullopt;
+  sections_.close(*table_, section);
 }
 
 // The section spinner, on the window over the tapped header's number,
@@ -298,14 +280,6 @@ void EachBusListPage::addhud(const QQSectionHeaderView& header) {
   spinner->setCenter({23.5, std::floor(header.frameInWindow().y()) + 15.5});
   window->addSubview(spinner);
   spinner->startAnimating();
-}
-
-void EachBusListPage::closeOpenSections() {
-  for (QQList& model : infoArray_) {
-    if (!model.opened) continue;
-    model.opened = false;
-    table_->deleteRows({ui::IndexPath{model.m_nID, 0}}, ui::TableView::RowAnimation::Fade);
-  }
 }
 
 // --- The open row ---
@@ -373,7 +347,7 @@ std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& ta
   auto cell = table.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  if (!isSection(indexPath.section)) {
+  if (!sections_.contains(indexPath.section)) {
     cell->contentView()->removeAllSubviews();
     return cell;
   }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "FoldingSections.h"
 #include "FramedPage.h"
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
 #include "PageTimer.h"
-#include "QQList.h"
 #include "QQSectionHeaderViewDelegate.h"
 #include "RealtimeStationRecord.h"
 #include "RouteDetailRecord.h"
@@ -87,7 +87,7 @@ class EachBusListPage : public FramedPage,
   const std::string& showid() const { return showid_; }
   const std::string& UP_down() const { return UP_down_; }
   bool huanxing() const { return huanxing_; }
-  const std::vector<QQList>& infoArray() const { return infoArray_; }
+  const std::vector<QQList>& infoArray() const { return sections_.all(); }
   const std::vector<RealtimeStationRecord>& realTimeArray() const { return realTimeArray_; }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
@@ -98,7 +98,7 @@ class EachBusListPage : public FramedPage,
   const std::shared_ptr<ui::Button>& downTab() const { return downTab_; }
   const std::shared_ptr<ui::Label>& shiftLabel() const { return shiftLabel_; }
   const std::shared_ptr<ui::Label>& priceLabel() const { return priceLabel_; }
-  std::optional<int> openSection() const;
+  std::optional<int> openSection() const { return sections_.openSection(); }
 
   // The direction tabs (tag 2 up, 3 down).
   void directionTapped(ui::Button& tab);
@@ -111,8 +111,8 @@ class EachBusListPage : public FramedPage,
   void radialMenuDidSelectIndex(ui::RadialMenu&, int index) override { actions_.menuItemChosen(index); }
 
   // ui::TableViewDataSource
-  int numberOfSections(ui::TableView&) override { return static_cast<int>(infoArray_.size()); }
-  int numberOfRows(ui::TableView&, int section) override;
+  int numberOfSections(ui::TableView&) override { return static_cast<int>(infoArray().size()); }
+  int numberOfRows(ui::TableView&, int section) override { return sections_.rowsIn(section); }
   std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
   // ui::TableViewDelegate
   std::optional<double> heightForRow(ui::TableView&, ui::IndexPath indexPath) override;
@@ -148,7 +148,6 @@ class EachBusListPage : public FramedPage,
 
   // The open row.
   void addhud(const QQSectionHeaderView& header);
-  void closeOpenSections();
   void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
   bool isOpenStation(const std::string& stationId) const;
@@ -157,7 +156,6 @@ class EachBusListPage : public FramedPage,
   const std::vector<RealtimeBusRecord>& rowVehicles() const;
   std::string noVehicleText() const;
   bool holdsPanelOf(const ui::TableViewCell& cell, const LineStationRecord& station) const;
-  bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }
   LineStationRecord stationOf(int section) const;
 
   // Popup menu.
@@ -175,7 +173,7 @@ class EachBusListPage : public FramedPage,
   bool huanxing_ = false;
   std::optional<RouteDetailRecord> line_;
   std::size_t direction_ = 0;
-  std::vector<QQList> infoArray_;
+  FoldingSections sections_{ui::TableView::RowAnimation::Fade};
   std::vector<RealtimeStationRecord> realTimeArray_;
   // The open row's latest good reply: the station it is for and its entry
   // of the line; rowFailed_ when the row's station has none.

@@ -81,7 +81,7 @@ void EveryBusInZhanDianPage::requestStationLines(std::optional<int> section) {
           .showsOverlay()
           .silent(),
       [this, section, choice](Json reply, const std::string& text) {
-        stationLinesArrived(std::move(reply), text, choice == choices_ ? section : openSection());
+        stationLinesArrived(std::move(reply), text, choice == choices_ ? section : sections_.openSection());
       },
       [this] { stationLinesFailed(); });
 }
@@ -106,10 +106,10 @@ void EveryBusInZhanDianPage::stationLinesArrived(Json reply, const std::string& 
   }
   stationName_ = entries.front().StationName;
   setTitle(stationName_);
-  infoArray_ = StationSections::build(std::move(reply), section);
+  sections_ = StationSections::build(std::move(reply), section);
   // The open row's own request would ask for this very reply again.
-  if (const auto open = openSection())
-    keepRowReply(text, StationSections::entryFor(infoArray_[static_cast<std::size_t>(*open)], entries));
+  if (const auto open = sections_.openSection())
+    keepRowReply(text, StationSections::entryFor(sections_[*open], entries));
   table_->reloadData();
 }
 
@@ -118,7 +118,7 @@ void EveryBusInZhanDianPage::stationLinesArrived(Json reply, const std::string& 
 void EveryBusInZhanDianPage::stationLinesFailed() {
   if (!listFailing_) actions_.toast(PageRequests::kNetworkToast);
   listFailing_ = true;
-  if (!infoArray_.empty() || retry_.isRunning()) return;
+  if (!sections_.all().empty() || retry_.isRunning()) return;
   auto page = weakSelf(this);
   retry_.start(RealtimeRefreshInterval::seconds(), [page] {
     if (auto self = page.lock()) self->requestStationLines(std::nullopt);
@@ -127,27 +127,19 @@ void EveryBusInZhanDianPage::stationLinesFailed() {
 
 // --- Sections ---
 
-int EveryBusInZhanDianPage::numberOfRows(ui::TableView&, int section) {
-  return isSection(section) && infoArray_[static_cast<std::size_t>(section)].opened ? 1 : 0;
-}
-
 std::shared_ptr<ui::View> EveryBusInZhanDianPage::viewForHeader(ui::TableView& table, int section) {
-  if (!isSection(section)) return nullptr;
-  const QQList& model = infoArray_[static_cast<std::size_t>(section)];
+  if (!sections_.contains(section)) return nullptr;
+  const QQList& model = sections_[section];
   return DZZPSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
                                               model.opened, weakSelf(static_cast<DZZPSectionHeaderViewDelegate*>(this)),
                                               StationSections::routeName(model));
 }
 
 void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderView& header, int section) {
-  if (!isSection(section)) return;
+  if (!sections_.contains(section)) return;
   ++choices_;
   addhud(header);
-  closeOpenSections();
-  infoArray_[static_cast<std::size_t>(section)].opened = true;
-  requestOpenRow(section);
-  table_->reloadData();
-  table_->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top, false);
+  sections_.open(*table_, section, [this](int open) { requestOpenRow(open); });
   StationOpenSection::store(section);
   refreshSectionThread();
 }
@@ -155,11 +147,7 @@ void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderVie
 void EveryBusInZhanDianPage::sectionHeaderViewSectionClosed(DZZPSectionHeaderView&, int section) {
   StationOpenSection::clear();
   ++choices_;
-  if (!isSection(section)) return;
-  QQList& model = infoArray_[static_cast<std::size_t>(section)];
-  const bool showedRow = model.opened;
-  model.opened = false;
-  if (showedRow) table_->reloadData();
+  sections_.close(*table_, section);
 }
 
 // The section spinner, on the window beside the tapped header, shown until
@@ -172,14 +160,6 @@ void EveryBusInZhanDianPage::addhud(const DZZPSectionHeaderView& header) {
   spinner->setCenter({10, std::floor(header.frameInWindow().y()) + 25});
   window->addSubview(spinner);
   spinner->startAnimating();
-}
-
-void EveryBusInZhanDianPage::closeOpenSections() {
-  for (QQList& model : infoArray_) {
-    if (!model.opened) continue;
-    model.opened = false;
-    table_->deleteRows({ui::IndexPath{model.m_nID, 0}}, ui::TableView::RowAnimation::None);
-  }
 }
 
 void EveryBusInZhanDianPage::refreshSectionThread() {
@@ -204,9 +184,9 @@ void EveryBusInZhanDianPage::requestOpenRow(int section) {
   requests_.sendKeepingText(
       PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kRowTimeout).blocking().silent(),
       [this, section](const Json& reply, const std::string& text) {
-        keepRowReply(text, isSection(section) ? StationSections::entryFor(infoArray_[static_cast<std::size_t>(section)],
-                                                                          StationRouteRecord::listFrom(reply))
-                                              : std::nullopt);
+        keepRowReply(text, sections_.contains(section)
+                               ? StationSections::entryFor(sections_[section], StationRouteRecord::listFrom(reply))
+                               : std::nullopt);
       },
       [this, section] { rowLinesFailed(section); });
 }
@@ -221,8 +201,8 @@ void EveryBusInZhanDianPage::keepRowReply(const std::string& text, std::optional
 // the one it shows already or else the one the list came with.
 void EveryBusInZhanDianPage::rowLinesFailed(int section) {
   PublicMethod::removeObjectForKey(kRowReplyKey);
-  if (!isSection(section)) return;
-  const QQList& model = infoArray_[static_cast<std::size_t>(section)];
+  if (!sections_.contains(section)) return;
+  const QQList& model = sections_[section];
   const StationRouteRecord listed = StationRouteRecord::from(model.busInfoArray);
   if (openRowEntry_ && openRowEntry_->RouteID == listed.RouteID && openRowEntry_->EndStaInfo == listed.EndStaInfo)
     return;
@@ -232,18 +212,10 @@ void EveryBusInZhanDianPage::rowLinesFailed(int section) {
 // Without an entry of its own the row goes by the departures its line was
 // listed with.
 std::string EveryBusInZhanDianPage::noVehicleText(int section) const {
-  const std::string shiftInfo =
-      openRowEntry_
-          ? openRowEntry_->FirtLastShiftInfo
-          : RecordFields::text(infoArray_[static_cast<std::size_t>(section)].busInfoArray, "FirtLastShiftInfo");
+  const std::string shiftInfo = openRowEntry_
+                                    ? openRowEntry_->FirtLastShiftInfo
+                                    : RecordFields::text(sections_[section].busInfoArray, "FirtLastShiftInfo");
   return NoVehicleNotice::forRow(shiftInfo, false, BeijingTime::serviceSecondOfDay());
-}
-
-std::optional<int> EveryBusInZhanDianPage::openSection() const {
-  for (const QQList& model : infoArray_) {
-    if (model.opened) return model.m_nID;
-  }
-  return std::nullopt;
 }
 
 std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
@@ -253,8 +225,8 @@ std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableV
   auto detail = detailViewOf(*cell);
   detail->setFrame({0, 0, ui::Window::kScreenWidth, openRowHeight()});
   detail->setDelegate(weakSelf(static_cast<DZTXDetailViewDelegate*>(this)));
-  if (isSection(indexPath.section)) {
-    detail->setLine(StationRouteRecord::from(infoArray_[static_cast<std::size_t>(indexPath.section)].busInfoArray));
+  if (sections_.contains(indexPath.section)) {
+    detail->setLine(StationRouteRecord::from(sections_[indexPath.section].busInfoArray));
     detail->setNoVehicleText(noVehicleText(indexPath.section));
   }
   detail->setview(openRowEntry_, indexPath.section);
@@ -302,7 +274,9 @@ void EveryBusInZhanDianPage::goSet() {
   });
 }
 
-std::string EveryBusInZhanDianPage::shareText() const { return StationSections::shareText(stationName_, infoArray_); }
+std::string EveryBusInZhanDianPage::shareText() const {
+  return StationSections::shareText(stationName_, sections_.all());
+}
 
 bool EveryBusInZhanDianPage::saveFavourite() {
   const std::string name = StationFavourite::favouriteName(stationName_, stationMemo_);

@@ -7,12 +7,12 @@
 
 #include "DZTXDetailViewDelegate.h"
 #include "DZZPSectionHeaderViewDelegate.h"
+#include "FoldingSections.h"
 #include "FramedPage.h"
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
 #include "PageTimer.h"
-#include "QQList.h"
 #include "SXViewDelegate.h"
 #include "StationRecord.h"
 #include "StationRefreshWorker.h"
@@ -66,7 +66,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   const std::string& stationID() const { return stationID_; }
   const std::string& stationName() const { return stationName_; }
   const std::string& stationMemo() const { return stationMemo_; }
-  const std::vector<QQList>& infoArray() const { return infoArray_; }
+  const std::vector<QQList>& infoArray() const { return sections_.all(); }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
   const StationRefreshWorker& refreshWorker() const { return refresh_; }
@@ -90,8 +90,8 @@ class EveryBusInZhanDianPage : public FramedPage,
   void radialMenuDidSelectIndex(ui::RadialMenu&, int index) override { actions_.menuItemChosen(index); }
 
   // ui::TableViewDataSource
-  int numberOfSections(ui::TableView&) override { return static_cast<int>(infoArray_.size()); }
-  int numberOfRows(ui::TableView&, int section) override;
+  int numberOfSections(ui::TableView&) override { return static_cast<int>(infoArray().size()); }
+  int numberOfRows(ui::TableView&, int section) override { return sections_.rowsIn(section); }
   std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
   // ui::TableViewDelegate
   std::optional<double> heightForRow(ui::TableView&, ui::IndexPath indexPath) override;
@@ -112,7 +112,6 @@ class EveryBusInZhanDianPage : public FramedPage,
 
   // Sections and the open row.
   void addhud(const DZZPSectionHeaderView& header);
-  void closeOpenSections();
   void refreshSectionThread();
   void requestOpenRow(int section);
   void keepRowReply(const std::string& text, std::optional<StationRouteRecord> entry);
@@ -120,9 +119,6 @@ class EveryBusInZhanDianPage : public FramedPage,
   double openRowHeight() const;
   std::string noVehicleText(int section) const;
   static std::shared_ptr<DZTXDetailView> detailViewOf(ui::TableViewCell& cell);
-  // The section the rider has open now, if any.
-  std::optional<int> openSection() const;
-  bool isSection(int section) const { return section >= 0 && section < static_cast<int>(infoArray_.size()); }
 
   // Popup menu.
   void goSet();
@@ -137,7 +133,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   std::string stationName_;
   std::string stationMemo_;
   std::optional<StationRecord> dictStation_;
-  std::vector<QQList> infoArray_;
+  FoldingSections sections_{ui::TableView::RowAnimation::None};
   // The entry the open row shows: from the latest row reply, or the last
   // good one of its line when that reply failed.
   std::optional<StationRouteRecord> openRowEntry_;

@@ -1,6 +1,5 @@
 #include "QQSectionHeaderView.h"
 
-#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 
@@ -33,9 +32,7 @@ std::shared_ptr<QQSectionHeaderView> QQSectionHeaderView::initWithFrame(
     std::weak_ptr<QQSectionHeaderViewDelegate> delegate, const std::vector<RealtimeStationRecord>& realTimeArray,
     const LineStationRecord& station) {
   auto header = std::make_shared<QQSectionHeaderView>(frame);
-  header->section_ = section;
-  header->opened_ = opened;
-  header->delegate_ = std::move(delegate);
+  header->setUp(section, opened, std::move(delegate));
   header->build(title);
   for (const auto& record : realTimeArray) {
     if (record.StationID == station.StationID) header->addVehicles(record);
@@ -43,16 +40,11 @@ std::shared_ptr<QQSectionHeaderView> QQSectionHeaderView::initWithFrame(
   return header;
 }
 
-QQSectionHeaderView::QQSectionHeaderView(ui::Rect frame) : ui::View(frame) {}
+QQSectionHeaderView::QQSectionHeaderView(ui::Rect frame) : FoldingSectionHeaderView(frame) {}
 
 void QQSectionHeaderView::build(const std::string& title) {
   const double height = frame().height();
   setBackgroundColor(ui::Color::rgb(245, 245, 245));
-  std::weak_ptr<QQSectionHeaderView> weak = std::static_pointer_cast<QQSectionHeaderView>(shared_from_this());
-  setTapAction([weak] {
-    if (auto header = weak.lock()) header->toggleAction();
-  });
-
   // The name begins where the number's box ends, clear of its circle.
   titleLabel_ = std::make_shared<ui::Label>(ui::Rect{kNumberWidth, 0, frame().width() - kNumberWidth, height});
   titleLabel_->setText(title);
@@ -61,16 +53,11 @@ void QQSectionHeaderView::build(const std::string& title) {
   titleLabel_->setBackgroundColor(ui::Color::clearColor());
   addSubview(titleLabel_);
 
-  disclosureButton_ = std::make_shared<ui::Button>(ui::Rect{0, 0, 320, height});
-  disclosureButton_->setImage(ui::Image::named("org_shouqi.png"));
-  disclosureButton_->setImage(ui::Image::named("lv_zhankai2.png"), ui::ControlStateSelected);
-  disclosureButton_->setUserInteractionEnabled(false);
-  disclosureButton_->setSelected(opened_);
-  addSubview(disclosureButton_);
+  addDisclosureButton({0, 0, 320, height}, "org_shouqi.png", "lv_zhankai2.png");
 
   auto number = std::make_shared<ui::Label>(ui::Rect{0, 0, kNumberWidth, 33});
   number->setTag(kNumberTag);
-  number->setText(std::to_string(section_ + 1));
+  number->setText(std::to_string(section() + 1));
   number->setFont(ui::Font::system(13));
   number->setTextAlignment(ui::TextAlignment::Center);
   number->setTextColor(ui::Color::whiteColor());
@@ -102,15 +89,4 @@ void QQSectionHeaderView::addCount(double x, const std::string& image, const std
   icon->setContentMode(ui::ContentMode::AspectFit);
   addSubview(icon);
   addSubview(smallLabel({x, 20, 30, 15}, text));
-}
-
-void QQSectionHeaderView::toggleAction() {
-  disclosureButton_->setSelected(!disclosureButton_->isSelected());
-  auto delegate = delegate_.lock();
-  if (!delegate) return;
-  if (disclosureButton_->isSelected()) {
-    delegate->sectionHeaderViewSectionOpened(*this, section_);
-  } else {
-    delegate->sectionHeaderViewSectionClosed(*this, section_);
-  }
 }

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "FoldingSectionHeaderView.h"
 #include "LineStationRecord.h"
 #include "QQSectionHeaderViewDelegate.h"
 #include "RealtimeStationRecord.h"
-#include "ui/View.h"
 
 namespace ui {
-class Button;
 class Label;
 }  // namespace ui
 
@@ -19,7 +18,7 @@ class Label;
 // the vehicles the latest real-time list counts at the station (left it,
 // or standing at it), with the last-vehicle markers and the media text.
 // A tap anywhere flips it and tells the page.
-class QQSectionHeaderView : public ui::View {
+class QQSectionHeaderView : public FoldingSectionHeaderView<QQSectionHeaderView, QQSectionHeaderViewDelegate> {
  public:
   static constexpr double kHeight = 35;
   static constexpr int kNumberTag = 1;
@@ -31,11 +30,7 @@ class QQSectionHeaderView : public ui::View {
                                                             const LineStationRecord& station);
   explicit QQSectionHeaderView(ui::Rect frame);
 
-  int section() const { return section_; }
-  const std::shared_ptr<ui::Button>& disclosureButton() const { return disclosureButton_; }
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
-
-  void toggleAction();
 
   std::string className() const override { return "QQSectionHeaderView"; }
 
@@ -44,9 +39,5 @@ class QQSectionHeaderView : public ui::View {
   void addVehicles(const RealtimeStationRecord& record);
   void addCount(double x, const std::string& image, const std::string& text);
 
-  int section_ = 0;
-  bool opened_ = false;
-  std::shared_ptr<ui::Button> disclosureButton_;
   std::shared_ptr<ui::Label> titleLabel_;
-  std::weak_ptr<QQSectionHeaderViewDelegate> delegate_;
 };

@@ -1,10 +1,8 @@
 #include "GroupBooking.h"
 
 #include "BusServiceUrls.h"
-#include "Console.h"
 #include "DemoTableFooterView.h"
 #include "FeedbackFormViews.h"
-#include "FeedbackMessageRules.h"
 #include "FeedbackMessageView.h"
 #include "NavigationBars.h"
 #include "ProgressHud.h"
@@ -115,24 +113,20 @@ void GroupBooking::followTextHeight() {
 // --- Sending ---
 
 void GroupBooking::postBtnPressed() {
-  submit_->setEnabled(false);
-  const std::string message = message_->text();
-  if (FeedbackMessageRules::isBlank(message)) {
-    actions_.toast(FeedbackFormViews::kEmptyMessageToast);
-    submit_->setEnabled(true);
-    return;
-  }
-  const std::string url = BusServiceUrls::FeedBackInfoOlder(message);
-  platform::Console::log(url);
-  requests_.send(
-      PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text).blocking().showsOverlay(),
-      [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
+  submitGuard_.submit(
+      submit_, message_->text(),
+      [](const std::string& message) {
+        return PageRequests::Request(BusServiceUrls::FeedBackInfoOlder(message))
+            .timeout(kTimeout)
+            .blocking()
+            .showsOverlay();
+      },
+      [this](const Json& reply) { submissionAnswered(reply); });
 }
 
 void GroupBooking::submissionAnswered(const Json& reply) {
   const bool sent = reply.is_string() && reply.get<std::string>() == "true";
   actions_.toast(sent ? FeedbackFormViews::kSentToast : FeedbackFormViews::kRefusedToast);
-  submit_->setEnabled(true);
 }
 
 // --- The list ---

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FeedbackMessageDelegate.h"
+#include "FeedbackSubmitGuard.h"
 #include "FramedPage.h"
 #include "LegacyFeedbackRecord.h"
 #include "PageActions.h"
@@ -79,6 +80,7 @@ class GroupBooking : public FramedPage,
   std::vector<LegacyFeedbackRecord> rows_;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
+  FeedbackSubmitGuard submitGuard_{requests_, actions_};
   std::shared_ptr<FeedbackMessageView> message_;
   std::shared_ptr<ui::Label> placeholder_;
   std::shared_ptr<ui::Button> submit_;

@@ -6,7 +6,6 @@
 #include "DeviceIdentifier.h"
 #include "FanKuiXiangQing.h"
 #include "FeedbackFormViews.h"
-#include "FeedbackMessageRules.h"
 #include "FeedbackMessageView.h"
 #include "FeedbackRecord.h"
 #include "NavigationBars.h"
@@ -142,19 +141,14 @@ void TravellingRouteTableView::closeKeyboard() { message_->resignFirstResponder(
 // --- Sending ---
 
 void TravellingRouteTableView::postBtnPressed() {
-  submit_->setEnabled(false);
-  const std::string message = message_->text();
-  if (FeedbackMessageRules::isBlank(message)) {
-    actions_.toast(FeedbackFormViews::kEmptyMessageToast);
-    submit_->setEnabled(true);
-    return;
-  }
-  const std::string url =
-      BusServiceUrls::FeedBackInfo(message, typeButton_->title(), platform::DeviceIdentifier::current());
-  platform::Console::log(url);
-  requests_.send(
-      PageRequests::Request(url).timeout(kTimeout).expects(PageRequests::Expects::Text),
-      [this](const Json& reply) { submissionAnswered(reply); }, [this] { submit_->setEnabled(true); });
+  const std::string type = typeButton_->title();
+  submitGuard_.submit(
+      submit_, message_->text(),
+      [type](const std::string& message) {
+        return PageRequests::Request(BusServiceUrls::FeedBackInfo(message, type, platform::DeviceIdentifier::current()))
+            .timeout(kTimeout);
+      },
+      [this](const Json& reply) { submissionAnswered(reply); });
 }
 
 void TravellingRouteTableView::submissionAnswered(const Json& reply) {
@@ -167,7 +161,6 @@ void TravellingRouteTableView::submissionAnswered(const Json& reply) {
   } else {
     actions_.toast(FeedbackFormViews::kRefusedToast);
   }
-  submit_->setEnabled(true);
 }
 
 // --- The list ---

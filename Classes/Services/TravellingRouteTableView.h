@@ -7,6 +7,7 @@
 
 #include "FeedbackMessageDelegate.h"
 #include "FeedbackRecord.h"
+#include "FeedbackSubmitGuard.h"
 #include "FramedPage.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
@@ -105,6 +106,7 @@ class TravellingRouteTableView : public FramedPage,
   PagedList<FeedbackRecord> list_{kPageSize};
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
+  FeedbackSubmitGuard submitGuard_{requests_, actions_};
   std::shared_ptr<ui::Button> typeButton_;
   std::shared_ptr<FeedbackMessageView> message_;
   std::shared_ptr<ui::Label> placeholder_;

@@ -178,8 +178,7 @@ void RoadWayPage::viewWillAppear(bool animated) {
   }
   checkIsFavouriteStation(true);
   checkIsFavouriteStation(false);
-  if (!tableViewFavourite()->isHidden()) loadFavouriteData();
-  if (!tableViewHistory()->isHidden()) loadHistoryData();
+  tabs_.reloadShown();
 }
 
 // A list left up would still cover the end field and the query button
@@ -566,8 +565,9 @@ void RoadWayPage::loadHistoryData() {
 }
 
 int RoadWayPage::numberOfRows(ui::TableView& table, int) {
-  if (&table == tableViewHistory().get()) return static_cast<int>(aryHistory_.size());
-  if (&table == tableViewFavourite().get()) return static_cast<int>(aryFavorite_.size());
+  const auto list = tabs_.listOf(table);
+  if (list == ListTabStrip::List::History) return static_cast<int>(aryHistory_.size());
+  if (list == ListTabStrip::List::Favourites) return static_cast<int>(aryFavorite_.size());
   return 0;
 }
 
@@ -575,21 +575,23 @@ std::shared_ptr<ui::TableViewCell> RoadWayPage::cellForRow(ui::TableView& table,
   auto cell = table.dequeue<BusShouCangCell>(kCellIdentifier);
   if (!cell) cell = std::make_shared<BusShouCangCell>(ui::TableViewCell::Style::Default, kCellIdentifier);
   const auto row = static_cast<std::size_t>(indexPath.row);
-  const bool history = &table == tableViewHistory().get();
+  const auto list = tabs_.listOf(table).value_or(ListTabStrip::List::Favourites);
+  const bool history = list == ListTabStrip::List::History;
   if (history && row < aryHistory_.size()) cell->setTitle(aryHistory_[row].name);
   if (!history && row < aryFavorite_.size()) cell->setTitle(aryFavorite_[row].name());
   // The toolkit's tables have no swipe: the row's delete button deletes.
   cell->setDelegate(weakSelf(static_cast<BusShouCangCellDelegate*>(this)),
-                    (history ? kHistoryDeleteBase : kFavouriteDeleteBase) + indexPath.row);
+                    ListTabStrip::deleteTag(list, indexPath.row));
   return cell;
 }
 
 void RoadWayPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
   const auto row = static_cast<std::size_t>(indexPath.row);
-  if (&table == tableViewHistory().get() && row < aryHistory_.size()) {
+  const auto list = tabs_.listOf(table);
+  if (list == ListTabStrip::List::History && row < aryHistory_.size()) {
     fillFromHistory(aryHistory_[row]);
-  } else if (&table == tableViewFavourite().get() && row < aryFavorite_.size()) {
+  } else if (list == ListTabStrip::List::Favourites && row < aryFavorite_.size()) {
     const Json& plan = aryFavorite_[row].fields();
     actions_.push(BusroutesPageDetailLink{.itemDict = {mapkit::TransitPlan::fromJson(plan)},
                                           .beginPointName = RecordFields::text(plan, "beginPointName"),
@@ -611,19 +613,18 @@ void RoadWayPage::fillFromHistory(const RoadWayHistoryRecord& entry) {
 }
 
 void RoadWayPage::btnDelete_OnClicked(ui::Button& sender) {
-  const int tag = sender.tag();
-  if (tag >= kHistoryDeleteBase)
-    deleteRow(*tableViewHistory(), tag - kHistoryDeleteBase);
-  else if (tag >= kFavouriteDeleteBase)
-    deleteRow(*tableViewFavourite(), tag - kFavouriteDeleteBase);
+  const auto deleted = ListTabStrip::deletedRow(sender.tag());
+  if (!deleted) return;
+  deleteRow(deleted->list == ListTabStrip::List::History ? *tableViewHistory() : *tableViewFavourite(), deleted->row);
 }
 
 void RoadWayPage::deleteRow(ui::TableView& table, int row) {
   if (row < 0) return;
   const auto index = static_cast<std::size_t>(row);
-  if (&table == tableViewHistory().get() && index < aryHistory_.size()) {
+  const auto list = tabs_.listOf(table);
+  if (list == ListTabStrip::List::History && index < aryHistory_.size()) {
     aryHistory_ = FavouritesAndHistories::deleteRoadWayHistory(row);
-  } else if (&table == tableViewFavourite().get() && index < aryFavorite_.size()) {
+  } else if (list == ListTabStrip::List::Favourites && index < aryFavorite_.size()) {
     const RoadWayPlanRecord& plan = aryFavorite_[index];
     aryFavorite_ = FavouritesAndHistories::deleteFavouriteRoadWayPlan(plan.name(), plan.detailText());
   } else {

@@ -83,8 +83,8 @@ class RoadWayPage : public FramedPage,
     kStartSheetButton = 1000,
     kEndSheetButton = 1001,
   };
-  static constexpr int kFavouriteDeleteBase = 100000;
-  static constexpr int kHistoryDeleteBase = 200000;
+  static constexpr int kFavouriteDeleteBase = ListTabStrip::kFavouriteDeleteBase;
+  static constexpr int kHistoryDeleteBase = ListTabStrip::kHistoryDeleteBase;
   static constexpr const char* kTitle = "导乘";
   static constexpr const char* kSelectAddr = "selectAddr";
   static constexpr const char* kPlaceholder = "左侧图标选点";
