@@ -8,7 +8,7 @@
 #include "AdRecord.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
-#include "PagedList.h"
+#include "PagedRows.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 #include "ui/ViewController.h"
@@ -59,7 +59,7 @@ class AdvertiseTableController : public ui::ViewController,
   void viewDidLoad() override;
 
  private:
-  using Ticket = PagedList<AdRecord>::Ticket;
+  using Ticket = PagedRows<AdRecord>::Ticket;
 
   // Asks for the ticket's page; false when the query type names no list.
   bool getInfoList(const Ticket& ticket);
@@ -70,7 +70,7 @@ class AdvertiseTableController : public ui::ViewController,
 
   std::string queryType_;
   Json queryFilter_ = Json::object();
-  PagedList<AdRecord> ads_{kPageSize};
+  PagedRows<AdRecord> ads_{kPageSize};
   PageRequests requests_{*this, PageRequests::OnFailure::Silence};
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<PullToRefreshTableController> pullList_;

@@ -182,7 +182,7 @@ void TravellingRouteTableView::addItemsOnBottom() {
   pull_->loadMoreCompleted();
 }
 
-void TravellingRouteTableView::getInfoList(PagedListTicket ticket) {
+void TravellingRouteTableView::getInfoList(PageTicket ticket) {
   const std::string url = BusServiceUrls::Query_FeedBackInfoNP(ticket.page, platform::DeviceIdentifier::current());
   platform::Console::log(url);
   requests_.send(
@@ -190,7 +190,7 @@ void TravellingRouteTableView::getInfoList(PagedListTicket ticket) {
       [this, ticket](const Json& reply) { listAnswered(ticket, reply); }, [this, ticket] { listFailed(ticket); });
 }
 
-void TravellingRouteTableView::listAnswered(PagedListTicket ticket, const Json& reply) {
+void TravellingRouteTableView::listAnswered(PageTicket ticket, const Json& reply) {
   std::vector<FeedbackRecord> entries = FeedbackRecord::listFrom(reply);
   // An empty first page keeps the messages shown; an empty later page ends the list.
   if (entries.empty() && ticket.page == 1) {
@@ -202,7 +202,7 @@ void TravellingRouteTableView::listAnswered(PagedListTicket ticket, const Json& 
   table_->reloadData();
 }
 
-void TravellingRouteTableView::listFailed(PagedListTicket ticket) { list_.fail(ticket); }
+void TravellingRouteTableView::listFailed(PageTicket ticket) { list_.fail(ticket); }
 
 // --- Rows ---
 

@@ -12,7 +12,7 @@
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
-#include "PagedList.h"
+#include "PagedRows.h"
 #include "ui/ActionSheetDelegate.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
@@ -96,13 +96,13 @@ class TravellingRouteTableView : public FramedPage,
   void messageChanged();
   void closeKeyboard();
   void submissionAnswered(const Json& reply);
-  void getInfoList(PagedListTicket ticket);
-  void listAnswered(PagedListTicket ticket, const Json& reply);
-  void listFailed(PagedListTicket ticket);
+  void getInfoList(PageTicket ticket);
+  void listAnswered(PageTicket ticket, const Json& reply);
+  void listFailed(PageTicket ticket);
 
   std::optional<std::string> text_;
   int typeIndex_ = 0;
-  PagedList<FeedbackRecord> list_{kPageSize};
+  PagedRows<FeedbackRecord> list_{kPageSize};
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
   std::shared_ptr<ui::Button> typeButton_;
