@@ -21,6 +21,8 @@ std::string pageUrl(int page) { return "http://bus.test/BusService/Query_List/?I
 class ListPage : public ui::ViewController {
  public:
   explicit ListPage(PageRequests::Mode mode, bool loadsMore = true)
+      : ListPage(PagedTable::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore}) {}
+  explicit ListPage(const PagedTable::Options& options)
       : list(std::make_shared<PagedTable>(
             *this, pages,
             PagedTable::Rows{.request = [](int page) { return PageRequests::Request(pageUrl(page)).timeout(5); },
@@ -33,7 +35,7 @@ class ListPage : public ui::ViewController {
                              .link = [this](int index) -> std::optional<PageLink> {
                                return AdvertisingDetailLink{.ContentDict = row(index)};
                              }},
-            PagedTable::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore})) {}
+            options)) {}
 
   void viewDidLoad() override {
     // The page's view is sized below the bars only once it is shown.
@@ -56,7 +58,10 @@ Json records(int first, int count) {
 class PagedTablePageTest : public UiFixture {
  protected:
   std::shared_ptr<ListPage> open(PageRequests::Mode mode = PageRequests::Mode::Background, bool loadsMore = true) {
-    auto page = std::make_shared<ListPage>(mode, loadsMore);
+    return open(PagedTable::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore});
+  }
+  std::shared_ptr<ListPage> open(const PagedTable::Options& options) {
+    auto page = std::make_shared<ListPage>(options);
     navigation = std::make_shared<ui::NavigationController>(page);
     show(navigation);
     loop().runDue();
@@ -166,6 +171,45 @@ TEST_F(PagedTablePageTest, AFailedPageKeepsTheRowsAndIsAskedForAgain) {
     ASSERT_FALSE(transport().requestedUrls().empty());
     EXPECT_EQ(transport().requestedUrls()[0], pageUrl(2));
     EXPECT_EQ(ids(*page), (std::vector<std::string>{"1", "2", "3", "4"}));
+  }
+}
+
+// While a later page is on its way the footer's text goes, or stays as the
+// pull left it; after the page failed, it is offered again from the next
+// drag or at once, as the list chose.
+TEST_F(PagedTablePageTest, WhatTheFooterShowsWhileAPageIsAskedForAndAfterItFailedIsTheListsChoice) {
+  using Footer = PagedTable::Footer;
+  using AfterFailure = PagedTable::AfterFailure;
+  struct Case {
+    const char* name;
+    Footer footer;
+    AfterFailure afterFailure;
+    bool shownWhileAsking;
+    bool shownAfterFailure;
+    bool offeredAfterFailure;
+  };
+  const Case cases[] = {
+      {"hidden, asked again from the next drag", Footer::HiddenWhileAsking, AfterFailure::RetryOnNextDrag, false, false,
+       false},
+      {"kept, asked again from the next drag", Footer::KeptWhileAsking, AfterFailure::RetryOnNextDrag, true, true,
+       false},
+      {"hidden, asked again at once", Footer::HiddenWhileAsking, AfterFailure::AskAgainAtOnce, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transport().clearRules();
+    answer(1, records(1, 2));
+    auto page = open(PagedTable::Options{.rowHeight = 40, .footer = c.footer, .afterFailure = c.afterFailure});
+    transport().replyAfter(pageUrl(2), 1, "<html>busy</html>", 500);
+    ASSERT_TRUE(driver.pullUp()) << driver.lastError();
+    loop().runDue();
+    EXPECT_EQ(footerTextShown(*page), c.shownWhileAsking);
+    EXPECT_FALSE(page->list->pullController()->canLoadMore()) << "no second page while one is on its way";
+
+    advance(1);
+    EXPECT_EQ(ids(*page), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(footerTextShown(*page), c.shownAfterFailure);
+    EXPECT_EQ(page->list->pullController()->canLoadMore(), c.offeredAfterFailure);
   }
 }
 
