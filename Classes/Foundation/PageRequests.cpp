@@ -24,6 +24,7 @@ void PageRequests::send(const Request& request, Answer onAnswer, Failure onFailu
 
 void PageRequests::sendKeepingText(const Request& request, AnswerWithText onAnswer, Failure onFailure) {
   auto http = net::HttpRequest::requestWithURL(request.url);
+  for (const auto& [key, value] : request.form) http->addPostValue(key, value);
   http->setTimeOutSeconds(request.timeoutSeconds);
   // Both ends go the same way: a finish may still be a failure.
   auto end = [this, owner = owner_.weak(), request, onAnswer = std::move(onAnswer),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PageOwner.h"
@@ -43,8 +44,14 @@ class PageRequests {
     Request& showsOverlay() { overlay = Overlay::Shown; return *this; }
     Request& removesOverlay() { overlay = Overlay::RemovedOnReply; return *this; }
     Request& silent() { onFailure = OnFailure::Silence; return *this; }
+    // Sent as a form post of the fields, in their order.
+    Request& post(std::vector<std::pair<std::string, std::string>> fields) {
+      form = std::move(fields);
+      return *this;
+    }
 
     std::string url;
+    std::vector<std::pair<std::string, std::string>> form;
     double timeoutSeconds = 10;
     Mode mode = Mode::Background;
     Expects replyShape = Expects::Array;

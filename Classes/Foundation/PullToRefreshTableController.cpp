@@ -89,16 +89,19 @@ void PullToRefreshTableController::turnArrow(bool turned) {
 
 void PullToRefreshTableController::startRefresh(ui::ScrollView& view) {
   refreshing_ = true;
-  if (header_) {
-    header_->title()->setText(waitingText_);
-    header_->arrowImage()->setHidden(true);
-    header_->activityIndicator()->startAnimating();
-  }
+  showRefreshing();
   // The header stays open while the refresh runs.
   ui::EdgeInsets inset = view.contentInset();
   inset.top = headerHeight();
   view.setContentInset(inset);
   runOnNextTurn(addItemsOnTop_);
+}
+
+void PullToRefreshTableController::showRefreshing() {
+  if (!header_) return;
+  header_->title()->setText(waitingText_);
+  header_->arrowImage()->setHidden(true);
+  header_->activityIndicator()->startAnimating();
 }
 
 void PullToRefreshTableController::refreshCompleted() {

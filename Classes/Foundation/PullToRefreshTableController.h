@@ -80,6 +80,9 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   bool isLoadingMore() const { return loadingMore_; }
   bool isDragging() const { return dragging_; }
 
+  // The header says the list loads, as while a pull-down's refresh runs,
+  // for a list that loads by itself.
+  void showRefreshing();
   // The refresh's request has started: the header closes and tells the time.
   void refreshCompleted();
   // The next page's request has started: the footer's spinner stops and its

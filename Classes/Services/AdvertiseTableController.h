@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "AdPages.h"
 #include "AdRecord.h"
 #include "PageLinks.h"
-#include "PageRequests.h"
-#include "PagedList.h"
-#include "ui/TableViewDataSource.h"
-#include "ui/TableViewDelegate.h"
+#include "PagedTable.h"
 #include "ui/ViewController.h"
 
 class PullToRefreshTableController;
@@ -24,16 +22,14 @@ class TableView;
 // builds the list and loads the first page at once. Pull down to reload,
 // pull up for more while the last page came back full. A failed request,
 // or a reply that is not a list of ads, changes no row and shows nothing.
-class AdvertiseTableController : public ui::ViewController,
-                                 public ui::TableViewDataSource,
-                                 public ui::TableViewDelegate {
+class AdvertiseTableController : public ui::ViewController {
  public:
   static constexpr double kTimeoutSeconds = 20;
-  static constexpr int kPageSize = 5;
+  static constexpr int kPageSize = AdPages::kPageSize;
 
   static std::shared_ptr<ui::ViewController> make(const AdvertiseTableControllerLink& link);
 
-  AdvertiseTableController() = default;
+  AdvertiseTableController();
 
   void setQueryType(const std::string& queryType) { queryType_ = queryType; }
   const std::string& queryType() const { return queryType_; }
@@ -41,37 +37,28 @@ class AdvertiseTableController : public ui::ViewController,
   const Json& queryFilter() const { return queryFilter_; }
   const std::vector<AdRecord>& aryData() const { return ads_.rows(); }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
-  const std::shared_ptr<PullToRefreshTableController>& pullList() const { return pullList_; }
+  const std::shared_ptr<PullToRefreshTableController>& pullList() const { return list_->pullController(); }
 
   // The pull-down hook: page 1 again. The pull-up hook: the next page.
-  void addItemsOnTop();
-  void addItemsOnBottom();
+  void addItemsOnTop() { list_->reload(); }
+  void addItemsOnBottom() { list_->loadMore(); }
 
-  // ui::TableViewDataSource
-  int numberOfRows(ui::TableView&, int) override { return static_cast<int>(ads_.rows().size()); }
-  std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-  // ui::TableViewDelegate
-  std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override;
-  void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
+  std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    return list_->heightForRow(table, indexPath);
+  }
 
  protected:
   void loadView() override;
   void viewDidLoad() override;
 
  private:
-  using Ticket = PagedList<AdRecord>::Ticket;
-
-  // Asks for the ticket's page; false when the query type names no list.
-  bool getInfoList(const Ticket& ticket);
+  PagedTable::Rows listRows();
+  // The address of a page; nothing when the query type names no list.
   std::optional<std::string> urlOf(int page) const;
-  void listArrived(const Ticket& ticket, const Json& reply);
-  void listFailed(const Ticket& ticket);
-  void beginRefreshing();
 
   std::string queryType_;
   Json queryFilter_ = Json::object();
-  PagedList<AdRecord> ads_{kPageSize};
-  PageRequests requests_{*this, PageRequests::OnFailure::Silence};
+  AdPages ads_;
   std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<PullToRefreshTableController> pullList_;
+  std::shared_ptr<PagedTable> list_;
 };

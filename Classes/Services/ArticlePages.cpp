@@ -31,8 +31,8 @@ bool ArticlePages::canLoadMore() const {
   return pages_.canLoadMore() && !lastPageShort_ && pages_.lastPage() >= 1 && pages_.lastPage() - 1 < pageCount_ - 1;
 }
 
-ArticlePages::Outcome ArticlePages::answer(const Ticket& ticket, const Value& reply, const std::string& rawText) {
-  auto articles = reply ? articlesOf(*reply) : std::nullopt;
+ArticlePages::Outcome ArticlePages::answer(const Ticket& ticket, const Json& reply, const std::string& rawText) {
+  auto articles = articlesOf(reply);
   if (!articles) return failure(ticket);
   Outcome outcome;
   const std::size_t size = articles->size();
@@ -40,7 +40,7 @@ ArticlePages::Outcome ArticlePages::answer(const Ticket& ticket, const Value& re
   outcome.applied = true;
   if (pageIndex(ticket) == 0) firstPageSize_ = size;
   lastPageShort_ = size < firstPageSize_;
-  pageCount_ = pageCountOf(*reply);
+  pageCount_ = pageCountOf(reply);
   if (pageIndex(ticket) == 0) PublicMethod::setObject(Json(rawText), kStoreKey);
   outcome.empty = pages_.rows().empty();
   return outcome;

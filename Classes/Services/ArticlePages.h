@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ArticleRecord.h"
-#include "ListPaging.h"
-#include "PagedList.h"
+#include "PageReplies.h"
+#include "PagedRows.h"
 #include "Value.h"
 
 // The pages of the article list and what each reply does to them. The
@@ -17,31 +17,31 @@
 // the next pull-up, and load-more stops at the last page or at a short one
 // (one with fewer articles than the first page brought, or none). The raw text of a good first page is kept in the
 // store, and shown when the list cannot be loaded and shows nothing yet.
-class ArticlePages {
+class ArticlePages : public PageReplies {
  public:
-  using Ticket = PagedListTicket;
   static constexpr const char* kStoreKey = "KPTableview_array";
 
-  // What a reply or a failure did to the list.
-  using Outcome = ListPaging::Outcome;
-
-  // The service's page index of a request.
-  static int pageIndex(const Ticket& ticket) { return ticket.page - 1; }
+  // The service's page index of a page counted from 1.
+  static int pageIndex(int page) { return page - 1; }
+  static int pageIndex(const Ticket& ticket) { return pageIndex(ticket.page); }
   // The articles of a reply (its ArticleList's entries that are articles);
   // nothing when it is not the list's reply.
   static std::optional<std::vector<ArticleRecord>> articlesOf(const Json& reply);
 
   // A reload from the first page; it supersedes any request still running.
-  Ticket reload() { return pages_.requestFirstPage(); }
+  Ticket reload() override { return pages_.requestFirstPage(); }
   // The next page, while more may be loaded.
-  std::optional<Ticket> nextPage();
+  std::optional<Ticket> nextPage() override;
 
-  // The reply's body (its JSON, or nothing when it is not JSON) and text.
-  Outcome answer(const Ticket& ticket, const Value& reply, const std::string& rawText);
-  Outcome failure(const Ticket& ticket);
+  // The reply and its text, which a good first page keeps in the store.
+  Outcome answer(const Ticket& ticket, const Json& reply, const std::string& rawText) override;
+  Outcome failure(const Ticket& ticket) override;
 
-  bool canLoadMore() const;
-  bool isLoading() const { return pages_.isLoading(); }
+  bool canLoadMore() const override;
+  bool isLoading() const override { return pages_.isLoading(); }
+  bool isCurrent(const Ticket& ticket) const override { return pages_.isCurrent(ticket); }
+  int lastPage() const override { return pages_.lastPage(); }
+  std::size_t rowCount() const override { return pages_.rows().size(); }
   int pageCount() const { return pageCount_; }
   const std::vector<ArticleRecord>& articles() const { return pages_.rows(); }
 
@@ -50,7 +50,7 @@ class ArticlePages {
 
   // The service names no page size: a page with no article is short to
   // the list, one with fewer articles than the first page is short here.
-  PagedList<ArticleRecord> pages_{1};
+  PagedRows<ArticleRecord> pages_{1};
   int pageCount_ = 0;
   std::size_t firstPageSize_ = 0;
   bool lastPageShort_ = false;

@@ -7,15 +7,10 @@
 
 #include "ArticlePages.h"
 #include "FramedPage.h"
-#include "PageActions.h"
 #include "PageLinks.h"
-#include "ui/TableViewDataSource.h"
-#include "ui/TableViewDelegate.h"
+#include "PagedTable.h"
 
 class PullToRefreshTableController;
-namespace net {
-class HttpRequest;
-}
 namespace ui {
 class NavigationController;
 class TableView;
@@ -25,7 +20,7 @@ class TableView;
 // list service, shows each article's Name in a plain row, pages with pull
 // down and pull up, and opens the web page for a tapped row. The first page
 // is kept in the store, so that a list that cannot be loaded still shows it.
-class CustomTableView : public FramedPage, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class CustomTableView : public FramedPage {
  public:
   static constexpr const char* kCellIdentifier = "Cell";
   static constexpr const char* kNoArticlesToast = "暂无数据";
@@ -36,7 +31,6 @@ class CustomTableView : public FramedPage, public ui::TableViewDataSource, publi
   static std::shared_ptr<ui::ViewController> make(const CustomTableViewLink& link);
 
   CustomTableView() = default;
-  ~CustomTableView() override;
 
   // Set before the page loads.
   void setRequestUrl(std::string url) { requestUrl_ = std::move(url); }
@@ -50,28 +44,23 @@ class CustomTableView : public FramedPage, public ui::TableViewDataSource, publi
 
   const std::string& requestUrl() const { return requestUrl_; }
   const ArticlePages& pages() const { return pages_; }
-  const std::shared_ptr<ui::TableView>& tableView() const { return table_; }
-  const std::shared_ptr<PullToRefreshTableController>& pullController() const { return pull_; }
+  const std::shared_ptr<ui::TableView>& tableView() const { return list_->table(); }
+  const std::shared_ptr<PullToRefreshTableController>& pullController() const { return list_->pullController(); }
   // The fixed address every row opens.
   static std::string detailAddress();
 
-  // ui::TableViewDataSource
-  int numberOfRows(ui::TableView&, int) override { return static_cast<int>(pages_.articles().size()); }
-  std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-  // ui::TableViewDelegate
-  std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override;
-  void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
+  std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    return list_->heightForRow(table, indexPath);
+  }
 
  protected:
   void viewDidLoad() override;
-  void viewControllerWillBeReleased() override;
 
  private:
-  void addItemsOnTop();
-  void addItemsOnBottom();
-  void getInfoList(const ArticlePages::Ticket& ticket);
-  void requestEnded(const ArticlePages::Ticket& ticket, const net::HttpRequest& done);
-  void cancelRunning();
+  // The height of a row of the style.
+  static double rowHeightOf(int cellType);
+  PagedTable::Rows listRows();
+  PagedTable::Options listOptions() const;
 
   std::string requestUrl_;
   std::vector<std::string> keyArray_;
@@ -82,8 +71,5 @@ class CustomTableView : public FramedPage, public ui::TableViewDataSource, publi
   int tableViewCellType_ = 0;
 
   ArticlePages pages_;
-  std::shared_ptr<net::HttpRequest> running_;
-  std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<PullToRefreshTableController> pull_;
-  PageActions actions_{*this};
+  std::shared_ptr<PagedTable> list_;
 };

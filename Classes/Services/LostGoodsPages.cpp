@@ -13,7 +13,7 @@ std::optional<std::vector<LostGoodsRecord>> LostGoodsPages::storedPage(int page)
   return recordsOf(*list);
 }
 
-ListPaging::Outcome LostGoodsPages::answer(const Ticket& ticket, const Json& list) {
+PageReplies::Outcome LostGoodsPages::answer(const Ticket& ticket, const Json& list, const std::string&) {
   auto notices = recordsOf(list);
   if (!notices) return failure(ticket);
   const Outcome outcome = applied(ticket, std::move(*notices));
@@ -21,11 +21,11 @@ ListPaging::Outcome LostGoodsPages::answer(const Ticket& ticket, const Json& lis
   return outcome;
 }
 
-ListPaging::Outcome LostGoodsPages::failure(const Ticket& ticket) {
+PageReplies::Outcome LostGoodsPages::failure(const Ticket& ticket) {
   if (!isCurrent(ticket)) return {};
   // Only the first page is ever kept, so a later page has nothing to fall back on.
   auto stored = ticket.page == 1 ? storedPage(1) : std::nullopt;
-  if (!stored) return ListPages::failure(ticket);
+  if (!stored) return RecordPageReplies::failure(ticket);
   Outcome outcome = applied(ticket, std::move(*stored));
   outcome.failed = true;
   outcome.fromStore = true;

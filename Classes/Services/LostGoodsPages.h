@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ListPages.h"
 #include "LostGoodsRecord.h"
+#include "RecordPageReplies.h"
 
 // The pages of the lost-and-found list and what each reply does to them.
 // The service names no page size: a page that brings one notice or more
@@ -14,14 +14,14 @@
 // store; when the first page cannot be had (no connection, an error status,
 // a body that is not the list) the kept copy stands in for it, and it is
 // never overwritten by anything but a list reply.
-class LostGoodsPages : public ListPages<LostGoodsRecord> {
+class LostGoodsPages : public RecordPageReplies<LostGoodsRecord> {
  public:
-  LostGoodsPages() : ListPages(1) {}
+  LostGoodsPages() : RecordPageReplies(1) {}
 
   // The store key of a page's copy: "infoListPage_array_<page>".
   static std::string storeKey(int page);
 
-  Outcome answer(const Ticket& ticket, const Json& list) override;
+  Outcome answer(const Ticket& ticket, const Json& list, const std::string& text) override;
   Outcome failure(const Ticket& ticket) override;
 
   const std::vector<LostGoodsRecord>& notices() const { return rows(); }

@@ -15,10 +15,9 @@ std::shared_ptr<ui::ViewController> ShiWuZhaoLingListPage::make(const ShiWuZhaoL
 // The pages come by blocking requests, each on the turn after the pull.
 ShiWuZhaoLingListPage::ShiWuZhaoLingListPage()
     : NewsTickerHost(static_cast<ui::ViewController&>(*this)),
-      list_(std::make_shared<PagedListBinding>(
+      list_(std::make_shared<PagedTable>(
           *this, pages_, listRows(),
-          PagedListBinding::Options{
-              .rowHeight = kRowHeight, .timeoutSeconds = kTimeout, .mode = PageRequests::Mode::Blocking})) {}
+          PagedTable::Options{.rowHeight = kRowHeight, .mode = PageRequests::Mode::Blocking})) {}
 
 // --- Building ---
 
@@ -35,8 +34,9 @@ void ShiWuZhaoLingListPage::viewDidLoad() {
 
 // --- Rows ---
 
-PagedListBinding::Rows ShiWuZhaoLingListPage::listRows() {
-  return {.url = [](int page) { return BusServiceUrls::Query_LostGoods(page); },
+PagedTable::Rows ShiWuZhaoLingListPage::listRows() {
+  return {.request =
+              [](int page) { return PageRequests::Request(BusServiceUrls::Query_LostGoods(page)).timeout(kTimeout); },
           .cell =
               [this](ui::TableView& table, int index) {
                 auto cell = table.dequeue<ShiWuZhaoLingCell>(ShiWuZhaoLingCell::kReuseIdentifier);

@@ -8,7 +8,7 @@
 #include "NewsTickerHost.h"
 #include "PageActions.h"
 #include "PageLinks.h"
-#include "PagedListBinding.h"
+#include "PagedTable.h"
 #include "ui/RadialMenuDelegate.h"
 
 // The lost-and-found list "失物招领": the operator's notices of items found on
@@ -41,10 +41,10 @@ class ShiWuZhaoLingListPage : public FramedPage, public NewsTickerHost, public u
   void viewDidLoad() override;
 
  private:
-  PagedListBinding::Rows listRows();
+  PagedTable::Rows listRows();
   void goSet();
 
   LostGoodsPages pages_;
   PageActions actions_{*this};
-  std::shared_ptr<PagedListBinding> list_;
+  std::shared_ptr<PagedTable> list_;
 };

@@ -7,7 +7,6 @@
 #include "FanKuiXiangQing.h"
 #include "FeedbackFormViews.h"
 #include "FeedbackMessageView.h"
-#include "FeedbackRecord.h"
 #include "NavigationBars.h"
 #include "fankuiCell.h"
 #include "ui/ActionSheet.h"
@@ -47,7 +46,19 @@ std::shared_ptr<ui::ViewController> TravellingRouteTableView::make(const Travell
   return page;
 }
 
-TravellingRouteTableView::TravellingRouteTableView() : NewsTickerHost(static_cast<ui::ViewController&>(*this)) {}
+// The list waits for the rider's first pull-down. Its pages are asked for
+// blocking within the pull, under the overlay; an empty reply is told
+// nothing, and a failure changes nothing on screen but the toast.
+TravellingRouteTableView::TravellingRouteTableView()
+    : NewsTickerHost(static_cast<ui::ViewController&>(*this)),
+      list_(std::make_shared<PagedTable>(
+          *this, messages_, listRows(),
+          PagedTable::Options{.rowHeight = fankuiCell::kRowHeight,
+                              .mode = PageRequests::Mode::Blocking,
+                              .blocksWithinThePull = true,
+                              .tells = {.empty = nullptr},
+                              .footer = PagedTable::Footer::LeftToThePull,
+                              .afterFailure = PagedTable::AfterFailure::AskAgainAtOnce})) {}
 
 // --- Building ---
 
@@ -105,11 +116,8 @@ void TravellingRouteTableView::buildForm() {
 }
 
 void TravellingRouteTableView::buildList() {
-  auto list =
-      FeedbackFormViews::addList(*this, {0, kListTop, kWidth, kViewHeight - kListTop},
-                                 &TravellingRouteTableView::addItemsOnTop, &TravellingRouteTableView::addItemsOnBottom);
-  table_ = std::move(list.table);
-  pull_ = std::move(list.pull);
+  list_->build({0, kListTop, kWidth, kViewHeight - kListTop});
+  table()->reloadData();
 }
 
 // --- Appearing ---
@@ -165,57 +173,22 @@ void TravellingRouteTableView::submissionAnswered(const Json& reply) {
 
 // --- The list ---
 
-void TravellingRouteTableView::addItemsOnTop() {
-  getInfoList(list_.requestFirstPage());
-  pull_->refreshCompleted();
-}
-
-void TravellingRouteTableView::addItemsOnBottom() {
-  if (auto next = list_.requestNextPage()) getInfoList(*next);
-  pull_->loadMoreCompleted();
-}
-
-void TravellingRouteTableView::getInfoList(PagedListTicket ticket) {
-  const std::string url = BusServiceUrls::Query_FeedBackInfoNP(ticket.page, platform::DeviceIdentifier::current());
-  platform::Console::log(url);
-  requests_.send(
-      PageRequests::Request(url).timeout(kTimeout).blocking().showsOverlay(),
-      [this, ticket](const Json& reply) { listAnswered(ticket, reply); }, [this, ticket] { listFailed(ticket); });
-}
-
-void TravellingRouteTableView::listAnswered(PagedListTicket ticket, const Json& reply) {
-  std::vector<FeedbackRecord> entries = FeedbackRecord::listFrom(reply);
-  // An empty first page keeps the messages shown; an empty later page ends the list.
-  if (entries.empty() && ticket.page == 1) {
-    list_.fail(ticket);
-    return;
-  }
-  if (!list_.apply(ticket, std::move(entries))) return;
-  pull_->setCanLoadMore(list_.canLoadMore());
-  table_->reloadData();
-}
-
-void TravellingRouteTableView::listFailed(PagedListTicket ticket) { list_.fail(ticket); }
-
-// --- Rows ---
-
-std::shared_ptr<ui::TableViewCell> TravellingRouteTableView::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-  auto cell = table.dequeue<fankuiCell>(fankuiCell::kReuseIdentifier);
-  if (!cell) cell = std::make_shared<fankuiCell>();
-  const auto& rows = list_.rows();
-  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return cell;
-  const FeedbackRecord& record = rows[static_cast<std::size_t>(indexPath.row)];
-  cell->setStation(record.Content, record.AnsContent, std::to_string(indexPath.row + 1) + ".");
-  return cell;
-}
-
-std::optional<double> TravellingRouteTableView::heightForRow(ui::TableView&, ui::IndexPath) {
-  return fankuiCell::kRowHeight;
-}
-
-void TravellingRouteTableView::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
-  table.deselectRow(indexPath, true);
-  const auto& rows = list_.rows();
-  if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
-  actions_.push(FanKuiXiangQingLink{.ContentDict = rows[static_cast<std::size_t>(indexPath.row)]});
+PagedTable::Rows TravellingRouteTableView::listRows() {
+  return {.request =
+              [](int page) {
+                const std::string url =
+                    BusServiceUrls::Query_FeedBackInfoNP(page, platform::DeviceIdentifier::current());
+                platform::Console::log(url);
+                return PageRequests::Request(url).timeout(kTimeout);
+              },
+          .cell = [this](ui::TableView& table, int index) -> std::shared_ptr<ui::TableViewCell> {
+            auto cell = table.dequeue<fankuiCell>(fankuiCell::kReuseIdentifier);
+            if (!cell) cell = std::make_shared<fankuiCell>();
+            const FeedbackRecord& record = messages_.rows()[static_cast<std::size_t>(index)];
+            cell->setStation(record.Content, record.AnsContent, std::to_string(index + 1) + ".");
+            return cell;
+          },
+          .link = [this](int index) -> std::optional<PageLink> {
+            return FanKuiXiangQingLink{.ContentDict = messages_.rows()[static_cast<std::size_t>(index)]};
+          }};
 }

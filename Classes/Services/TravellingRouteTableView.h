@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FeedbackMessageDelegate.h"
+#include "FeedbackPages.h"
 #include "FeedbackRecord.h"
 #include "FeedbackSubmitGuard.h"
 #include "FramedPage.h"
@@ -13,7 +14,7 @@
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
-#include "PagedList.h"
+#include "PagedTable.h"
 #include "ui/ActionSheetDelegate.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
@@ -34,8 +35,6 @@ class TableView;
 // and no news ticker.
 class TravellingRouteTableView : public FramedPage,
                                  public NewsTickerHost,
-                                 public ui::TableViewDataSource,
-                                 public ui::TableViewDelegate,
                                  public FeedbackMessageDelegate,
                                  public ui::ActionSheetDelegate {
  public:
@@ -46,7 +45,7 @@ class TravellingRouteTableView : public FramedPage,
   static constexpr std::array<const char*, 4> kTypes{"投诉", "表扬", "建议", "咨询"};
   static constexpr int kDefaultType = 2;
   static constexpr double kTimeout = 5;
-  static constexpr int kPageSize = 10;
+  static constexpr int kPageSize = FeedbackPages::kPageSize;
 
   static std::shared_ptr<ui::ViewController> make(const TravellingRouteTableViewLink& link);
 
@@ -63,25 +62,22 @@ class TravellingRouteTableView : public FramedPage,
   const std::shared_ptr<ui::Button>& typeButton() const { return typeButton_; }
   const std::shared_ptr<ui::Button>& submitButton() const { return submit_; }
   const std::shared_ptr<ui::Label>& placeholderLabel() const { return placeholder_; }
-  const std::shared_ptr<ui::TableView>& table() const { return table_; }
-  const std::shared_ptr<PullToRefreshTableController>& pullList() const { return pull_; }
+  const std::shared_ptr<ui::TableView>& table() const { return list_->table(); }
+  const std::shared_ptr<PullToRefreshTableController>& pullList() const { return list_->pullController(); }
   // The earlier messages shown, as the service sent them.
-  const std::vector<FeedbackRecord>& SearchArray() const { return list_.rows(); }
+  const std::vector<FeedbackRecord>& SearchArray() const { return messages_.rows(); }
 
   // The type button: the four types in a sheet.
   void ActionSheetbuttonPressed();
   // The submit button.
   void postBtnPressed();
   // The pull-down and pull-up hooks.
-  void addItemsOnTop();
-  void addItemsOnBottom();
+  void addItemsOnTop() { list_->reload(); }
+  void addItemsOnBottom() { list_->loadMore(); }
 
-  // ui::TableViewDataSource
-  int numberOfRows(ui::TableView&, int) override { return static_cast<int>(list_.rows().size()); }
-  std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-  // ui::TableViewDelegate
-  std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override;
-  void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
+  std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    return list_->cellForRow(table, indexPath);
+  }
   // ui::ActionSheetDelegate
   void didDismissWithButtonIndex(ui::ActionSheet&, int index) override;
 
@@ -97,13 +93,11 @@ class TravellingRouteTableView : public FramedPage,
   void messageChanged();
   void closeKeyboard();
   void submissionAnswered(const Json& reply);
-  void getInfoList(PagedListTicket ticket);
-  void listAnswered(PagedListTicket ticket, const Json& reply);
-  void listFailed(PagedListTicket ticket);
+  PagedTable::Rows listRows();
 
   std::optional<std::string> text_;
   int typeIndex_ = 0;
-  PagedList<FeedbackRecord> list_{kPageSize};
+  FeedbackPages messages_;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   PageActions actions_{*this};
   FeedbackSubmitGuard submitGuard_{requests_, actions_};
@@ -111,6 +105,5 @@ class TravellingRouteTableView : public FramedPage,
   std::shared_ptr<FeedbackMessageView> message_;
   std::shared_ptr<ui::Label> placeholder_;
   std::shared_ptr<ui::Button> submit_;
-  std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<PullToRefreshTableController> pull_;
+  std::shared_ptr<PagedTable> list_;
 };

@@ -13,7 +13,7 @@ std::shared_ptr<ui::ViewController> ZiXunXinXi::make(const ZiXunXinXiLink& link)
 ZiXunXinXi::ZiXunXinXi(const ZiXunXinXiLink& link)
     : NewsTickerHost(static_cast<ui::ViewController&>(*this)),
       source_(link),
-      list_(std::make_shared<PagedListBinding>(*this, pages_, listRows(), listOptions())) {}
+      list_(std::make_shared<PagedTable>(*this, pages_, listRows(), listOptions())) {}
 
 // --- Building and life cycle ---
 
@@ -38,21 +38,21 @@ void ZiXunXinXi::viewWillAppear(bool) {
 
 // --- Rows ---
 
-PagedListBinding::Rows ZiXunXinXi::listRows() {
-  return {.url =
+PagedTable::Rows ZiXunXinXi::listRows() {
+  return {.request =
               [this](int page) {
                 std::string url = source_.url(page);
                 platform::Console::output("----" + url);
-                return url;
+                return PageRequests::Request(url).timeout(kTimeout);
               },
           .cell = [this](ui::TableView& table,
                          int row) { return cellFor(table, pages_.rows()[static_cast<std::size_t>(row)]); },
           .link = [this](int row) { return std::optional<PageLink>(pagerLink(row)); }};
 }
 
-PagedListBinding::Options ZiXunXinXi::listOptions() const {
+PagedTable::Options ZiXunXinXi::listOptions() const {
   // Only the news lists page on.
-  return {.rowHeight = kRowHeight, .timeoutSeconds = kTimeout, .loadsMore = source_.isPaged()};
+  return {.rowHeight = kRowHeight, .loadsMore = source_.isPaged()};
 }
 
 std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellFor(ui::TableView& table, const NewsRecord& item) {

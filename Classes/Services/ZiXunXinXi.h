@@ -5,12 +5,12 @@
 #include <string>
 
 #include "FramedPage.h"
-#include "ListPages.h"
 #include "NewsRecord.h"
 #include "NewsTickerHost.h"
 #include "PageActions.h"
 #include "PageLinks.h"
-#include "PagedListBinding.h"
+#include "PagedTable.h"
+#include "RecordPageReplies.h"
 #include "ZiXunListSource.h"
 #include "ui/RadialMenuDelegate.h"
 
@@ -35,7 +35,7 @@ class ZiXunXinXi : public FramedPage, public NewsTickerHost, public ui::RadialMe
 
   const ZiXunListSource& source() const { return source_; }
   const std::vector<NewsRecord>& items() const { return pages_.rows(); }
-  const ListPages<NewsRecord>& pages() const { return pages_; }
+  const RecordPageReplies<NewsRecord>& pages() const { return pages_; }
   const std::shared_ptr<ui::TableView>& table() const { return list_->table(); }
   const std::shared_ptr<PullToRefreshTableController>& pullController() const { return list_->pullController(); }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
@@ -51,15 +51,15 @@ class ZiXunXinXi : public FramedPage, public NewsTickerHost, public ui::RadialMe
   void viewWillAppear(bool animated) override;
 
  private:
-  PagedListBinding::Rows listRows();
-  PagedListBinding::Options listOptions() const;
+  PagedTable::Rows listRows();
+  PagedTable::Options listOptions() const;
   static std::shared_ptr<ui::TableViewCell> cellFor(ui::TableView& table, const NewsRecord& item);
   PageLink pagerLink(int row) const;
   void goSet();
 
   ZiXunListSource source_;
   // The service names no page size: any page with an item may have a successor.
-  ListPages<NewsRecord> pages_{1};
+  RecordPageReplies<NewsRecord> pages_{1};
   PageActions actions_{*this};
-  std::shared_ptr<PagedListBinding> list_;
+  std::shared_ptr<PagedTable> list_;
 };

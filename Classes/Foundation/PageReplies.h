@@ -2,17 +2,18 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
-#include "PagedList.h"
+#include "PageTicket.h"
 #include "Value.h"
 
-// A list that the service hands out a page at a time, as the table around
-// it drives it (PagedListBinding): asking for pages, handing over their
-// replies and failures, and counting the rows. What the rows are is the
-// list's own business (ListPages).
-class ListPaging {
+// What the replies of a paged list do to its rows, as the table around it
+// (PagedTable) asks for pages and hands over their replies and failures.
+// The rows themselves are kept by the implementation (a PagedRows of its
+// records, as RecordPageReplies has them); the table only counts them.
+class PageReplies {
  public:
-  using Ticket = PagedListTicket;
+  using Ticket = PageTicket;
 
   // What a reply or a failure did to the list.
   struct Outcome {
@@ -22,15 +23,16 @@ class ListPaging {
     bool empty = false;      // the list shows no row afterwards
   };
 
-  virtual ~ListPaging() = default;
+  virtual ~PageReplies() = default;
 
   // A reload from page 1; it supersedes any request still running.
   virtual Ticket reload() = 0;
   // The page after the last one applied, while more may be loaded.
   virtual std::optional<Ticket> nextPage() = 0;
 
-  // A reply of the operation's shape.
-  virtual Outcome answer(const Ticket& ticket, const Json& reply) = 0;
+  // A reply of the operation's shape, and its text as it came (for a list
+  // that keeps a copy of what the service said).
+  virtual Outcome answer(const Ticket& ticket, const Json& reply, const std::string& text) = 0;
   // The request failed, or its reply was not the list.
   virtual Outcome failure(const Ticket& ticket) = 0;
 

@@ -1,4 +1,4 @@
-#include "PagedList.h"
+#include "PagedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ Rows rowsNamed(const std::string& prefix, int count) {
   return rows;
 }
 
-TEST(PagedListTest, FirstPageReplacesAndLaterPagesAppend) {
-  PagedList<std::string> list(3);
+TEST(PagedRowsTest, FirstPageReplacesAndLaterPagesAppend) {
+  PagedRows<std::string> list(3);
   EXPECT_FALSE(list.requestNextPage()) << "no next page before the first came";
 
   ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
@@ -32,8 +32,8 @@ TEST(PagedListTest, FirstPageReplacesAndLaterPagesAppend) {
   EXPECT_EQ(list.lastPage(), 1);
 }
 
-TEST(PagedListTest, LateReplyOfASupersededRequestChangesNothing) {
-  PagedList<std::string> list(3);
+TEST(PagedRowsTest, LateReplyOfASupersededRequestChangesNothing) {
+  PagedRows<std::string> list(3);
   ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
   auto pullUp = *list.requestNextPage();
   auto reload = list.requestFirstPage();
@@ -46,15 +46,15 @@ TEST(PagedListTest, LateReplyOfASupersededRequestChangesNothing) {
   EXPECT_FALSE(list.apply(reload, rowsNamed("twice", 3))) << "a request is answered once";
 }
 
-TEST(PagedListTest, NoPullUpWhileAReloadRuns) {
-  PagedList<std::string> list(3);
+TEST(PagedRowsTest, NoPullUpWhileAReloadRuns) {
+  PagedRows<std::string> list(3);
   ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
   list.requestFirstPage();
   EXPECT_FALSE(list.requestNextPage());
 }
 
-TEST(PagedListTest, FailedPullUpAsksForTheSamePageAgain) {
-  PagedList<std::string> list(3);
+TEST(PagedRowsTest, FailedPullUpAsksForTheSamePageAgain) {
+  PagedRows<std::string> list(3);
   ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
   auto failed = *list.requestNextPage();
   ASSERT_TRUE(list.fail(failed));
@@ -66,8 +66,8 @@ TEST(PagedListTest, FailedPullUpAsksForTheSamePageAgain) {
   EXPECT_EQ(retry->page, failed.page);
 }
 
-TEST(PagedListTest, ShortPageStopsLoadMoreUntilTheNextReload) {
-  PagedList<std::string> list(3);
+TEST(PagedRowsTest, ShortPageStopsLoadMoreUntilTheNextReload) {
+  PagedRows<std::string> list(3);
   ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
   ASSERT_TRUE(list.apply(*list.requestNextPage(), rowsNamed("b", 1)));
   EXPECT_FALSE(list.canLoadMore());
@@ -77,8 +77,8 @@ TEST(PagedListTest, ShortPageStopsLoadMoreUntilTheNextReload) {
   EXPECT_TRUE(list.canLoadMore());
 }
 
-TEST(PagedListTest, CancelledRequestIsNeverApplied) {
-  PagedList<std::string> list(3);
+TEST(PagedRowsTest, CancelledRequestIsNeverApplied) {
+  PagedRows<std::string> list(3);
   auto first = list.requestFirstPage();
   list.cancel();
   EXPECT_FALSE(list.isLoading());

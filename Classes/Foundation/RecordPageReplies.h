@@ -1,11 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "ListPaging.h"
-#include "PagedList.h"
+#include "PageReplies.h"
+#include "PagedRows.h"
 #include "RecordFields.h"
 #include "Value.h"
 
@@ -17,14 +18,14 @@
 // with a fallback of its own (a kept copy of its first page) overrides
 // answer and failure.
 template <class Record>
-class ListPages : public ListPaging {
+class RecordPageReplies : public PageReplies {
  public:
-  explicit ListPages(int pageSize) : pages_(pageSize) {}
+  explicit RecordPageReplies(int pageSize) : pages_(pageSize) {}
 
   Ticket reload() override { return pages_.requestFirstPage(); }
   std::optional<Ticket> nextPage() override { return pages_.requestNextPage(); }
 
-  Outcome answer(const Ticket& ticket, const Json& reply) override {
+  Outcome answer(const Ticket& ticket, const Json& reply, const std::string&) override {
     auto records = recordsOf(reply);
     if (!records) return failure(ticket);
     return applied(ticket, std::move(*records));
@@ -60,5 +61,5 @@ class ListPages : public ListPaging {
     return outcome;
   }
 
-  PagedList<Record> pages_;
+  PagedRows<Record> pages_;
 };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ListPages.h"
 #include "NewsRecord.h"
+#include "RecordPageReplies.h"
 
 namespace {
 
 // What a reply does to the rows, view-free: only an array is a page, and
 // only its entries that read as records of the list's kind are rows.
-TEST(ListPagesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
+TEST(RecordPageRepliesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
   struct Case {
     const char* reply;
     bool failed;
@@ -21,9 +21,9 @@ TEST(ListPagesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
                         {"\"busy\"", true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
-    ListPages<NewsRecord> pages(1);
-    pages.answer(pages.reload(), Json::array({Json{{"ID", "0"}}}));
-    const ListPaging::Outcome outcome = pages.answer(pages.reload(), Json::parse(c.reply));
+    RecordPageReplies<NewsRecord> pages(1);
+    pages.answer(pages.reload(), Json::array({Json{{"ID", "0"}}}), "");
+    const PageReplies::Outcome outcome = pages.answer(pages.reload(), Json::parse(c.reply), c.reply);
     EXPECT_TRUE(outcome.applied);
     EXPECT_EQ(outcome.failed, c.failed);
     EXPECT_EQ(pages.rows().size(), c.rows);
@@ -31,13 +31,13 @@ TEST(ListPagesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
   }
 }
 
-TEST(ListPagesTest, AFailureKeepsTheRowsAndTheSamePageIsAskedAgain) {
-  ListPages<NewsRecord> pages(2);
-  pages.answer(pages.reload(), Json::array({Json{{"ID", "1"}}, Json{{"ID", "2"}}}));
+TEST(RecordPageRepliesTest, AFailureKeepsTheRowsAndTheSamePageIsAskedAgain) {
+  RecordPageReplies<NewsRecord> pages(2);
+  pages.answer(pages.reload(), Json::array({Json{{"ID", "1"}}, Json{{"ID", "2"}}}), "");
   const auto second = pages.nextPage();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->page, 2);
-  const ListPaging::Outcome outcome = pages.failure(*second);
+  const PageReplies::Outcome outcome = pages.failure(*second);
   EXPECT_TRUE(outcome.applied && outcome.failed && !outcome.empty);
   EXPECT_EQ(pages.rows().size(), 2u);
   const auto again = pages.nextPage();

@@ -4,25 +4,21 @@
 #include <utility>
 #include <vector>
 
-// The rows of a list that the service hands out one page at a time, and the
-// bookkeeping that keeps replies in their place: page 1 replaces the rows,
-// a later page is appended, and only the reply of the request asked last is
-// applied, so a late reply never replaces a newer list. A failed request
-// leaves the rows and the page reached as they were, so the next pull-up
-// asks for the same page again. More pages are asked for only while the
-// last one came back full.
-// What a request of a paged list asked for; its reply is applied only with it.
-struct PagedListTicket {
-  int page = 1;
-  unsigned generation = 0;
-};
+#include "PageTicket.h"
 
+// The model of a list that the service hands out one page at a time: its
+// rows, and the bookkeeping that keeps replies in their place. Page 1
+// replaces the rows, a later page is appended, and only the reply of the
+// request asked last is applied, so a late reply never replaces a newer
+// list. A failed request leaves the rows and the page reached as they were,
+// so the next pull-up asks for the same page again. More pages are asked
+// for only while the last one came back full.
 template <class Row>
-class PagedList {
+class PagedRows {
  public:
-  using Ticket = PagedListTicket;
+  using Ticket = PageTicket;
 
-  explicit PagedList(int pageSize) : pageSize_(pageSize) {}
+  explicit PagedRows(int pageSize) : pageSize_(pageSize) {}
 
   int pageSize() const { return pageSize_; }
 

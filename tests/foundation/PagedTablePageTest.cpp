@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "DemoTableFooterView.h"
-#include "ListPages.h"
 #include "NewsRecord.h"
 #include "PageRegistry.h"
-#include "PagedListBinding.h"
+#include "PagedTable.h"
 #include "ProgressHud.h"
 #include "PullToRefreshTableController.h"
+#include "RecordPageReplies.h"
 #include "UiFixture.h"
 #include "ui/Label.h"
 #include "ui/NavigationBar.h"
@@ -21,19 +21,21 @@ std::string pageUrl(int page) { return "http://bus.test/BusService/Query_List/?I
 class ListPage : public ui::ViewController {
  public:
   explicit ListPage(PageRequests::Mode mode, bool loadsMore = true)
-      : list(std::make_shared<PagedListBinding>(
+      : ListPage(PagedTable::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore}) {}
+  explicit ListPage(const PagedTable::Options& options)
+      : list(std::make_shared<PagedTable>(
             *this, pages,
-            PagedListBinding::Rows{.url = pageUrl,
-                                   .cell =
-                                       [this](ui::TableView&, int index) {
-                                         auto cell = std::make_shared<ui::TableViewCell>();
-                                         cell->textLabel()->setText(std::to_string(index) + ":" + row(index).ID);
-                                         return cell;
-                                       },
-                                   .link = [this](int index) -> std::optional<PageLink> {
-                                     return AdvertisingDetailLink{.ContentDict = row(index)};
-                                   }},
-            PagedListBinding::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore})) {}
+            PagedTable::Rows{.request = [](int page) { return PageRequests::Request(pageUrl(page)).timeout(5); },
+                             .cell =
+                                 [this](ui::TableView&, int index) {
+                                   auto cell = std::make_shared<ui::TableViewCell>();
+                                   cell->textLabel()->setText(std::to_string(index) + ":" + row(index).ID);
+                                   return cell;
+                                 },
+                             .link = [this](int index) -> std::optional<PageLink> {
+                               return AdvertisingDetailLink{.ContentDict = row(index)};
+                             }},
+            options)) {}
 
   void viewDidLoad() override {
     // The page's view is sized below the bars only once it is shown.
@@ -43,8 +45,8 @@ class ListPage : public ui::ViewController {
 
   const NewsRecord& row(int index) const { return pages.rows()[static_cast<std::size_t>(index)]; }
 
-  ListPages<NewsRecord> pages{2};
-  std::shared_ptr<PagedListBinding> list;
+  RecordPageReplies<NewsRecord> pages{2};
+  std::shared_ptr<PagedTable> list;
 };
 
 Json records(int first, int count) {
@@ -53,10 +55,13 @@ Json records(int first, int count) {
   return list;
 }
 
-class PagedListBindingPageTest : public UiFixture {
+class PagedTablePageTest : public UiFixture {
  protected:
   std::shared_ptr<ListPage> open(PageRequests::Mode mode = PageRequests::Mode::Background, bool loadsMore = true) {
-    auto page = std::make_shared<ListPage>(mode, loadsMore);
+    return open(PagedTable::Options{.rowHeight = 40, .mode = mode, .loadsMore = loadsMore});
+  }
+  std::shared_ptr<ListPage> open(const PagedTable::Options& options) {
+    auto page = std::make_shared<ListPage>(options);
     navigation = std::make_shared<ui::NavigationController>(page);
     show(navigation);
     loop().runDue();
@@ -82,7 +87,7 @@ class PagedListBindingPageTest : public UiFixture {
   std::shared_ptr<ui::NavigationController> navigation;
 };
 
-TEST_F(PagedListBindingPageTest, TheFirstPageLoadsUnderTheOverlayAndFullPagesLoadMoreUntilAShortOne) {
+TEST_F(PagedTablePageTest, TheFirstPageLoadsUnderTheOverlayAndFullPagesLoadMoreUntilAShortOne) {
   answer(1, records(1, 2), 1);
   auto page = open();
   EXPECT_TRUE(page->view()->viewWithTag(ProgressHud::kTag));
@@ -106,7 +111,7 @@ TEST_F(PagedListBindingPageTest, TheFirstPageLoadsUnderTheOverlayAndFullPagesLoa
   EXPECT_EQ(transport().requestedUrlsContaining("Index=3").size(), 0u);
 }
 
-TEST_F(PagedListBindingPageTest, APullReloadsFromPageOneAndALateReplyIsDropped) {
+TEST_F(PagedTablePageTest, APullReloadsFromPageOneAndALateReplyIsDropped) {
   answer(1, records(1, 2));
   auto page = open();
   answer(2, records(3, 2), 3);
@@ -126,13 +131,13 @@ TEST_F(PagedListBindingPageTest, APullReloadsFromPageOneAndALateReplyIsDropped) 
   ASSERT_TRUE(driver.pullDown()) << driver.lastError();
   loop().runDue();
   EXPECT_EQ(page->list->table()->numberOfRows(0), 0);
-  EXPECT_TRUE(driver.toastSeen(PagedListBinding::kNoDataToast));
+  EXPECT_TRUE(driver.toastSeen(PagedTable::kNoDataToast));
 }
 
 // Whatever goes wrong, the rows stay, the rider hears of it, and the same
 // page is asked for again: at once in the background, from the next drag
 // when the request blocked while the finger was still at the end.
-TEST_F(PagedListBindingPageTest, AFailedPageKeepsTheRowsAndIsAskedForAgain) {
+TEST_F(PagedTablePageTest, AFailedPageKeepsTheRowsAndIsAskedForAgain) {
   struct Case {
     PageRequests::Mode mode;
     const char* body;
@@ -169,7 +174,46 @@ TEST_F(PagedListBindingPageTest, AFailedPageKeepsTheRowsAndIsAskedForAgain) {
   }
 }
 
-TEST_F(PagedListBindingPageTest, AListGivenWholeNeverAsksForMore) {
+// While a later page is on its way the footer's text goes, or stays as the
+// pull left it; after the page failed, it is offered again from the next
+// drag or at once, as the list chose.
+TEST_F(PagedTablePageTest, WhatTheFooterShowsWhileAPageIsAskedForAndAfterItFailedIsTheListsChoice) {
+  using Footer = PagedTable::Footer;
+  using AfterFailure = PagedTable::AfterFailure;
+  struct Case {
+    const char* name;
+    Footer footer;
+    AfterFailure afterFailure;
+    bool shownWhileAsking;
+    bool shownAfterFailure;
+    bool offeredAfterFailure;
+  };
+  const Case cases[] = {
+      {"hidden, asked again from the next drag", Footer::HiddenWhileAsking, AfterFailure::RetryOnNextDrag, false, false,
+       false},
+      {"kept, asked again from the next drag", Footer::KeptWhileAsking, AfterFailure::RetryOnNextDrag, true, true,
+       false},
+      {"hidden, asked again at once", Footer::HiddenWhileAsking, AfterFailure::AskAgainAtOnce, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transport().clearRules();
+    answer(1, records(1, 2));
+    auto page = open(PagedTable::Options{.rowHeight = 40, .footer = c.footer, .afterFailure = c.afterFailure});
+    transport().replyAfter(pageUrl(2), 1, "<html>busy</html>", 500);
+    ASSERT_TRUE(driver.pullUp()) << driver.lastError();
+    loop().runDue();
+    EXPECT_EQ(footerTextShown(*page), c.shownWhileAsking);
+    EXPECT_FALSE(page->list->pullController()->canLoadMore()) << "no second page while one is on its way";
+
+    advance(1);
+    EXPECT_EQ(ids(*page), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(footerTextShown(*page), c.shownAfterFailure);
+    EXPECT_EQ(page->list->pullController()->canLoadMore(), c.offeredAfterFailure);
+  }
+}
+
+TEST_F(PagedTablePageTest, AListGivenWholeNeverAsksForMore) {
   answer(1, records(1, 2));
   auto page = open(PageRequests::Mode::Background, false);
   EXPECT_FALSE(page->list->pullController()->canLoadMore());
@@ -180,7 +224,7 @@ TEST_F(PagedListBindingPageTest, AListGivenWholeNeverAsksForMore) {
   EXPECT_TRUE(transport().requestedUrls().empty());
 }
 
-TEST_F(PagedListBindingPageTest, RowsShowThePagesCellAndOpenItsLink) {
+TEST_F(PagedTablePageTest, RowsShowThePagesCellAndOpenItsLink) {
   std::vector<NewsRecord> opened;
   PageRegistry::shared().add<AdvertisingDetailLink>([&opened](const AdvertisingDetailLink& link) -> PageRegistry::Page {
     opened.push_back(link.ContentDict);
