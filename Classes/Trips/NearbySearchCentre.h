@@ -1,17 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "Coordinate2D.h"
 
-// The centre of the category panel's searches, kept in the store under
-// "zhoubian" as two texts, longitude and latitude, each written "%f". It is
-// read back in single precision, as every search of the panel reads it.
+// The centre of the category panel's searches: the point the panel was
+// opened around, to six decimals and then in single precision, the
+// precision its searches have always been sent with.
 class NearbySearchCentre {
  public:
-  static constexpr const char* kKey = "zhoubian";
-
-  static void store(Coordinate2D centre);
-  // Nothing when the key holds no such pair.
-  static std::optional<Coordinate2D> read();
+  static Coordinate2D around(Coordinate2D point);
 };

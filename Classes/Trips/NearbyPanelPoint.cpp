@@ -1,0 +1,151 @@
+#include "NearbyPanelPoint.h"
+
+#include <vector>
+
+#include "CoordinateText.h"
+#include "NearbyEntryTexts.h"
+#include "NearbyPointLookup.h"
+#include "NearbyPointPanel.h"
+#include "mapkit/AnnotationView.h"
+#include "mapkit/MapView.h"
+#include "mapkit/ReverseGeoCodeResult.h"
+#include "RunLoop.h"
+#include "ui/Label.h"
+
+namespace {
+
+constexpr const char* kOwnMarkId = "own";
+constexpr const char* kPlainMarkId = "mark";
+
+// The mark of the rider's own position, told apart from the plain marks.
+class OwnPositionMark : public mapkit::Annotation {};
+
+}  // namespace
+
+NearbyPanelPoint::NearbyPanelPoint(std::shared_ptr<mapkit::MapView> map, std::shared_ptr<NearbyPointPanel> panel)
+    : map_(std::move(map)), panel_(std::move(panel)) {}
+
+NearbyPanelPoint::~NearbyPanelPoint() = default;
+
+void NearbyPanelPoint::start() {
+  const auto self = weak_from_this();
+  lookup_ = std::make_shared<NearbyPointLookup>(NearbyPointLookup::Events{
+      .located = [self](Coordinate2D position) { if (auto point = self.lock()) point->located(position); },
+      .addressFound = [self](const auto& result) { if (auto point = self.lock()) point->showAddress(result); },
+      .addressFailed = [self](Coordinate2D at) { if (auto point = self.lock()) point->showWithoutAddress(at); }});
+  lookup_->start();
+  map_->setShowsUserLocation(false);
+  map_->setShowsUserLocation(true);
+}
+
+void NearbyPanelPoint::stop() {
+  if (lookup_) lookup_->stop();
+}
+
+void NearbyPanelPoint::located(Coordinate2D position) {
+  if (!chosen_) {
+    point_ = position;
+    lookup_->lookUp(position);
+  }
+  markOwnPosition(position);
+}
+
+void NearbyPanelPoint::tapped(Coordinate2D place) {
+  point_ = place;
+  chosen_ = true;
+  platform::RunLoop::main().after(kTapDelay, [panelPoint = weak_from_this()] {
+    if (auto self = panelPoint.lock()) self->tapDue();
+  });
+}
+
+void NearbyPanelPoint::tapDue() {
+  panel_->setHidden(false);
+  if (panelButtonPressed_) {
+    panelButtonPressed_ = false;
+    return;
+  }
+  lookup_->lookUp(point_);
+}
+
+bool NearbyPanelPoint::chooseOwnPosition() {
+  if (!lookup_->hasPosition()) return false;
+  point_ = lookup_->position();
+  lookup_->lookUp(point_);
+  return true;
+}
+
+void NearbyPanelPoint::choosePlace(const mapkit::PoiInfo& place) {
+  removeMarksButOwnPosition();
+  markPoint(place.pt, place.name, place.address.value_or(""));
+  point_ = place.pt;
+  chosen_ = true;
+}
+
+void NearbyPanelPoint::chooseEntry(const NearbyEntry* entry) {
+  removeMarksButOwnPosition();
+  if (!entry) return;
+  const PositionRecord position = NearbyEntryTexts::position(*entry);
+  const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry);
+  point_ = {position.Latitude, position.Longitude};
+  chosen_ = true;
+  markPoint(point_, texts.name, texts.detail);
+}
+
+void NearbyPanelPoint::markOwnPosition(Coordinate2D position) {
+  if (ownPosition_) map_->removeAnnotation(ownPosition_);
+  ownPosition_ = std::make_shared<OwnPositionMark>();
+  ownPosition_->setCoordinate(position);
+  ownPosition_->setTitle(kOwnPosition);
+  map_->addAnnotation(ownPosition_);
+}
+
+void NearbyPanelPoint::markPoint(Coordinate2D point, const std::string& title, const std::string& detail) {
+  auto mark = std::make_shared<mapkit::Annotation>();
+  mark->setCoordinate(point);
+  map_->setCenterCoordinate(point);
+  map_->addAnnotation(mark);
+  panel_->titleLabel()->setText(title);
+  panel_->detailLabel()->setText(detail);
+}
+
+void NearbyPanelPoint::removeMarksButOwnPosition() {
+  std::vector<std::shared_ptr<mapkit::Annotation>> marks;
+  for (const auto& mark : map_->annotations()) {
+    if (mark != ownPosition_) marks.push_back(mark);
+  }
+  map_->removeAnnotations(marks);
+}
+
+void NearbyPanelPoint::showAddress(const mapkit::ReverseGeoCodeResult& result) {
+  removeEverything();
+  panel_->setHidden(false);
+  map_->setCenterCoordinate(result.location);
+  if (result.poiList.empty()) return;
+  const mapkit::PoiInfo& nearest = result.poiList.front();
+  markPoint(result.location, nearest.name, nearest.address.value_or(""));
+}
+
+void NearbyPanelPoint::showWithoutAddress(Coordinate2D point) {
+  removeEverything();
+  panel_->setHidden(false);
+  markPoint(point, CoordinateText::degrees(point.longitude) + ", " + CoordinateText::degrees(point.latitude), "");
+}
+
+void NearbyPanelPoint::removeEverything() {
+  map_->removeAnnotations(map_->annotations());
+  map_->removeOverlays(map_->overlays());
+}
+
+std::shared_ptr<mapkit::AnnotationView> NearbyPanelPoint::viewFor(mapkit::MapView& map,
+                                                                 const std::shared_ptr<mapkit::Annotation>& mark) {
+  const bool own = std::dynamic_pointer_cast<OwnPositionMark>(mark) != nullptr;
+  const char* identifier = own ? kOwnMarkId : kPlainMarkId;
+  auto view = map.dequeueReusableAnnotationViewWithIdentifier(identifier);
+  if (view)
+    view->setAnnotation(mark);
+  else
+    view = std::make_shared<mapkit::AnnotationView>(mark, identifier);
+  view->setImage(ui::Image::named(own ? "begin_point.png" : "icon_position.png"));
+  view->setCanShowCallout(own);
+  return view;
+}
