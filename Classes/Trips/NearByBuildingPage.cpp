@@ -1,15 +1,11 @@
 #include "NearByBuildingPage.h"
 
-#include <sstream>
-
-#include "Console.h"
 #include "CoordinateText.h"
 #include "DemoPoiObject.h"
 #include "LastKnownPosition.h"
 #include "NavigationBars.h"
 #include "NearbyCategoryPanel.h"
 #include "NearbyPointLookup.h"
-#include "NearbyPanelPoint.h"
 #include "NearbyPointPanel.h"
 #include "NearbyRadius.h"
 #include "NearbySearchCentre.h"
@@ -76,14 +72,6 @@ const std::shared_ptr<mapkit::LocationService>& NearByBuildingPage::locService()
   return panelPoint_->lookup().locationService();
 }
 
-Coordinate2D NearByBuildingPage::mapTapPos() const { return panelPoint_->point(); }
-
-bool NearByBuildingPage::isAnnotationClicking() const { return panelPoint_->isPanelButtonPressed(); }
-
-const std::shared_ptr<mapkit::Annotation>& NearByBuildingPage::annotationTitle() const {
-  return panelPoint_->ownPosition();
-}
-
 // --- Building and life cycle ---
 
 void NearByBuildingPage::viewDidLoad() {
@@ -110,21 +98,11 @@ void NearByBuildingPage::createMap() {
   mapView_->setDelegate(weakSelf(static_cast<mapkit::MapViewDelegate*>(this)));
 }
 
-// A line's station as the nearby station it is marked as: its name and
-// position, and the memo only when its entry has one.
-NearbyStationRecord NearByBuildingPage::shownStation(const LineStationRecord& station) {
-  NearbyStationRecord shown = NearbyStationRecord::from(station.raw);
-  shown.StationName = station.StationName;
-  shown.StationPostion = station.StationPostion;
-  return shown;
-}
-
 // The station the page was opened for, else the rider's last known
 // position, else the configured centre.
 Coordinate2D NearByBuildingPage::firstCentre() const {
   if (showStation_) {
-    const PositionRecord station = shownStation(*showStation_).StationPostion;
-    return {station.Latitude, station.Longitude};
+    return {showStation_->StationPostion.Latitude, showStation_->StationPostion.Longitude};
   }
   return LastKnownPosition::orCityCentre();
 }
@@ -227,12 +205,9 @@ void NearByBuildingPage::addTouchOutsideClosesPanel() {
 void NearByBuildingPage::viewWillAppear(bool animated) {
   FramedPage::viewWillAppear(animated);
   if (!showStation_) return;
-  // The station is marked once, as a station entry of the service.
-  const NearbyEntry station{shownStation(*showStation_)};
+  // The station is marked once.
+  panelPoint_->chooseStation(*showStation_);
   showStation_.reset();
-  panelPoint_->chooseEntry(&station);
-  // The station is the panel point, ready for the panel's searches and route.
-  detailInfoView_->setHidden(false);
 }
 
 void NearByBuildingPage::viewControllerWillBeReleased() {
@@ -243,13 +218,7 @@ void NearByBuildingPage::viewControllerWillBeReleased() {
 
 // --- The panel point ---
 
-void NearByBuildingPage::onClickedMapPoi(mapkit::MapView& map, const mapkit::MapPoi& place) {
-  std::ostringstream line;
-  line << "onClickedMapPoi " << place.text << " (" << place.pt.latitude << ", " << place.pt.longitude << ") zoom "
-       << map.zoomLevel() << " rotation 0 overlook 0";
-  platform::Console::log(line.str());
-  panelPoint_->tapped(place.pt);
-}
+void NearByBuildingPage::onClickedMapPoi(mapkit::MapView&, const mapkit::MapPoi& place) { panelPoint_->tapped(place); }
 
 void NearByBuildingPage::setPoinOnMap(const mapkit::PoiInfo& place) { panelPoint_->choosePlace(place); }
 

@@ -8,6 +8,7 @@
 
 #include "Coordinate2D.h"
 #include "FramedPage.h"
+#include "NearbyPanelPoint.h"
 #include "NearbySearchRunner.h"
 #include "NewsTickerHost.h"
 #include "OtherNearByListPageDelegate.h"
@@ -29,7 +30,6 @@ class Button;
 class TextField;
 }  // namespace ui
 class NearbyCategoryPanel;
-class NearbyPanelPoint;
 class NearbyPointPanel;
 struct NearbyCategory;
 
@@ -82,15 +82,15 @@ class NearByBuildingPage : public FramedPage,
 
   // --- State ---
   Coordinate2D point() const;
-  Coordinate2D mapTapPos() const;
+  Coordinate2D mapTapPos() const { return panelPoint_->point(); }
   std::int64_t seletNum() const;
-  bool isAnnotationClicking() const;
+  bool isAnnotationClicking() const { return panelPoint_->isPanelButtonPressed(); }
   std::int64_t busOrICOrCycle() const { return searches_->kind(); }
   const std::vector<NearbyEntry>& infoArray() const { return searches_->entries(); }
   const TripPointRecord& stopPointDict() const { return stopPointDict_; }
   const std::shared_ptr<mapkit::MapView>& mapView() const { return mapView_; }
   const std::shared_ptr<NearbyPointPanel>& detailInfoView() const { return detailInfoView_; }
-  const std::shared_ptr<mapkit::Annotation>& annotationTitle() const;
+  const std::shared_ptr<mapkit::Annotation>& annotationTitle() const { return panelPoint_->ownPosition(); }
   const std::shared_ptr<mapkit::LocationService>& locService() const;
   // The category panel while it is up, else null.
   const std::shared_ptr<NearbyCategoryPanel>& categoryPanel() const { return categoryPanel_; }
@@ -138,7 +138,6 @@ class NearByBuildingPage : public FramedPage,
   void addPointPanel();
   void addTouchOutsideClosesPanel();
   Coordinate2D firstCentre() const;
-  static NearbyStationRecord shownStation(const LineStationRecord& station);
 
   void routeToPanelPoint();
   void openBusRoutesPage();

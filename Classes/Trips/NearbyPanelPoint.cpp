@@ -1,12 +1,17 @@
 #include "NearbyPanelPoint.h"
 
+#include <sstream>
 #include <vector>
 
+#include "Console.h"
 #include "CoordinateText.h"
+#include "LineStationRecord.h"
+#include "NearbyEntry.h"
 #include "NearbyEntryTexts.h"
 #include "NearbyPointLookup.h"
 #include "NearbyPointPanel.h"
 #include "mapkit/AnnotationView.h"
+#include "mapkit/MapPoi.h"
 #include "mapkit/MapView.h"
 #include "mapkit/ReverseGeoCodeResult.h"
 #include "RunLoop.h"
@@ -50,9 +55,13 @@ void NearbyPanelPoint::located(Coordinate2D position) {
   markOwnPosition(position);
 }
 
-void NearbyPanelPoint::tapped(Coordinate2D place) {
-  point_ = place;
+void NearbyPanelPoint::tapped(const mapkit::MapPoi& place) {
+  point_ = place.pt;
   chosen_ = true;
+  std::ostringstream line;
+  line << "onClickedMapPoi " << place.text << " (" << place.pt.latitude << ", " << place.pt.longitude << ") zoom "
+       << map_->zoomLevel() << " rotation 0 overlook 0";
+  platform::Console::log(line.str());
   platform::RunLoop::main().after(kTapDelay, [panelPoint = weak_from_this()] {
     if (auto self = panelPoint.lock()) self->tapDue();
   });
@@ -65,6 +74,16 @@ void NearbyPanelPoint::tapDue() {
     return;
   }
   lookup_->lookUp(point_);
+}
+
+// Its name and position, and the memo only when its entry has one.
+void NearbyPanelPoint::chooseStation(const LineStationRecord& station) {
+  NearbyStationRecord shown = NearbyStationRecord::from(station.raw);
+  shown.StationName = station.StationName;
+  shown.StationPostion = station.StationPostion;
+  const NearbyEntry entry{shown};
+  chooseEntry(&entry);
+  panel_->setHidden(false);
 }
 
 bool NearbyPanelPoint::chooseOwnPosition() {

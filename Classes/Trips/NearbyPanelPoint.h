@@ -9,9 +9,11 @@ namespace mapkit {
 class Annotation;
 class AnnotationView;
 class MapView;
+struct MapPoi;
 struct PoiInfo;
 struct ReverseGeoCodeResult;
 }  // namespace mapkit
+struct LineStationRecord;
 class NearbyPointLookup;
 class NearbyPointPanel;
 struct NearbyEntry;
@@ -36,7 +38,7 @@ class NearbyPanelPoint : public std::enable_shared_from_this<NearbyPanelPoint> {
   // Stops locating and looking up.
   void stop();
 
-  void tapped(Coordinate2D place);
+  void tapped(const mapkit::MapPoi& place);
   // A point-panel button, which takes the place of a tap still waiting.
   void panelButtonPressed() { panelButtonPressed_ = true; }
   // False before the first fix.
@@ -44,6 +46,9 @@ class NearbyPanelPoint : public std::enable_shared_from_this<NearbyPanelPoint> {
   void choosePlace(const mapkit::PoiInfo& place);
   // Null only takes the marks away.
   void chooseEntry(const NearbyEntry* entry);
+  // A line's station, marked as a station entry of the service and shown in
+  // the panel, ready for the panel's searches and route.
+  void chooseStation(const LineStationRecord& station);
   void removeMarksButOwnPosition();
 
   Coordinate2D point() const { return point_; }
