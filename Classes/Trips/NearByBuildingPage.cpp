@@ -136,8 +136,7 @@ void NearByBuildingPage::addSideButtons() {
     std::shared_ptr<ui::Button>* kept;
   } buttons[] = {
       {kResultButtonTag, kUpperSideButton, "result_btn.png", &NearByBuildingPage::showSearchResult, &resultButton_},
-      {kHistoryButtonTag, kLowerSideButton, "history_btn.png", &NearByBuildingPage::openBusRoutesPage,
-       &historyButton_},
+      {kHistoryButtonTag, kLowerSideButton, "history_btn.png", &NearByBuildingPage::openBusRoutesPage, &historyButton_},
   };
   for (const auto& each : buttons) {
     auto button = imageButton({8, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);

@@ -16,6 +16,7 @@
 #include "PageLinks.h"
 #include "SearchListPageDelegate.h"
 #include "TripPointRecord.h"
+#include "WeakCallback.h"
 #include "mapkit/MapViewDelegate.h"
 #include "ui/TextFieldDelegate.h"
 
@@ -122,11 +123,9 @@ class NearByBuildingPage : public FramedPage,
 
  private:
   // A callback that calls the method while the page exists.
-  template <class... Args>
-  auto relay(void (NearByBuildingPage::*method)(Args...)) {
-    return [page = weakSelf(this), method](Args... args) {
-      if (auto self = page.lock()) ((*self).*method)(args...);
-    };
+  template <class Method>
+  auto relay(Method method) {
+    return weakCallback(weakSelf(this), method);
   }
 
   // Building.

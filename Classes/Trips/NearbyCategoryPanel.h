@@ -23,8 +23,7 @@ class View;
 // buttons and the search button call their actions with what they stand
 // for and the radius; the actions outlive the panel in its buttons, so they
 // hold their page weakly.
-class NearbyCategoryPanel : public ui::ActionSheetDelegate,
-                            public std::enable_shared_from_this<NearbyCategoryPanel> {
+class NearbyCategoryPanel : public ui::ActionSheetDelegate, public std::enable_shared_from_this<NearbyCategoryPanel> {
  public:
   static constexpr int kVeilTag = 3000;
   static constexpr int kPanelTag = 2;

@@ -10,11 +10,12 @@
 #include "NearbyEntryTexts.h"
 #include "NearbyPointLookup.h"
 #include "NearbyPointPanel.h"
+#include "RunLoop.h"
+#include "WeakCallback.h"
 #include "mapkit/AnnotationView.h"
 #include "mapkit/MapPoi.h"
 #include "mapkit/MapView.h"
 #include "mapkit/ReverseGeoCodeResult.h"
-#include "RunLoop.h"
 #include "ui/Label.h"
 
 namespace {
@@ -34,10 +35,10 @@ NearbyPanelPoint::~NearbyPanelPoint() = default;
 
 void NearbyPanelPoint::start() {
   const auto self = weak_from_this();
-  lookup_ = std::make_shared<NearbyPointLookup>(NearbyPointLookup::Events{
-      .located = [self](Coordinate2D position) { if (auto point = self.lock()) point->located(position); },
-      .addressFound = [self](const auto& result) { if (auto point = self.lock()) point->showAddress(result); },
-      .addressFailed = [self](Coordinate2D at) { if (auto point = self.lock()) point->showWithoutAddress(at); }});
+  lookup_ = std::make_shared<NearbyPointLookup>(
+      NearbyPointLookup::Events{.located = weakCallback(self, &NearbyPanelPoint::located),
+                                .addressFound = weakCallback(self, &NearbyPanelPoint::showAddress),
+                                .addressFailed = weakCallback(self, &NearbyPanelPoint::showWithoutAddress)});
   lookup_->start();
   map_->setShowsUserLocation(false);
   map_->setShowsUserLocation(true);
@@ -156,7 +157,7 @@ void NearbyPanelPoint::removeEverything() {
 }
 
 std::shared_ptr<mapkit::AnnotationView> NearbyPanelPoint::viewFor(mapkit::MapView& map,
-                                                                 const std::shared_ptr<mapkit::Annotation>& mark) {
+                                                                  const std::shared_ptr<mapkit::Annotation>& mark) {
   const bool own = std::dynamic_pointer_cast<OwnPositionMark>(mark) != nullptr;
   const char* identifier = own ? kOwnMarkId : kPlainMarkId;
   auto view = map.dequeueReusableAnnotationViewWithIdentifier(identifier);

@@ -187,8 +187,8 @@ TEST_F(NearbyCategoryPanelPageTest, EachButtonSearchesWhatItStandsForWithinThePa
   shown->keywordField()->setText("面");
   EXPECT_TRUE(driver.tapText("搜索")) << driver.lastError();
   EXPECT_TRUE(driver.tapText("美食")) << driver.lastError();
-  EXPECT_EQ(page->searches, (std::vector<Search>{{NearbySearchKind::kKeyword, "面", 500},
-                                                 {NearbySearchKind::kFood, "美食", 500}}));
+  EXPECT_EQ(page->searches,
+            (std::vector<Search>{{NearbySearchKind::kKeyword, "面", 500}, {NearbySearchKind::kFood, "美食", 500}}));
 
   auto field = page->view()->viewWithTagAs<ui::TextField>(NearbyCategoryPanel::kKeywordFieldTag);
   ASSERT_TRUE(field->becomeFirstResponder());
