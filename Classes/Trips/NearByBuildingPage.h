@@ -8,6 +8,7 @@
 
 #include "Coordinate2D.h"
 #include "FramedPage.h"
+#include "NearbyCategoryPanel.h"
 #include "NearbyPanelPoint.h"
 #include "NearbySearchRunner.h"
 #include "NewsTickerHost.h"
@@ -30,9 +31,7 @@ namespace ui {
 class Button;
 class TextField;
 }  // namespace ui
-class NearbyCategoryPanel;
 class NearbyPointPanel;
-struct NearbyCategory;
 
 // "周边", the nearby search page: a map with the rider's position and one
 // chosen point, the panel point, named in the point panel at the bottom. The
@@ -56,8 +55,8 @@ class NearByBuildingPage : public FramedPage,
     kFieldBackgroundTag = 3,
     kPlaceFieldTag = 4,
     kResultButtonTag = 11,
-    kKeywordFieldTag = 12,
-    kRadiusButtonTag = 13,
+    kKeywordFieldTag = NearbyCategoryPanel::kKeywordFieldTag,
+    kRadiusButtonTag = NearbyCategoryPanel::kRadiusButtonTag,
     kHistoryButtonTag = 100,
   };
   static constexpr const char* kTitle = "周边";

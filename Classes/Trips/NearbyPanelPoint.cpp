@@ -63,9 +63,7 @@ void NearbyPanelPoint::tapped(const mapkit::MapPoi& place) {
   line << "onClickedMapPoi " << place.text << " (" << place.pt.latitude << ", " << place.pt.longitude << ") zoom "
        << map_->zoomLevel() << " rotation 0 overlook 0";
   platform::Console::log(line.str());
-  platform::RunLoop::main().after(kTapDelay, [panelPoint = weak_from_this()] {
-    if (auto self = panelPoint.lock()) self->tapDue();
-  });
+  platform::RunLoop::main().after(kTapDelay, weakCallback(weak_from_this(), &NearbyPanelPoint::tapDue));
 }
 
 void NearbyPanelPoint::tapDue() {
