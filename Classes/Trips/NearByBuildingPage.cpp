@@ -8,7 +8,6 @@
 #include "NearbyPointLookup.h"
 #include "NearbyPointPanel.h"
 #include "NearbyRadius.h"
-#include "NearbySearchCentre.h"
 #include "NewsTicker.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
@@ -299,7 +298,7 @@ void NearByBuildingPage::openBusRoutesPage() {
 // The panel's searches go round the panel point as it was when the panel
 // opened, within the radius of the setting unless the panel's sheet changes it.
 void NearByBuildingPage::openCategoryPanel() {
-  const Coordinate2D centre = NearbySearchCentre::around(panelPoint_->point());
+  const Coordinate2D centre = panelPoint_->point();
   removeCategoryPanel();
   categoryPanel_ = NearbyCategoryPanel::open(
       *view(), NearbyRadius::fromSetting(),

@@ -25,7 +25,6 @@ namespace mapkit {
 class Annotation;
 class LocationService;
 class MapView;
-struct ReverseGeoCodeResult;
 }  // namespace mapkit
 namespace ui {
 class Button;

@@ -1,12 +1,27 @@
 #include "NearbySearchRunner.h"
 
+#include <cstdlib>
+
 #include "Console.h"
+#include "CoordinateText.h"
 #include "NearbyCategory.h"
 #include "NearbyServiceSearch.h"
 #include "OtherNearByListPage.h"
 #include "SearchListPage.h"
 #include "mapkit/PoiSearch.h"
 #include "mapkit/SearchErrorCode.h"
+
+namespace {
+
+double singlePrecision(double degrees) { return std::strtof(CoordinateText::degrees(degrees).c_str(), nullptr); }
+
+// The category panel's searches have always been sent around its point to
+// six decimals and then in single precision.
+Coordinate2D panelCentre(Coordinate2D point) {
+  return {singlePrecision(point.latitude), singlePrecision(point.longitude)};
+}
+
+}  // namespace
 
 NearbySearchRunner::NearbySearchRunner(ui::ViewController& page, Events events)
     : events_(std::move(events)),
@@ -28,20 +43,20 @@ void NearbySearchRunner::cancel() {
 }
 
 // The panel's searches keep within the radius the rider chose there.
-void NearbySearchRunner::searchCategory(const NearbyCategory& category, Coordinate2D centre, long radius) {
+void NearbySearchRunner::searchCategory(const NearbyCategory& category, Coordinate2D point, long radius) {
   if (NearbySearchKind::isOwnServer(category.kind)) {
-    searchService(NearbyServiceSearch::category(category.kind, centre, radius));
+    searchService(NearbyServiceSearch::category(category.kind, panelCentre(point), radius));
     return;
   }
   kind_ = category.kind;
   keyword_ = category.title;
-  searchPlaces(keyword_, centre, static_cast<int>(radius));
+  searchPlaces(keyword_, panelCentre(point), static_cast<int>(radius));
 }
 
-void NearbySearchRunner::searchKeyword(const std::string& keyword, Coordinate2D centre, long radius) {
+void NearbySearchRunner::searchKeyword(const std::string& keyword, Coordinate2D point, long radius) {
   kind_ = NearbySearchKind::kKeyword;
   keyword_ = keyword;
-  searchPlaces(keyword, centre, static_cast<int>(radius));
+  searchPlaces(keyword, panelCentre(point), static_cast<int>(radius));
 }
 
 // The typed search has no radius of its own.

@@ -58,8 +58,9 @@ class NearbySearchRunner : public mapkit::PoiSearchDelegate, public std::enable_
   // Cancels everything running and hears nothing more.
   void stop();
 
-  void searchCategory(const NearbyCategory& category, Coordinate2D centre, long radius);
-  void searchKeyword(const std::string& keyword, Coordinate2D centre, long radius);
+  // The category panel's searches, around the point it was opened for.
+  void searchCategory(const NearbyCategory& category, Coordinate2D point, long radius);
+  void searchKeyword(const std::string& keyword, Coordinate2D point, long radius);
   // A name typed into the page's field: a category's name searches that
   // category, any other text is a keyword.
   void searchTyped(const std::string& typed, Coordinate2D position);
