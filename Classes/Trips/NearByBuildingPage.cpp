@@ -1,35 +1,21 @@
 #include "NearByBuildingPage.h"
 
-#include <sstream>
-
-#include "Console.h"
 #include "CoordinateText.h"
 #include "DemoPoiObject.h"
 #include "LastKnownPosition.h"
 #include "NavigationBars.h"
 #include "NearbyCategoryPanel.h"
-#include "NearbyEntryTexts.h"
+#include "NearbyPointLookup.h"
 #include "NearbyPointPanel.h"
 #include "NearbyRadius.h"
-#include "NearbySearchCentre.h"
-#include "NearbyServiceSearch.h"
 #include "NewsTicker.h"
-#include "OtherNearByListPage.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "PublicMethodViews.h"
-#include "RunLoop.h"
-#include "SearchListPage.h"
 #include "StoreKeys.h"
 #include "TripQuery.h"
-#include "mapkit/AnnotationView.h"
-#include "mapkit/GeoCodeSearch.h"
-#include "mapkit/LocationService.h"
 #include "mapkit/MapView.h"
-#include "mapkit/PoiSearch.h"
-#include "mapkit/SearchErrorCode.h"
 #include "mapkit/ZoomButton.h"
-#include "ui/ActionSheet.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -54,14 +40,6 @@ constexpr double kPointPanelFromBottom = 134;
 static_assert(kPointPanelFromBottom - NearbyPointPanel::kHeight >= NewsTicker::kBarHeight,
               "the point panel's buttons must stay clear of the news ticker");
 constexpr double kPanelAnimation = 0.3;
-constexpr const char* kOwnMarkId = "own";
-constexpr const char* kPlainMarkId = "mark";
-constexpr const char* kSentLine = "反geo检索发送成功";
-constexpr const char* kRefusedLine = "反geo检索发送失败";
-
-// The mark of the rider's own position, told apart from the plain marks.
-class OwnPositionMark : public mapkit::Annotation {};
-
 // The page's view is sized below the bars only once it is shown.
 double shownPageHeight() { return ui::Window::kScreenHeight - ui::NavigationBar::kHeight; }
 
@@ -85,6 +63,14 @@ NearByBuildingPage::NearByBuildingPage() : NewsTickerHost(static_cast<ui::ViewCo
 
 NearByBuildingPage::~NearByBuildingPage() = default;
 
+Coordinate2D NearByBuildingPage::point() const { return panelPoint_->lookup().position(); }
+
+std::int64_t NearByBuildingPage::seletNum() const { return panelPoint_->lookup().fixCount(); }
+
+const std::shared_ptr<mapkit::LocationService>& NearByBuildingPage::locService() const {
+  return panelPoint_->lookup().locationService();
+}
+
 // --- Building and life cycle ---
 
 void NearByBuildingPage::viewDidLoad() {
@@ -92,11 +78,11 @@ void NearByBuildingPage::viewDidLoad() {
   view()->setBackgroundColor(ui::Color::whiteColor());
   NavigationBars::setNavTitleBar(*this, kTitle);
   setTitle(kTitle);
-  seletNum_ = 1;
   createMap();
-  createMapServices();
+  createSearchRunner();
   addTopBar();
   addSideButtons();
+  addPlaceField();
   addPointPanel();
   addTouchOutsideClosesPanel();
 }
@@ -111,41 +97,20 @@ void NearByBuildingPage::createMap() {
   mapView_->setDelegate(weakSelf(static_cast<mapkit::MapViewDelegate*>(this)));
 }
 
-// A line's station as the nearby station it is marked as: its name and
-// position, and the memo only when its entry has one.
-NearbyStationRecord NearByBuildingPage::shownStation(const LineStationRecord& station) {
-  NearbyStationRecord shown = NearbyStationRecord::from(station.raw);
-  shown.StationName = station.StationName;
-  shown.StationPostion = station.StationPostion;
-  return shown;
-}
-
 // The station the page was opened for, else the rider's last known
 // position, else the configured centre.
 Coordinate2D NearByBuildingPage::firstCentre() const {
   if (showStation_) {
-    const PositionRecord station = shownStation(*showStation_).StationPostion;
-    return {station.Latitude, station.Longitude};
+    return {showStation_->StationPostion.Latitude, showStation_->StationPostion.Longitude};
   }
   return LastKnownPosition::orCityCentre();
 }
 
-void NearByBuildingPage::createMapServices() {
-  poisearch_ = std::make_shared<mapkit::PoiSearch>();
-  geocodesearch_ = std::make_shared<mapkit::GeoCodeSearch>();
-  locService_ = std::make_shared<mapkit::LocationService>();
-  locService_->startUserLocationService();
-  // The service reports on a later turn of the loop, so the delegates set
-  // now hear even the first fix.
-  attachDelegates();
-  mapView_->setShowsUserLocation(false);
-  mapView_->setShowsUserLocation(true);
-}
-
-void NearByBuildingPage::attachDelegates() {
-  poisearch_->setDelegate(weakSelf(static_cast<mapkit::PoiSearchDelegate*>(this)));
-  geocodesearch_->setDelegate(weakSelf(static_cast<mapkit::GeoCodeSearchDelegate*>(this)));
-  locService_->setDelegate(weakSelf(static_cast<mapkit::LocationServiceDelegate*>(this)));
+void NearByBuildingPage::createSearchRunner() {
+  searches_ = std::make_shared<NearbySearchRunner>(
+      *this, NearbySearchRunner::Events{.answered = relay(&NearByBuildingPage::searchAnswered),
+                                        .failed = relay(&NearByBuildingPage::searchFailed)});
+  searches_->start();
 }
 
 void NearByBuildingPage::addTopBar() {
@@ -166,11 +131,11 @@ void NearByBuildingPage::addSideButtons() {
     int tag;
     double fromBottom;
     const char* image;
-    void (NearByBuildingPage::*action)(ui::Button&);
+    void (NearByBuildingPage::*action)();
     std::shared_ptr<ui::Button>* kept;
   } buttons[] = {
-      {kResultButtonTag, kUpperSideButton, "result_btn.png", &NearByBuildingPage::listOrMap, &resultButton_},
-      {kHistoryButtonTag, kLowerSideButton, "history_btn.png", &NearByBuildingPage::gohistory, &historyButton_},
+      {kResultButtonTag, kUpperSideButton, "result_btn.png", &NearByBuildingPage::showSearchResult, &resultButton_},
+      {kHistoryButtonTag, kLowerSideButton, "history_btn.png", &NearByBuildingPage::openBusRoutesPage, &historyButton_},
   };
   for (const auto& each : buttons) {
     auto button = imageButton({8, pageHeight - each.fromBottom, kSideButtonWidth, kSideButtonHeight}, each.image);
@@ -189,7 +154,9 @@ void NearByBuildingPage::addSideButtons() {
   view()->addSubview(
       ZoomButton::make({kZoomButtonX, pageHeight - kLowerSideButton, kSideButtonWidth, kSideButtonHeight},
                        ZoomButton::Zoom::Out, weakSelf(this), &NearByBuildingPage::ZoomOut));
+}
 
+void NearByBuildingPage::addPlaceField() {
   placeField_ = std::make_shared<ui::TextField>(ui::Rect{15, 5, 205, 30});
   placeField_->setTag(kPlaceFieldTag);
   placeField_->setPlaceholder("请输入地名");
@@ -221,213 +188,53 @@ void NearByBuildingPage::addPointPanel() {
   for (const int tag : {NearbyPointPanel::kSearchButtonTag, NearbyPointPanel::kRouteButtonTag})
     detailInfoView_->button(tag)->addTarget(weakSelf(this), &NearByBuildingPage::detailBtnAtion);
   view()->addSubview(detailInfoView_);
+  panelPoint_ = std::make_shared<NearbyPanelPoint>(mapView_, detailInfoView_);
+  panelPoint_->start();
 }
 
 // A touch on the page away from its controls (the category panel's veil
 // among them) closes the category panel.
 void NearByBuildingPage::addTouchOutsideClosesPanel() {
   auto tap = std::make_shared<ui::TapGestureRecognizer>();
-  tap->addAction([page = weakSelf(this)](ui::GestureRecognizer&) {
-    if (auto self = page.lock()) self->closeCategoryPanel();
-  });
+  tap->addAction([close = relay(&NearByBuildingPage::closeCategoryPanel)](ui::GestureRecognizer&) { close(); });
   view()->addGestureRecognizer(tap);
 }
 
 void NearByBuildingPage::viewWillAppear(bool animated) {
   FramedPage::viewWillAppear(animated);
-  attachDelegates();
   if (!showStation_) return;
-  // The station is marked once, as a station entry of the service.
-  const NearbyEntry station{shownStation(*showStation_)};
+  // The station is marked once.
+  panelPoint_->chooseStation(*showStation_);
   showStation_.reset();
-  busOrICOrCycle_ = NearbySearchKind::kStations;
-  setOtherPoinOnMap(&station);
-  // The station is the panel point, ready for the panel's searches and route.
-  detailInfoView_->setHidden(false);
 }
 
 void NearByBuildingPage::viewControllerWillBeReleased() {
-  cancelSearches();
+  if (searches_) searches_->stop();
   if (mapView_) mapView_->setDelegate({});
-  if (poisearch_) poisearch_->setDelegate({});
-  if (geocodesearch_) geocodesearch_->setDelegate({});
-  if (locService_) {
-    locService_->stopUserLocationService();
-    locService_->setDelegate({});
-  }
-}
-
-// --- Position fixes ---
-
-void NearByBuildingPage::willStartLocatingUser(mapkit::LocationService&) { platform::Console::log("start locate"); }
-
-void NearByBuildingPage::didStopLocatingUser(mapkit::LocationService&) { platform::Console::log("stop locate"); }
-
-void NearByBuildingPage::didUpdateUserHeading(mapkit::LocationService&, const mapkit::UserLocation& fix) {
-  std::ostringstream line;
-  line << "heading is ";
-  if (fix.heading) line << *fix.heading;
-  platform::Console::log(line.str());
-}
-
-void NearByBuildingPage::didFailToLocateUserWithError(mapkit::LocationService&, int) {
-  platform::Console::log("location error");
-}
-
-// The first fix finds no earlier one; the second stops the service and is
-// handled all the same. A fix names the panel point only while nobody has
-// chosen one: the rider's position never takes the place of a chosen point.
-void NearByBuildingPage::didUpdateUserLocation(mapkit::LocationService& service, const mapkit::UserLocation& fix) {
-  DemoPoiObject::sharedDemoPoiObject().setNowlocation(fix.location);
-  if (seletNum_ >= 1) {
-    if (point_.latitude != 0 || point_.longitude != 0)
-      service.stopUserLocationService();
-    else
-      seletNum_ = 0;
-  }
-  point_ = fix.location;
-  if (!panelPointChosen_) {
-    mapTapPos_ = point_;
-    lookUp(point_);
-  }
-  ++seletNum_;
-  showOwnPosition();
-}
-
-void NearByBuildingPage::showOwnPosition() {
-  if (annotationTitle_) mapView_->removeAnnotation(annotationTitle_);
-  annotationTitle_ = std::make_shared<OwnPositionMark>();
-  annotationTitle_->setCoordinate(point_);
-  annotationTitle_->setTitle(kOwnPosition);
-  mapView_->addAnnotation(annotationTitle_);
+  if (panelPoint_) panelPoint_->stop();
 }
 
 // --- The panel point ---
 
-void NearByBuildingPage::onClickedMapPoi(mapkit::MapView& map, const mapkit::MapPoi& place) {
-  mapTapPos_ = place.pt;
-  panelPointChosen_ = true;
-  std::ostringstream line;
-  line << "onClickedMapPoi " << place.text << " (" << place.pt.latitude << ", " << place.pt.longitude << ") zoom "
-       << map.zoomLevel() << " rotation 0 overlook 0";
-  platform::Console::log(line.str());
-  platform::RunLoop::main().after(kTapDelay, [page = weakSelf(this)] {
-    if (auto self = page.lock()) self->mapViewTap();
-  });
-}
+void NearByBuildingPage::onClickedMapPoi(mapkit::MapView&, const mapkit::MapPoi& place) { panelPoint_->tapped(place); }
 
-void NearByBuildingPage::mapViewTap() {
-  detailInfoView_->setHidden(false);
-  // A point-panel button pressed meanwhile takes the tap's place.
-  if (isAnnotationClicking_) {
-    isAnnotationClicking_ = false;
-    return;
-  }
-  lookUp(mapTapPos_);
-}
+void NearByBuildingPage::setPoinOnMap(const mapkit::PoiInfo& place) { panelPoint_->choosePlace(place); }
 
-// A new point supersedes the address still being tried for the last one.
-void NearByBuildingPage::lookUp(Coordinate2D point) {
-  lookedUp_ = point;
-  addressRetries_ = 0;
-  ++lookUpSerial_;
-  askAddress();
-}
-
-void NearByBuildingPage::askAddress() {
-  platform::Console::log(geocodesearch_->reverseGeoCode(lookedUp_) ? kSentLine : kRefusedLine);
-}
-
-// The point is known even when its address is not: the panel names it by
-// its coordinates while the address is asked again a few times.
-void NearByBuildingPage::addressFailed() {
-  detailInfoView_->setHidden(false);
-  markPoint(lookedUp_,
-            CoordinateText::degrees(lookedUp_.longitude) + ", " + CoordinateText::degrees(lookedUp_.latitude), "");
-  if (addressRetries_ >= kAddressRetries) return;
-  ++addressRetries_;
-  platform::RunLoop::main().after(kAddressRetryDelay, [page = weakSelf(this), serial = lookUpSerial_] {
-    auto self = page.lock();
-    if (self && self->lookUpSerial_ == serial) self->askAddress();
-  });
-}
-
-void NearByBuildingPage::onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const mapkit::ReverseGeoCodeResult& result,
-                                                   int error) {
-  mapView_->removeAnnotations(mapView_->annotations());
-  mapView_->removeOverlays(mapView_->overlays());
-  if (error != 0) {
-    addressFailed();
-    return;
-  }
-  detailInfoView_->setHidden(false);
-  mapView_->setCenterCoordinate(result.location);
-  if (result.poiList.empty()) return;
-  const mapkit::PoiInfo& nearest = result.poiList.front();
-  markPoint(result.location, nearest.name, nearest.address.value_or(""));
-}
-
-void NearByBuildingPage::markPoint(Coordinate2D point, const std::string& title, const std::string& detail) {
-  auto mark = std::make_shared<mapkit::Annotation>();
-  mark->setCoordinate(point);
-  mapView_->setCenterCoordinate(point);
-  mapView_->addAnnotation(mark);
-  detailInfoView_->titleLabel()->setText(title);
-  detailInfoView_->detailLabel()->setText(detail);
-}
-
-void NearByBuildingPage::removeMarksButOwnPosition() {
-  std::vector<std::shared_ptr<mapkit::Annotation>> marks;
-  for (const auto& mark : mapView_->annotations()) {
-    if (mark != annotationTitle_) marks.push_back(mark);
-  }
-  mapView_->removeAnnotations(marks);
-}
-
-void NearByBuildingPage::setPoinOnMap(const mapkit::PoiInfo& place) {
-  removeMarksButOwnPosition();
-  markPoint(place.pt, place.name, place.address.value_or(""));
-  mapTapPos_ = place.pt;
-  panelPointChosen_ = true;
-}
-
-void NearByBuildingPage::setOtherPoinOnMap(const NearbyEntry* entry) {
-  removeMarksButOwnPosition();
-  if (!entry) return;
-  const PositionRecord position = NearbyEntryTexts::position(*entry);
-  const NearbyEntryTexts::Lines texts = NearbyEntryTexts::pointPanel(*entry);
-  mapTapPos_ = {position.Latitude, position.Longitude};
-  panelPointChosen_ = true;
-  markPoint(mapTapPos_, texts.name, texts.detail);
-}
+void NearByBuildingPage::setOtherPoinOnMap(const NearbyEntry* entry) { panelPoint_->chooseEntry(entry); }
 
 std::shared_ptr<mapkit::AnnotationView> NearByBuildingPage::viewForAnnotation(
     mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) {
-  const bool own = std::dynamic_pointer_cast<OwnPositionMark>(annotation) != nullptr;
-  const char* identifier = own ? kOwnMarkId : kPlainMarkId;
-  auto view = map.dequeueReusableAnnotationViewWithIdentifier(identifier);
-  if (view)
-    view->setAnnotation(annotation);
-  else
-    view = std::make_shared<mapkit::AnnotationView>(annotation, identifier);
-  view->setImage(ui::Image::named(own ? "begin_point.png" : "icon_position.png"));
-  view->setCanShowCallout(own);
-  return view;
+  return NearbyPanelPoint::viewFor(map, annotation);
 }
 
 // --- The top bar and the side buttons ---
 
 void NearByBuildingPage::myLocation(ui::Button&) {
-  if (isUnknown(point_)) {
-    toast(kLocateFirst);
-    return;
-  }
-  mapTapPos_ = point_;
-  lookUp(point_);
+  if (!panelPoint_->chooseOwnPosition()) toast(kLocateFirst);
 }
 
 void NearByBuildingPage::myExport(ui::Button&) {
-  PublicMethod::setSetData(StoreKeys::kMyPlace, Json(kOwnPosition));
+  PublicMethod::setSetData(StoreKeys::kMyPlace, Json(NearbyPanelPoint::kOwnPosition));
   actions_.push(RoadWayPageLink{});
 }
 
@@ -435,10 +242,27 @@ void NearByBuildingPage::ZoomIn(ui::Button&) { mapView_->setZoomLevel(mapView_->
 
 void NearByBuildingPage::ZoomOut(ui::Button&) { mapView_->setZoomLevel(mapView_->zoomLevel() - 1); }
 
+void NearByBuildingPage::SearchPlace(ui::Button&) {
+  showResultButton(false);
+  const std::string typed = ui::Utf8::trimmedBlanks(placeField_->text());
+  if (typed.empty()) {
+    toast(kNoPlace);
+    return;
+  }
+  const Coordinate2D position = DemoPoiObject::sharedDemoPoiObject().nowlocation();
+  if (isUnknown(position)) {
+    toast(kLocateFirst);
+    return;
+  }
+  placeField_->resignFirstResponder();
+  showBusy();
+  searches_->searchTyped(typed, position);
+}
+
 // --- The point panel's buttons ---
 
 void NearByBuildingPage::detailBtnAtion(ui::Button& sender) {
-  isAnnotationClicking_ = true;
+  panelPoint_->panelButtonPressed();
   if (sender.tag() == NearbyPointPanel::kSearchButtonTag)
     openCategoryPanel();
   else if (sender.tag() == NearbyPointPanel::kRouteButtonTag)
@@ -452,7 +276,7 @@ void NearByBuildingPage::routeToPanelPoint() {
     toast(kLocateFirst);
     return;
   }
-  const Coordinate2D to = mapTapPos_;
+  const Coordinate2D to = panelPoint_->point();
   if ((to.latitude == from.latitude && to.longitude == from.longitude) || to.latitude == 0) {
     toast(kNoDestination);
     return;
@@ -471,185 +295,66 @@ void NearByBuildingPage::openBusRoutesPage() {
 
 // --- The category panel ---
 
+// The panel's searches go round the panel point as it was when the panel
+// opened, within the radius of the setting unless the panel's sheet changes it.
 void NearByBuildingPage::openCategoryPanel() {
-  NearbySearchCentre::store(mapTapPos_);
-  NearbyCategoryPanel::initMyPlace(*this, weakSelf(static_cast<NearbyCategoryPanelHost*>(this)));
-  searchRange_ = NearbyRadius::fromSetting();
-  showRadius();
+  const Coordinate2D centre = panelPoint_->point();
+  removeCategoryPanel();
+  categoryPanel_ = NearbyCategoryPanel::open(
+      *view(), NearbyRadius::fromSetting(),
+      {.searchCategory = [search = relay(&NearByBuildingPage::searchCategory), centre](
+                             const NearbyCategory& category, long radius) { search(category, centre, radius); },
+       .searchKeyword = [search = relay(&NearByBuildingPage::searchKeyword), centre](
+                            const std::string& keyword, long radius) { search(keyword, centre, radius); }},
+      weakSelf(static_cast<ui::TextFieldDelegate*>(this)));
 }
 
 void NearByBuildingPage::closeCategoryPanel() {
-  ui::Animation::animate(kPanelAnimation, [page = weakSelf(this)] {
-    if (auto self = page.lock()) NearbyCategoryPanel::removeMyPlace(*self);
-  });
+  ui::Animation::animate(kPanelAnimation, relay(&NearByBuildingPage::removeCategoryPanel));
 }
 
-void NearByBuildingPage::showRadius() {
-  if (auto button = std::dynamic_pointer_cast<ui::Button>(view()->viewWithTag(kRadiusButtonTag)))
-    button->setTitle(NearbyRadius::buttonTitle(searchRange_));
+void NearByBuildingPage::removeCategoryPanel() {
+  if (categoryPanel_) categoryPanel_->remove();
+  categoryPanel_.reset();
 }
 
-void NearByBuildingPage::myPlaceFanweiPressed(ui::Button&) {
-  auto sheet = ui::ActionSheet::make("", weakSelf(static_cast<ui::ActionSheetDelegate*>(this)),
-                                     NearbyRadius::kCancelTitle, "", NearbyRadius::sheetTitles());
-  sheet->showInView(*view());
-}
-
-void NearByBuildingPage::didDismissWithButtonIndex(ui::ActionSheet&, int index) {
-  const auto metres = NearbyRadius::choiceAt(index);
-  if (!metres) return;
-  searchRange_ = *metres;
-  showRadius();
-}
-
-void NearByBuildingPage::zhouBianBtnPressed(ui::Button& sender) {
-  const std::string title = sender.title();
-  if (title == NearbySearchKind::kKeywordButton) {
-    auto field = keywordField();
-    const std::string keyword = field ? field->text() : std::string();
-    if (keyword.empty()) {
-      toast(kNoKeyword);
-      return;
-    }
-    const auto centre = NearbySearchCentre::read();
-    if (!centre) return;
-    busOrICOrCycle_ = NearbySearchKind::kKeyword;
-    searchKeyword_ = keyword;
-    searchPlaces(keyword, *centre, static_cast<int>(searchRange_));
-    return;
-  }
-  const auto centre = NearbySearchCentre::read();
-  if (!centre) return;
+void NearByBuildingPage::searchCategory(const NearbyCategory& category, Coordinate2D centre, long radius) {
   showResultButton(false);
   showBusy();
-  const auto kind = NearbySearchKind::ofCategory(title);
-  if (kind && NearbySearchKind::isOwnServer(*kind)) {
-    searchService(NearbyServiceSearch::category(*kind, *centre, searchRange_));
-    return;
-  }
-  if (kind) busOrICOrCycle_ = *kind;
-  searchKeyword_ = title;
-  searchPlaces(title, *centre, static_cast<int>(searchRange_));
+  searches_->searchCategory(category, centre, radius);
 }
 
-// --- The typed search ---
-
-void NearByBuildingPage::SearchPlace(ui::Button&) {
-  showResultButton(false);
-  const std::string typed = ui::Utf8::trimmedBlanks(placeField_->text());
-  if (typed.empty()) {
-    toast(kNoPlace);
+// The keyword search shows no overlay.
+void NearByBuildingPage::searchKeyword(const std::string& keyword, Coordinate2D centre, long radius) {
+  if (keyword.empty()) {
+    toast(kNoKeyword);
     return;
   }
-  const Coordinate2D position = DemoPoiObject::sharedDemoPoiObject().nowlocation();
-  if (isUnknown(position)) {
-    toast(kLocateFirst);
-    return;
-  }
-  placeField_->resignFirstResponder();
-  showBusy();
-  busOrICOrCycle_ = NearbySearchKind::kKeyword;
-  infoArray_.clear();
-  zhoubianPoiFavorites_.clear();
-  searchKeyword_ = typed;
-  const auto kind = NearbySearchKind::ofCategory(typed);
-  if (kind && NearbySearchKind::isOwnServer(*kind)) {
-    searchService(NearbyServiceSearch::typed(*kind, typed, position));
-    return;
-  }
-  if (kind) busOrICOrCycle_ = *kind;
-  searchPlaces(typed, position, std::nullopt);
+  searches_->searchKeyword(keyword, centre, radius);
 }
 
-// --- Sending and answers ---
+// --- Answers ---
 
-// Each search supersedes the one running: only the newest is answered,
-// with the kind it was asked for.
-void NearByBuildingPage::cancelSearches() {
-  requests_.cancelAll();
-  if (poisearch_) poisearch_->cancel();
-}
-
-// The category panel's searches keep within the radius the rider chose there;
-// the top field's search has none of its own.
-void NearByBuildingPage::searchPlaces(const std::string& keyword, Coordinate2D centre, std::optional<int> radius) {
-  cancelSearches();
-  placeSearchCentre_ = centre;
-  placeSearchRadius_ = radius;
-  if (poisearch_->poiSearchNearBy(
-          mapkit::NearbySearchOption{.keyword = keyword,
-                                     .location = centre,
-                                     .radius = radius.value_or(mapkit::NearbySearchOption::kDefaultRadius)})) {
-    platform::Console::log("城市内检索发送成功");
-    return;
-  }
-  platform::Console::log("城市内检索发送失败");
-  hideBusy();
-}
-
-void NearByBuildingPage::searchService(const NearbyServiceSearch& search) {
-  cancelSearches();
-  busOrICOrCycle_ = search.kind;
-  platform::Console::log(std::string("－－－") + search.url);
-  requests_.send(
-      PageRequests::Request(search.url).timeout(NearbyServiceSearch::kTimeout),
-      [this](const Json& reply) { serviceAnswered(reply); }, [this] { serviceFailed(); });
-}
-
-void NearByBuildingPage::serviceAnswered(const Json& reply) {
-  closeCategoryPanel();
-  infoArray_ = NearbyEntry::listFrom(reply, static_cast<int>(busOrICOrCycle_));
+// An answer closes the panel, except the map kit's finding nothing.
+void NearByBuildingPage::searchAnswered(NearbySearchRunner::Answer answer) {
+  using Answer = NearbySearchRunner::Answer;
+  if (answer != Answer::NoPlaceFound) closeCategoryPanel();
+  if (answer == Answer::Places) panelPoint_->removeMarksButOwnPosition();
   showSearchResult();
 }
 
-// The request's own failure path has said "网络连接不畅"; the panel stays.
-void NearByBuildingPage::serviceFailed() {
-  infoArray_.clear();
+// The panel stays; the service's failures have said "网络连接不畅" already.
+void NearByBuildingPage::searchFailed(NearbySearchRunner::Failure failure) {
+  using Failure = NearbySearchRunner::Failure;
+  if (failure == Failure::EmptyPlacePage) toast(kLocateFirst);
+  if (failure == Failure::PlaceSearchError) toast(PageRequests::kNetworkToast);
   hideBusy();
-}
-
-void NearByBuildingPage::onGetPoiResult(mapkit::PoiSearch&, const mapkit::PoiResult& result, int error) {
-  using mapkit::SearchErrorCode;
-  if (error == static_cast<int>(SearchErrorCode::NoError) && !result.poiInfoList.empty()) {
-    closeCategoryPanel();
-    removeMarksButOwnPosition();
-    zhoubianPoiFavorites_ = result.poiInfoList;
-    platform::Console::log("places found: " + std::to_string(zhoubianPoiFavorites_.size()));
-    showSearchResult();
-  } else if (error == static_cast<int>(SearchErrorCode::NoError)) {
-    toast(kLocateFirst);
-    hideBusy();
-  } else if (error == static_cast<int>(SearchErrorCode::ResultNotFound)) {
-    zhoubianPoiFavorites_.clear();
-    showSearchResult();
-    platform::Console::log("poiQueryNoResult");
-  } else {
-    toast(PageRequests::kNetworkToast);
-    zhoubianPoiFavorites_.clear();
-    hideBusy();
-    platform::Console::log("poiQueryFailed");
-  }
 }
 
 void NearByBuildingPage::showSearchResult() {
   placeField_->resignFirstResponder();
-  std::shared_ptr<ui::ViewController> list;
-  if (NearbySearchKind::isOwnServer(busOrICOrCycle_)) {
-    if (!infoArray_.empty()) {
-      auto page = std::make_shared<OtherNearByListPage>();
-      page->setDelegate(weakSelf(static_cast<OtherNearByListPageDelegate*>(this)));
-      page->setPoiList(infoArray_);
-      page->setBusOrICOrCycle(static_cast<int>(busOrICOrCycle_));
-      list = page;
-    }
-  } else if (!zhoubianPoiFavorites_.empty()) {
-    auto page = std::make_shared<SearchListPage>();
-    page->setSearchKeyword(searchKeyword_);
-    page->setDelegate(weakSelf(static_cast<SearchListPageDelegate*>(this)));
-    page->setPoiList(zhoubianPoiFavorites_);
-    page->setSearchArea(placeSearchCentre_, placeSearchRadius_);
-    list = page;
-  }
+  auto list = searches_->resultList(weakSelf(static_cast<OtherNearByListPageDelegate*>(this)),
+                                    weakSelf(static_cast<SearchListPageDelegate*>(this)));
   if (list) {
     if (auto navigation = navigationController()) navigation->pushViewController(list, true);
   } else {
@@ -683,8 +388,3 @@ void NearByBuildingPage::hideBusy() { ProgressHud::remove(*view()); }
 void NearByBuildingPage::showResultButton(bool shown) { resultButton_->setHidden(!shown); }
 
 void NearByBuildingPage::toast(const std::string& text) { PublicMethod::setAlertInfo(text, *view()); }
-
-// The keyword field of the category panel, while the panel is up.
-std::shared_ptr<ui::TextField> NearByBuildingPage::keywordField() {
-  return std::dynamic_pointer_cast<ui::TextField>(view()->viewWithTag(kKeywordFieldTag));
-}

@@ -7,7 +7,7 @@
 // What a nearby search looks for. Kinds 0 to 2 are asked of the bus
 // service and listed by the own-server list; the map kit's place categories
 // (3 to 6) and a typed keyword (8) are listed by the place list. A
-// category is named by its button title, compared exactly.
+// category name typed by the rider is compared exactly.
 class NearbySearchKind {
  public:
   enum Kind : std::int64_t {
@@ -20,10 +20,7 @@ class NearbySearchKind {
     kLeisure = 6,
     kKeyword = 8,
   };
-  // The category panel's keyword button.
-  static constexpr const char* kKeywordButton = "搜索";
-
-  // The kind the category title names; nothing for any other text.
+  // The kind the category name names; nothing for any other text.
   static std::optional<Kind> ofCategory(const std::string& title);
   static bool isOwnServer(std::int64_t kind) { return kind >= kStations && kind <= kBikePoints; }
 };

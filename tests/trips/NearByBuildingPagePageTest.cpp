@@ -8,8 +8,8 @@
 #include "DemoPoiObject.h"
 #include "NearByBuildingPage.h"
 #include "NearbyCategoryPanel.h"
+#include "NearbyPointLookup.h"
 #include "NearbyPointPanel.h"
-#include "NearbySearchCentre.h"
 #include "NewsTicker.h"
 #include "OtherNearByListPage.h"
 #include "PageCatalogue.h"
@@ -204,9 +204,12 @@ TEST_F(NearByBuildingPagePageTest, OpenedForAStationItIsThePanelPointWhateverThe
   EXPECT_EQ(panelTitle(), "鼓楼") << "shown again, the station was used once and kept";
 
   openCategories();
-  const auto centre = NearbySearchCentre::read();
-  ASSERT_TRUE(centre);
-  EXPECT_NEAR(centre->latitude, 32.07, 1e-5) << "the panel's searches go round the station";
+  transport().reply(kStations, "[]");
+  pressText("公交站点");
+  advance(1);
+  ASSERT_EQ(serviceSearches().size(), 1u);
+  EXPECT_NE(serviceSearches()[0].find("Latitude=32.070000"), std::string::npos)
+      << "the panel's searches go round the station";
 }
 
 TEST_F(NearByBuildingPagePageTest, ATapOnALabelledPlaceIsGeocodedAfterADelayUnlessAPanelButtonCameFirst) {
@@ -266,7 +269,7 @@ TEST_F(NearByBuildingPagePageTest, AFailedAddressNamesThePointByItsCoordinatesUn
   EXPECT_TRUE(std::find(toasts().begin(), toasts().end(), "获取位置失败") == toasts().end());
 
   transport().replyWith(kGeocoder, nearestPlaceTo);
-  advance(NearByBuildingPage::kAddressRetryDelay);
+  advance(NearbyPointLookup::kAddressRetryDelay);
   EXPECT_EQ(panelTitle(), "近处50");
   EXPECT_EQ(panelDetail(), "中山路12号");
   EXPECT_EQ(geocodings(), 2u);
@@ -281,7 +284,7 @@ TEST_F(NearByBuildingPagePageTest, AFailedAddressIsAskedAgainAFewTimesForTheNewe
   EXPECT_EQ(panelTitle(), "118.800000, 32.060000");
   advance(60);
   EXPECT_EQ(transport().requestedUrlsContaining("lat=32.050000").size(), 1u) << "the tap superseded the position";
-  EXPECT_EQ(transport().requestedUrlsContaining("lat=32.060000").size(), 1u + NearByBuildingPage::kAddressRetries)
+  EXPECT_EQ(transport().requestedUrlsContaining("lat=32.060000").size(), 1u + NearbyPointLookup::kAddressRetries)
       << "the tries end";
 }
 
@@ -464,7 +467,6 @@ TEST_F(NearByBuildingPagePageTest, TheRadiusComesFromTheSettingAndTheSheetChange
   advance(1);
   openCategories();
   EXPECT_EQ(radiusTitle(), "1000米  ");
-  EXPECT_EQ(NearbySearchCentre::read()->longitude, static_cast<float>(118.80));
 
   transport().reply(kStations, "[]");
   pressText("公交站点");
@@ -474,11 +476,11 @@ TEST_F(NearByBuildingPagePageTest, TheRadiusComesFromTheSettingAndTheSheetChange
             "http://bus.test/BusService/Query_NearbyStatInfo/?Longitude=118.800003&Latitude=32.060001&Range=1000");
 
   openCategories();
-  page->myPlaceFanweiPressed(*std::make_shared<ui::Button>(ui::Rect{}));
+  press(NearByBuildingPage::kRadiusButtonTag);
   ASSERT_TRUE(driver.pressAlertButton("取消")) << driver.lastError();
   advance(0.5);
   EXPECT_EQ(radiusTitle(), "1000米  ");
-  page->myPlaceFanweiPressed(*std::make_shared<ui::Button>(ui::Rect{}));
+  press(NearByBuildingPage::kRadiusButtonTag);
   ASSERT_TRUE(driver.pressAlertButton("500米")) << driver.lastError();
   advance(0.5);
   EXPECT_EQ(radiusTitle(), "500米  ");
@@ -496,7 +498,7 @@ TEST_F(NearByBuildingPagePageTest, TheRadiusComesFromTheSettingAndTheSheetChange
 TEST_F(NearByBuildingPagePageTest, ThePanelsPlaceSearchesKeepWithinItsRadius) {
   openLocated();
   openCategories();
-  page->myPlaceFanweiPressed(*std::make_shared<ui::Button>(ui::Rect{}));
+  press(NearByBuildingPage::kRadiusButtonTag);
   ASSERT_TRUE(driver.pressAlertButton("500米")) << driver.lastError();
   advance(0.5);
   answerPlaces({"面馆"});
@@ -711,7 +713,7 @@ TEST_F(NearByBuildingPagePageTest, MapKitAnswersWithoutPlacesToastByCode) {
     EXPECT_FALSE(overlay()) << c.name;
     EXPECT_TRUE(categoryPanelShown()) << c.name;
     EXPECT_EQ(navigation->topViewController(), page) << c.name;
-    NearbyCategoryPanel::removeMyPlace(*page);
+    page->categoryPanel()->remove();
   }
 }
 
@@ -758,11 +760,7 @@ TEST_F(NearByBuildingPagePageTest, ANewSearchSupersedesTheOneRunning) {
   pressText("美食");
   advance(0.5);
   transport().replyAfter(kStations, 1, "[]");
-  page->zhouBianBtnPressed(*[] {
-    auto button = std::make_shared<ui::Button>(ui::Rect{});
-    button->setTitle("公交站点");
-    return button;
-  }());
+  page->categoryPanel()->categoryButton(NearbySearchKind::kStations)->sendActions(ui::ControlEvent::TouchUpInside);
   transport().replyAfter(kNearInfo, 1, Json::array({station("鼓楼", "北口", 32.01, 118.71)}).dump());
   field(NearByBuildingPage::kPlaceFieldTag)->setText("公交站点");
   page->SearchPlace(*std::make_shared<ui::Button>(ui::Rect{}));

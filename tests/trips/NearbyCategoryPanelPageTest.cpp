@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "NearbyCategoryPanel.h"
-#include "NearbyCategoryPanelHost.h"
 #include "UiFixture.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -12,19 +11,34 @@
 
 namespace {
 
-// The nearby page as the panel meets it: it hears the panel's buttons and
+// The nearby page as the panel meets it: it hears the panel's searches and
 // its keyword field, and has a button of its own low on the page.
-class HostPage : public ui::ViewController, public NearbyCategoryPanelHost {
+class HostPage : public ui::ViewController, public ui::TextFieldDelegate {
  public:
-  void myPlaceFanweiPressed(ui::Button& sender) override { radiusPresses.push_back(sender.tag()); }
-  void zhouBianBtnPressed(ui::Button& sender) override { pressedTitles.push_back(sender.currentTitle()); }
   bool textFieldShouldReturn(ui::TextField& field) override {
     returnedFields.push_back(field.tag());
     return true;
   }
+  // The panel's actions, holding this page weakly as the nearby page's do.
+  NearbyCategoryPanel::Actions actions() {
+    std::weak_ptr<HostPage> page = std::static_pointer_cast<HostPage>(shared_from_this());
+    return {.searchCategory =
+                [page](const NearbyCategory& category, long radius) {
+                  if (auto self = page.lock()) self->searches.push_back({category.kind, category.title, radius});
+                },
+            .searchKeyword =
+                [page](const std::string& keyword, long radius) {
+                  if (auto self = page.lock()) self->searches.push_back({NearbySearchKind::kKeyword, keyword, radius});
+                }};
+  }
 
-  std::vector<int> radiusPresses;
-  std::vector<std::string> pressedTitles;
+  struct Search {
+    NearbySearchKind::Kind kind;
+    std::string text;
+    long radius;
+    bool operator==(const Search&) const = default;
+  };
+  std::vector<Search> searches;
   std::vector<int> returnedFields;
   int ownButtonTaps = 0;
   std::shared_ptr<ui::Button> ownButton;
@@ -52,12 +66,16 @@ class NearbyCategoryPanelPageTest : public UiFixture {
     return std::dynamic_pointer_cast<T>(panel()->subviews().at(index));
   }
   ui::Point ownButtonCentre() const { return page->ownButton->frameInWindow().center(); }
+  std::shared_ptr<NearbyCategoryPanel> open(long radius = 1000) {
+    return NearbyCategoryPanel::open(*page->view(), radius, page->actions(), page);
+  }
 
   std::shared_ptr<HostPage> page = std::make_shared<HostPage>();
+  std::shared_ptr<NearbyCategoryPanel> shown;
 };
 
 TEST_F(NearbyCategoryPanelPageTest, LaysTheVeilAndThenThePanelOverThePage) {
-  NearbyCategoryPanel::initMyPlace(*page, page);
+  shown = open();
   const auto& views = page->view()->subviews();
   ASSERT_EQ(views.size(), 3u);
   EXPECT_EQ(views[1], veil());
@@ -82,7 +100,8 @@ TEST_F(NearbyCategoryPanelPageTest, LaysTheVeilAndThenThePanelOverThePage) {
   EXPECT_EQ(radius->frame(), (ui::Rect{9, 10, 80, 25}));
   EXPECT_EQ(radius->backgroundImage(ui::ControlStateHighlighted).name(), "myplace_fw_bg.png");
   EXPECT_EQ(radius->titleColor(), ui::Color::rgb(127, 127, 127));
-  EXPECT_EQ(radius->currentTitle(), "") << "the host titles it";
+  EXPECT_EQ(radius->currentTitle(), "1000米  ");
+  EXPECT_EQ(radius, shown->radiusButton());
 
   auto arrow = panelView<ui::Button>(2);
   ASSERT_TRUE(arrow);
@@ -107,6 +126,7 @@ TEST_F(NearbyCategoryPanelPageTest, LaysTheVeilAndThenThePanelOverThePage) {
   EXPECT_EQ(field->font().size, 16);
   EXPECT_EQ(field->returnKeyType(), ui::TextField::ReturnKey::Done);
   EXPECT_EQ(field->delegate().get(), static_cast<ui::TextFieldDelegate*>(page.get()));
+  EXPECT_EQ(field, shown->keywordField());
 }
 
 TEST_F(NearbyCategoryPanelPageTest, TheSixCategoriesSitInTwoRowsOfThree) {
@@ -124,7 +144,7 @@ TEST_F(NearbyCategoryPanelPageTest, TheSixCategoriesSitInTwoRowsOfThree) {
       {"银行", {117.5, 135, 75, 65}, ui::Color::rgb(52, 156, 193), "map_tc_icon003.png"},
       {"休闲娱乐", {212.5, 135, 75, 65}, ui::Color::rgb(159, 128, 84), "map_tc_icon004.png"},
   };
-  NearbyCategoryPanel::initMyPlace(*page, page);
+  shown = open();
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(cases[k].title);
     auto button = panelView<ui::Button>(6 + k);
@@ -139,14 +159,36 @@ TEST_F(NearbyCategoryPanelPageTest, TheSixCategoriesSitInTwoRowsOfThree) {
   }
 }
 
-TEST_F(NearbyCategoryPanelPageTest, EveryButtonReachesTheHostWithItself) {
-  NearbyCategoryPanel::initMyPlace(*page, page);
-  for (const char* title : {"公交站点", "IC卡充值点", "美食", "住宿", "银行", "休闲娱乐", "搜索"})
+// The category comes from the button tapped, whatever its title reads.
+TEST_F(NearbyCategoryPanelPageTest, EachButtonSearchesWhatItStandsForWithinThePanelsRadius) {
+  using Search = HostPage::Search;
+  shown = open();
+  for (const char* title : {"公交站点", "IC卡充值点", "美食", "住宿", "银行", "休闲娱乐"})
     EXPECT_TRUE(driver.tapText(title)) << driver.lastError();
-  EXPECT_EQ(page->pressedTitles,
-            (std::vector<std::string>{"公交站点", "IC卡充值点", "美食", "住宿", "银行", "休闲娱乐", "搜索"}));
+  EXPECT_EQ(page->searches, (std::vector<Search>{{NearbySearchKind::kStations, "公交站点", 1000},
+                                                 {NearbySearchKind::kICPoints, "IC卡充值点", 1000},
+                                                 {NearbySearchKind::kFood, "美食", 1000},
+                                                 {NearbySearchKind::kLodging, "住宿", 1000},
+                                                 {NearbySearchKind::kBanks, "银行", 1000},
+                                                 {NearbySearchKind::kLeisure, "休闲娱乐", 1000}}));
+  shown->categoryButton(NearbySearchKind::kBanks)->setTitle("公交站点");
+  shown->categoryButton(NearbySearchKind::kBanks)->sendActions(ui::ControlEvent::TouchUpInside);
+  EXPECT_EQ(page->searches.back(), (Search{NearbySearchKind::kBanks, "银行", 1000}));
+  EXPECT_FALSE(shown->categoryButton(NearbySearchKind::kBikePoints)) << "no button for bicycles";
+
+  // The radius sheet changes the radius of the panel's searches and its button.
+  page->searches.clear();
   EXPECT_TRUE(driver.tapTag(NearbyCategoryPanel::kRadiusButtonTag)) << driver.lastError();
-  EXPECT_EQ(page->radiusPresses, std::vector<int>{13});
+  ASSERT_TRUE(driver.pressAlertButton("取消")) << driver.lastError();
+  EXPECT_EQ(shown->radius(), 1000);
+  EXPECT_TRUE(driver.tapTag(NearbyCategoryPanel::kRadiusButtonTag)) << driver.lastError();
+  ASSERT_TRUE(driver.pressAlertButton("500米")) << driver.lastError();
+  EXPECT_EQ(shown->radiusButton()->currentTitle(), "500米  ");
+  shown->keywordField()->setText("面");
+  EXPECT_TRUE(driver.tapText("搜索")) << driver.lastError();
+  EXPECT_TRUE(driver.tapText("美食")) << driver.lastError();
+  EXPECT_EQ(page->searches,
+            (std::vector<Search>{{NearbySearchKind::kKeyword, "面", 500}, {NearbySearchKind::kFood, "美食", 500}}));
 
   auto field = page->view()->viewWithTagAs<ui::TextField>(NearbyCategoryPanel::kKeywordFieldTag);
   ASSERT_TRUE(field->becomeFirstResponder());
@@ -154,50 +196,46 @@ TEST_F(NearbyCategoryPanelPageTest, EveryButtonReachesTheHostWithItself) {
   EXPECT_EQ(page->returnedFields, std::vector<int>{12});
 }
 
-TEST_F(NearbyCategoryPanelPageTest, TheButtonsDoNothingOnceTheHostIsGone) {
+TEST_F(NearbyCategoryPanelPageTest, TheButtonsDoNothingOnceTheHostOrThePanelIsGone) {
   auto host = std::make_shared<HostPage>();
-  NearbyCategoryPanel::initMyPlace(*page, host);
+  auto panel = NearbyCategoryPanel::open(*page->view(), 1000, host->actions(), host);
   host.reset();
   EXPECT_TRUE(driver.tapText("美食")) << driver.lastError();
-  EXPECT_TRUE(page->pressedTitles.empty());
+  panel->remove();
+
+  shown = open();
+  shown.reset();
+  EXPECT_TRUE(driver.tapText("美食")) << driver.lastError();
+  EXPECT_TRUE(driver.tapTag(NearbyCategoryPanel::kRadiusButtonTag)) << driver.lastError();
+  EXPECT_TRUE(page->searches.empty());
 }
 
 TEST_F(NearbyCategoryPanelPageTest, TheVeilKeepsThePageBelowFromTouches) {
   ASSERT_TRUE(driver.tapAt(ownButtonCentre())) << driver.lastError();
   EXPECT_EQ(page->ownButtonTaps, 1);
 
-  NearbyCategoryPanel::initMyPlace(*page, page);
+  shown = open();
   driver.tapAt(ownButtonCentre());
   EXPECT_EQ(page->ownButtonTaps, 1) << "the veil took the touch";
 
-  NearbyCategoryPanel::removeMyPlace(*page);
+  shown->remove();
   ASSERT_TRUE(driver.tapAt(ownButtonCentre())) << driver.lastError();
   EXPECT_EQ(page->ownButtonTaps, 2);
 }
 
-TEST_F(NearbyCategoryPanelPageTest, RemovingTakesOneVeilAndOnePanelWhenThereAreAny) {
-  NearbyCategoryPanel::removeMyPlace(*page);
-  EXPECT_EQ(page->view()->subviews().size(), 1u) << "a page without the panel keeps its views";
-
-  NearbyCategoryPanel::initMyPlace(*page, page);
-  NearbyCategoryPanel::initMyPlace(*page, page);
-  ASSERT_EQ(page->view()->subviews().size(), 5u);
-  NearbyCategoryPanel::removeMyPlace(*page);
-  ASSERT_EQ(page->view()->subviews().size(), 3u) << "a panel built twice loses one of each";
-  NearbyCategoryPanel::removeMyPlace(*page);
-  ASSERT_EQ(page->view()->subviews().size(), 1u);
-  EXPECT_EQ(page->view()->subviews()[0], page->ownButton);
-
-  // The panel is found by its tag anywhere under the page's view, so a
-  // page's own view tagged 2 goes in its place.
+// Removing takes the panel's own veil and panel, however often it is
+// called, and leaves a view of the page's that has the panel's tag.
+TEST_F(NearbyCategoryPanelPageTest, RemovingTakesTheVeilAndThePanelItLaid) {
   auto own = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
   own->setTag(NearbyCategoryPanel::kPanelTag);
   page->ownButton->addSubview(own);
-  NearbyCategoryPanel::initMyPlace(*page, page);
-  NearbyCategoryPanel::removeMyPlace(*page);
-  EXPECT_FALSE(own->superview());
-  EXPECT_TRUE(panel()) << "the panel stays";
-  EXPECT_FALSE(veil());
+  shown = open();
+  ASSERT_EQ(page->view()->subviews().size(), 3u);
+  shown->remove();
+  shown->remove();
+  ASSERT_EQ(page->view()->subviews().size(), 1u);
+  EXPECT_EQ(page->view()->subviews()[0], page->ownButton);
+  EXPECT_EQ(own->superview(), page->ownButton.get());
 }
 
 }  // namespace

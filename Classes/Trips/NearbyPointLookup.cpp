@@ -1,0 +1,97 @@
+#include "NearbyPointLookup.h"
+
+#include <sstream>
+
+#include "Console.h"
+#include "DemoPoiObject.h"
+#include "RunLoop.h"
+#include "mapkit/GeoCodeSearch.h"
+#include "mapkit/LocationService.h"
+
+namespace {
+
+constexpr const char* kSentLine = "反geo检索发送成功";
+constexpr const char* kRefusedLine = "反geo检索发送失败";
+
+}  // namespace
+
+NearbyPointLookup::NearbyPointLookup(Events events)
+    : events_(std::move(events)),
+      geocoder_(std::make_shared<mapkit::GeoCodeSearch>()),
+      locationService_(std::make_shared<mapkit::LocationService>()) {}
+
+NearbyPointLookup::~NearbyPointLookup() = default;
+
+// The service reports on a later turn of the loop, so the delegates set
+// now hear even the first fix.
+void NearbyPointLookup::start() {
+  locationService_->startUserLocationService();
+  geocoder_->setDelegate(weak_from_this());
+  locationService_->setDelegate(weak_from_this());
+}
+
+void NearbyPointLookup::stop() {
+  geocoder_->setDelegate({});
+  locationService_->stopUserLocationService();
+  locationService_->setDelegate({});
+}
+
+void NearbyPointLookup::willStartLocatingUser(mapkit::LocationService&) { platform::Console::log("start locate"); }
+
+void NearbyPointLookup::didStopLocatingUser(mapkit::LocationService&) { platform::Console::log("stop locate"); }
+
+void NearbyPointLookup::didUpdateUserHeading(mapkit::LocationService&, const mapkit::UserLocation& fix) {
+  std::ostringstream line;
+  line << "heading is ";
+  if (fix.heading) line << *fix.heading;
+  platform::Console::log(line.str());
+}
+
+void NearbyPointLookup::didFailToLocateUserWithError(mapkit::LocationService&, int) {
+  platform::Console::log("location error");
+}
+
+// The first fix finds no earlier one; the second stops the service and is
+// handled all the same.
+void NearbyPointLookup::didUpdateUserLocation(mapkit::LocationService& service, const mapkit::UserLocation& fix) {
+  DemoPoiObject::sharedDemoPoiObject().setNowlocation(fix.location);
+  if (fixCount_ >= 1) {
+    if (position_.latitude != 0 || position_.longitude != 0)
+      service.stopUserLocationService();
+    else
+      fixCount_ = 0;
+  }
+  position_ = fix.location;
+  ++fixCount_;
+  events_.located(position_);
+}
+
+void NearbyPointLookup::lookUp(Coordinate2D point) {
+  lookedUp_ = point;
+  addressRetries_ = 0;
+  ++lookUpSerial_;
+  askAddress();
+}
+
+void NearbyPointLookup::askAddress() {
+  platform::Console::log(geocoder_->reverseGeoCode(lookedUp_) ? kSentLine : kRefusedLine);
+}
+
+void NearbyPointLookup::onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const mapkit::ReverseGeoCodeResult& result,
+                                                  int error) {
+  if (error == 0) {
+    events_.addressFound(result);
+    return;
+  }
+  events_.addressFailed(lookedUp_);
+  retryLater();
+}
+
+void NearbyPointLookup::retryLater() {
+  if (addressRetries_ >= kAddressRetries) return;
+  ++addressRetries_;
+  platform::RunLoop::main().after(kAddressRetryDelay, [lookup = weak_from_this(), serial = lookUpSerial_] {
+    auto self = lookup.lock();
+    if (self && self->lookUpSerial_ == serial) self->askAddress();
+  });
+}
