@@ -42,12 +42,12 @@ std::shared_ptr<ui::ImageView> imageView(ui::Rect frame, const char* name) {
 }  // namespace
 
 const std::array<NearbyCategory, 6> NearbyCategoryPanel::kCategories{{
-    {NearbySearchKind::kStations, "公交站点", ui::Color::rgb(153, 112, 168), "map_tc_icon005.png"},
-    {NearbySearchKind::kICPoints, "IC卡充值点", ui::Color::rgb(216, 170, 84), "map_tc_icon006.png"},
-    {NearbySearchKind::kFood, "美食", ui::Color::rgb(226, 98, 89), "map_tc_icon001.png"},
-    {NearbySearchKind::kLodging, "住宿", ui::Color::rgb(78, 93, 150), "map_tc_icon002.png"},
-    {NearbySearchKind::kBanks, "银行", ui::Color::rgb(52, 156, 193), "map_tc_icon003.png"},
-    {NearbySearchKind::kLeisure, "休闲娱乐", ui::Color::rgb(159, 128, 84), "map_tc_icon004.png"},
+    {NearbySearchKind::kStations, ui::Color::rgb(153, 112, 168), "map_tc_icon005.png"},
+    {NearbySearchKind::kICPoints, ui::Color::rgb(216, 170, 84), "map_tc_icon006.png"},
+    {NearbySearchKind::kFood, ui::Color::rgb(226, 98, 89), "map_tc_icon001.png"},
+    {NearbySearchKind::kLodging, ui::Color::rgb(78, 93, 150), "map_tc_icon002.png"},
+    {NearbySearchKind::kBanks, ui::Color::rgb(52, 156, 193), "map_tc_icon003.png"},
+    {NearbySearchKind::kLeisure, ui::Color::rgb(159, 128, 84), "map_tc_icon004.png"},
 }};
 
 // The veil is a plain view that takes the touches in its area, so that
@@ -142,7 +142,7 @@ void NearbyCategoryPanel::addCategoryButtons(const Actions& actions) {
   for (std::size_t index = 0; index < kCategories.size(); ++index) {
     const NearbyCategory& category = kCategories[index];
     auto button = customButton(categoryFrame(static_cast<int>(index)), category.icon);
-    button->setTitle(category.title);
+    button->setTitle(category.title());
     button->setTitleColor(category.titleColor);
     button->setTitleFont(ui::Font::boldSystem(kCategoryFontSize));
     button->setTitleEdgeInsets(kCategoryTitleInsets);

@@ -22,5 +22,8 @@ class NearbySearchKind {
   };
   // The kind the category name names; nothing for any other text.
   static std::optional<Kind> ofCategory(const std::string& title);
+  // A category's name, as its button shows it and the map kit reads it;
+  // empty for a typed keyword.
+  static const char* title(Kind kind);
   static bool isOwnServer(std::int64_t kind) { return kind >= kStations && kind <= kBikePoints; }
 };

@@ -49,7 +49,7 @@ void NearbySearchRunner::searchCategory(const NearbyCategory& category, Coordina
     return;
   }
   kind_ = category.kind;
-  keyword_ = category.title;
+  keyword_ = category.title();
   searchPlaces(keyword_, panelCentre(point), static_cast<int>(radius));
 }
 

@@ -24,7 +24,7 @@ class HostPage : public ui::ViewController, public ui::TextFieldDelegate {
     std::weak_ptr<HostPage> page = std::static_pointer_cast<HostPage>(shared_from_this());
     return {.searchCategory =
                 [page](const NearbyCategory& category, long radius) {
-                  if (auto self = page.lock()) self->searches.push_back({category.kind, category.title, radius});
+                  if (auto self = page.lock()) self->searches.push_back({category.kind, category.title(), radius});
                 },
             .searchKeyword =
                 [page](const std::string& keyword, long radius) {
