@@ -81,7 +81,11 @@ TEST_F(StationScriptIntegrationTest, TheRunnerOpensAStationRefreshesALineAndIsRe
 TEST(StationServiceHoursIntegrationTest, ARowSaysServiceHasEndedOnlyPastTheLastDepartureOnTheServicesClock) {
   constexpr int kMinutesPerDay = 24 * 60;
   const int deviceMinute = BeijingTime::secondOfDay(std::chrono::system_clock::now()) / 60;
-  const int serviceMinute = (deviceMinute + kMinutesPerDay / 2) % kMinutesPerDay;
+  // Half a day from the device's clock, and never in the hour after midnight: there the
+  // second line's last departure, 10 minutes earlier, would fall on the evening before,
+  // and a line whose last departure is yet to come tonight has not ended.
+  int serviceMinute = (deviceMinute + kMinutesPerDay / 2) % kMinutesPerDay;
+  if (serviceMinute < 60) serviceMinute += 60;
   const auto clockText = [](int minute) {
     minute = (minute % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
     char text[8];
