@@ -1,7 +1,5 @@
 #include "MapLocationViewController.h"
 
-#include <sstream>
-
 #include "Console.h"
 #include "DemoPoiObject.h"
 #include "PublicMethodViews.h"
@@ -54,25 +52,6 @@ void MapLocationViewController::release() {
 }
 
 // --- The location service ---
-
-void MapLocationViewController::willStartLocatingUser(mapkit::LocationService&) {
-  platform::Console::log("start locate");
-}
-
-void MapLocationViewController::didStopLocatingUser(mapkit::LocationService&) {
-  platform::Console::log("stop locate");
-}
-
-void MapLocationViewController::didUpdateUserHeading(mapkit::LocationService&, const mapkit::UserLocation& fix) {
-  std::ostringstream line;
-  line << "heading is ";
-  if (fix.heading) line << *fix.heading;
-  platform::Console::log(line.str());
-}
-
-void MapLocationViewController::didFailToLocateUserWithError(mapkit::LocationService&, int) {
-  platform::Console::log("location error");
-}
 
 void MapLocationViewController::didUpdateUserLocation(mapkit::LocationService& service,
                                                       const mapkit::UserLocation& fix) {

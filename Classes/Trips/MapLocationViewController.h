@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "Coordinate2D.h"
+#include "LoggedLocationEvents.h"
 #include "PageLinks.h"
 #include "mapkit/GeoCodeSearchDelegate.h"
-#include "mapkit/LocationServiceDelegate.h"
 #include "mapkit/MapViewDelegate.h"
 #include "ui/ViewController.h"
 
@@ -24,7 +24,7 @@ class MapView;
 // names a place nearby. It handles two fixes and then stops the service
 // for good; a geocoding failure shows the toast "获取位置失败" over the host.
 class MapLocationViewController : public ui::ViewController,
-                                  public mapkit::LocationServiceDelegate,
+                                  public LoggedLocationEvents,
                                   public mapkit::GeoCodeSearchDelegate,
                                   public mapkit::MapViewDelegate {
  public:
@@ -42,11 +42,7 @@ class MapLocationViewController : public ui::ViewController,
   const std::shared_ptr<mapkit::LocationService>& locService() const { return locService_; }
 
   // mapkit::LocationServiceDelegate
-  void willStartLocatingUser(mapkit::LocationService&) override;
-  void didStopLocatingUser(mapkit::LocationService&) override;
   void didUpdateUserLocation(mapkit::LocationService& service, const mapkit::UserLocation& fix) override;
-  void didUpdateUserHeading(mapkit::LocationService&, const mapkit::UserLocation& fix) override;
-  void didFailToLocateUserWithError(mapkit::LocationService&, int error) override;
   // mapkit::GeoCodeSearchDelegate
   void onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const mapkit::ReverseGeoCodeResult& result,
                                  int error) override;

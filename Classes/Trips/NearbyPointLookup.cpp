@@ -1,7 +1,5 @@
 #include "NearbyPointLookup.h"
 
-#include <sstream>
-
 #include "Console.h"
 #include "DemoPoiObject.h"
 #include "RunLoop.h"
@@ -34,21 +32,6 @@ void NearbyPointLookup::stop() {
   geocoder_->setDelegate({});
   locationService_->stopUserLocationService();
   locationService_->setDelegate({});
-}
-
-void NearbyPointLookup::willStartLocatingUser(mapkit::LocationService&) { platform::Console::log("start locate"); }
-
-void NearbyPointLookup::didStopLocatingUser(mapkit::LocationService&) { platform::Console::log("stop locate"); }
-
-void NearbyPointLookup::didUpdateUserHeading(mapkit::LocationService&, const mapkit::UserLocation& fix) {
-  std::ostringstream line;
-  line << "heading is ";
-  if (fix.heading) line << *fix.heading;
-  platform::Console::log(line.str());
-}
-
-void NearbyPointLookup::didFailToLocateUserWithError(mapkit::LocationService&, int) {
-  platform::Console::log("location error");
 }
 
 // The first fix finds no earlier one; the second stops the service and is

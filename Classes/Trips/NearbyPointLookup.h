@@ -6,7 +6,7 @@
 
 #include "Coordinate2D.h"
 #include "mapkit/GeoCodeSearchDelegate.h"
-#include "mapkit/LocationServiceDelegate.h"
+#include "LoggedLocationEvents.h"
 
 namespace mapkit {
 class GeoCodeSearch;
@@ -18,7 +18,7 @@ class LocationService;
 // position, and then stops the location service. A point's address is asked
 // of the geocoder; after a failed answer it is asked again a few times, a
 // while apart, until a newer point supersedes it.
-class NearbyPointLookup : public mapkit::LocationServiceDelegate,
+class NearbyPointLookup : public LoggedLocationEvents,
                           public mapkit::GeoCodeSearchDelegate,
                           public std::enable_shared_from_this<NearbyPointLookup> {
  public:
@@ -50,11 +50,7 @@ class NearbyPointLookup : public mapkit::LocationServiceDelegate,
   const std::shared_ptr<mapkit::LocationService>& locationService() const { return locationService_; }
 
   // mapkit::LocationServiceDelegate
-  void willStartLocatingUser(mapkit::LocationService&) override;
-  void didStopLocatingUser(mapkit::LocationService&) override;
   void didUpdateUserLocation(mapkit::LocationService& service, const mapkit::UserLocation& fix) override;
-  void didUpdateUserHeading(mapkit::LocationService&, const mapkit::UserLocation& fix) override;
-  void didFailToLocateUserWithError(mapkit::LocationService&, int error) override;
   // mapkit::GeoCodeSearchDelegate
   void onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const mapkit::ReverseGeoCodeResult& result,
                                  int error) override;
