@@ -8,7 +8,8 @@
 // - bus-sim's reply alone, without the transport: its own cost per request.
 // - Many clients at once, each on its own kept connection (as many riders'
 //   phones polling): requests per second and the slowest single request
-//   (`slowest_ms`, over the whole run).
+//   (`slowest_ms`, over the whole run); bus-sim also with its request log, as
+//   the demo run and the tests start it, since every request writes to it.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
@@ -16,9 +17,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "LoopbackSim.h"
@@ -94,16 +97,36 @@ class BareServer {
   std::thread thread_;
 };
 
-// bus-sim, and the bare server answering what bus-sim answered to the first request.
+// A request log in the temporary folder, removed at the end.
+struct ScratchLog {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("bench-bus-sim-requests-" + std::to_string(getpid()));
+  ~ScratchLog() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+
+enum class Answering { BusSim, BusSimLogging, Bare };
+
+// bus-sim, without and with a request log, and the bare server answering what
+// bus-sim answered to the first request.
 struct Servers {
   LoopbackSim sim;
+  ScratchLog log;
+  LoopbackSim loggingSim{{}, log.path};
   std::unique_ptr<BareServer> bare;
 
   Servers() {
     Client first(sim.root() + stationTarget(sim), true);
-    if (sim.listening() && first.fetch()) bare = std::make_unique<BareServer>(first.body());
+    if (sim.listening() && loggingSim.listening() && first.fetch()) bare = std::make_unique<BareServer>(first.body());
   }
-  std::string url(bool bussim) const { return (bussim ? sim.root() : bare->root()) + stationTarget(sim); }
+  std::string url(Answering server) const {
+    const std::string root = server == Answering::BusSim          ? sim.root()
+                             : server == Answering::BusSimLogging ? loggingSim.root()
+                                                                  : bare->root();
+    return root + stationTarget(sim);
+  }
 };
 
 Servers& servers() {
@@ -111,12 +134,12 @@ Servers& servers() {
   return shared;
 }
 
-void oneClient(benchmark::State& state, bool bussim, bool reuseConnection) {
+void oneClient(benchmark::State& state, Answering server, bool reuseConnection) {
   if (!servers().bare) {
     state.SkipWithError("bus-sim could not answer");
     return;
   }
-  Client client(servers().url(bussim), reuseConnection);
+  Client client(servers().url(server), reuseConnection);
   std::size_t bytes = 0;
   for (auto _ : state) {
     if (!client.fetch()) {
@@ -130,13 +153,13 @@ void oneClient(benchmark::State& state, bool bussim, bool reuseConnection) {
   state.counters["connections"] = static_cast<double>(client.connections());
 }
 
-void BM_BusSimReusedConnection(benchmark::State& state) { oneClient(state, true, true); }
+void BM_BusSimReusedConnection(benchmark::State& state) { oneClient(state, Answering::BusSim, true); }
 BENCHMARK(BM_BusSimReusedConnection)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_BareServerReusedConnection(benchmark::State& state) { oneClient(state, false, true); }
+void BM_BareServerReusedConnection(benchmark::State& state) { oneClient(state, Answering::Bare, true); }
 BENCHMARK(BM_BareServerReusedConnection)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_BusSimNewConnectionEachRequest(benchmark::State& state) { oneClient(state, true, false); }
+void BM_BusSimNewConnectionEachRequest(benchmark::State& state) { oneClient(state, Answering::BusSim, false); }
 BENCHMARK(BM_BusSimNewConnectionEachRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // bus-sim's own share of a request: the reply to the same target written without
@@ -160,13 +183,13 @@ BENCHMARK(BM_BusSimReplyWithoutTransport)->Unit(benchmark::kMicrosecond);
 // clients at once, each on the connection it kept from the iteration before.
 constexpr int kRequestsPerRound = 20;
 
-void keptAliveClients(benchmark::State& state, bool bussim) {
+void keptAliveClients(benchmark::State& state, Answering server) {
   if (!servers().bare) {
     state.SkipWithError("bus-sim could not answer");
     return;
   }
   std::vector<std::unique_ptr<Client>> clients;
-  for (int i = 0; i < state.range(0); ++i) clients.push_back(std::make_unique<Client>(servers().url(bussim), true));
+  for (int i = 0; i < state.range(0); ++i) clients.push_back(std::make_unique<Client>(servers().url(server), true));
   std::atomic<long long> slowestMicros{0};
   std::atomic<int> failures{0};
   for (auto _ : state) {
@@ -192,10 +215,13 @@ void keptAliveClients(benchmark::State& state, bool bussim) {
   state.counters["failed"] = failures.load();
 }
 
-void BM_BusSimKeptAliveClients(benchmark::State& state) { keptAliveClients(state, true); }
+void BM_BusSimKeptAliveClients(benchmark::State& state) { keptAliveClients(state, Answering::BusSim); }
 BENCHMARK(BM_BusSimKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-void BM_BareServerKeptAliveClients(benchmark::State& state) { keptAliveClients(state, false); }
+void BM_BusSimLoggingKeptAliveClients(benchmark::State& state) { keptAliveClients(state, Answering::BusSimLogging); }
+BENCHMARK(BM_BusSimLoggingKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_BareServerKeptAliveClients(benchmark::State& state) { keptAliveClients(state, Answering::Bare); }
 BENCHMARK(BM_BareServerKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
