@@ -63,13 +63,13 @@ class StationPageWorld {
     page_ = std::dynamic_pointer_cast<EveryBusInZhanDianPage>(
         EveryBusInZhanDianPage::make(EveryBusInZhanDianPageLink{.StationID = "10004"}));
     world_.show(page_);
-    page_->shuaXin("0");
+    page_->shuaXin(0);
     world_.loop().runDue();
   }
 
   // One tick's work: the tagged list request and everything its reply sets off.
   void refresh() {
-    page_->shuaXin("0");
+    page_->shuaXin(0);
     world_.loop().runDue();
     world_.window().layoutTree();
     transport_->clearRecord();
@@ -127,7 +127,7 @@ class LiveStationPageWorld {
 
   // One tick's work, until its reply is applied and the table laid out.
   bool refresh() {
-    page_->shuaXin("0");
+    page_->shuaXin(0);
     const bool applied = world_.loop().runUntil([this] { return !waiting(); }, 5);
     world_.window().layoutTree();
     return applied;

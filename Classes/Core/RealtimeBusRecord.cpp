@@ -10,6 +10,8 @@ RealtimeBusRecord RealtimeBusRecord::from(const Json& entry) {
   record.ForeCastInfo2 = RecordFields::text(entry, "ForeCastInfo2");
   record.BusID = RecordFields::text(entry, "BusID");
   record.StationID = RecordFields::text(entry, "StationID");
+  record.RunTime = RecordFields::text(entry, "RunTime");
+  record.SpaceNum = RecordFields::text(entry, "SpaceNum");
   return record;
 }
 

@@ -13,6 +13,10 @@ struct RealtimeBusRecord {
   std::string ForeCastInfo2;
   std::string BusID;
   std::string StationID;
+  // The line-at-station row's texts: seconds since the vehicle left
+  // ArriveStaName, and the stops it still has to go.
+  std::string RunTime;
+  std::string SpaceNum;
 
   static RealtimeBusRecord from(const Json& entry);
   static std::vector<RealtimeBusRecord> listFrom(const Json& list);

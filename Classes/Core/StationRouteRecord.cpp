@@ -11,6 +11,8 @@ StationRouteRecord StationRouteRecord::from(const Json& entry) {
   record.EndStaInfo = RecordFields::text(entry, "EndStaInfo");
   record.FirtLastShiftInfo = RecordFields::text(entry, "FirtLastShiftInfo");
   record.FirtLastShiftInfo2 = RecordFields::nullableText(entry, "FirtLastShiftInfo2");
+  record.FirstTime = RecordFields::text(entry, "FirstTime");
+  record.LastTime = RecordFields::text(entry, "LastTime");
   record.RealtimeInfoList = RecordFields::records<RealtimeBusRecord>(RecordFields::list(entry, "RealtimeInfoList"));
   return record;
 }

@@ -21,6 +21,10 @@ struct StationRouteRecord {
   std::string EndStaInfo;
   std::string FirtLastShiftInfo;
   NullableField<std::string> FirtLastShiftInfo2;  // null: only the first text is shown
+  // The first and last departures as date-time texts (yyyy-MM-dd HH:mm:ss),
+  // as the line-at-station row shows them.
+  std::string FirstTime;
+  std::string LastTime;
   std::vector<RealtimeBusRecord> RealtimeInfoList;
 
   static StationRouteRecord from(const Json& entry);

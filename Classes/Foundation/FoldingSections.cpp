@@ -1,34 +1,27 @@
 #include "FoldingSections.h"
 
-std::optional<int> FoldingSections::openSection() const {
-  for (const QQList& section : sections_) {
-    if (section.opened) return section.m_nID;
-  }
-  return std::nullopt;
+#include <cmath>
+#include <memory>
+
+#include "ProgressHud.h"
+#include "ui/ActivityIndicator.h"
+#include "ui/Application.h"
+#include "ui/View.h"
+#include "ui/Window.h"
+
+void FoldingTable::addhud(const ui::View& header) {
+  takeSpinnerOff();
+  auto window = ui::Application::shared().keyWindow();
+  if (!window) return;
+  auto spinner = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicator::Style::White);
+  spinner->setTag(ProgressHud::kTag);
+  spinner->setCenter({look_.spinnerInHeader.x, std::floor(header.frameInWindow().y()) + look_.spinnerInHeader.y});
+  window->addSubview(spinner);
+  spinner->startAnimating();
+  spinner_ = spinner;
 }
 
-void FoldingSections::open(ui::TableView& table, int section, const std::function<void(int section)>& fillRow) {
-  if (!contains(section)) return;
-  closeAll(table);
-  sections_[static_cast<std::size_t>(section)].opened = true;
-  fillRow(section);
-  table.reloadData();
-  table.scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top, false);
-}
-
-// A section that was not open has no row to take away.
-void FoldingSections::close(ui::TableView& table, int section) {
-  if (!contains(section)) return;
-  QQList& closing = sections_[static_cast<std::size_t>(section)];
-  const bool showedRow = closing.opened;
-  closing.opened = false;
-  if (showedRow) table.reloadData();
-}
-
-void FoldingSections::closeAll(ui::TableView& table) {
-  for (QQList& section : sections_) {
-    if (!section.opened) continue;
-    section.opened = false;
-    table.deleteRows({ui::IndexPath{section.m_nID, 0}}, closing_);
-  }
+void FoldingTable::takeSpinnerOff() {
+  if (auto spinner = spinner_.lock()) spinner->removeFromSuperview();
+  spinner_.reset();
 }

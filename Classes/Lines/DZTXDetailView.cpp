@@ -40,7 +40,7 @@ double DZTXDetailView::heightFor(std::size_t vehicleCount) { return vehicleCount
 void DZTXDetailView::setview(const std::optional<StationRouteRecord>& entry, int sectionNum) {
   hasEntry_ = entry.has_value();
   eachDictInfo_ = entry.value_or(StationRouteRecord{});
-  sectionStr_ = std::to_string(sectionNum);
+  section_ = sectionNum;
   const std::size_t vehicleCount = eachDictInfo_.RealtimeInfoList.size();
   if (builtFor_ != vehicleCount) build(vehicleCount);
   fillTexts();
@@ -156,6 +156,6 @@ void DZTXDetailView::btnPressed(ui::Button& button) {
   } else if (title == kShowLine) {
     delegate->ChaKanXianLu(entry.RouteID, entry.StationName, entry.StationID, entry.RouteName);
   } else if (title == kRefresh) {
-    delegate->shuaXin(sectionStr_);
+    delegate->shuaXin(section_);
   }
 }

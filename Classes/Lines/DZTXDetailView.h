@@ -43,7 +43,7 @@ class DZTXDetailView : public ui::View {
   void setview(const std::optional<StationRouteRecord>& entry, int sectionNum);
 
   const StationRouteRecord& eachDictInfo() const { return eachDictInfo_; }
-  const std::string& sectionStr() const { return sectionStr_; }
+  int section() const { return section_; }
   void btnPressed(ui::Button& button);
 
   std::string className() const override { return "DZTXDetailView"; }
@@ -65,7 +65,7 @@ class DZTXDetailView : public ui::View {
   StationRouteRecord eachDictInfo_;
   bool hasEntry_ = false;
   std::optional<StationRouteRecord> line_;
-  std::string sectionStr_;
+  int section_ = 0;
   std::string noVehicleText_ = NoVehicleNotice::kNoneComingYet;
   std::weak_ptr<DZTXDetailViewDelegate> delegate_;
 };

@@ -11,6 +11,6 @@ class DZTXDetailViewDelegate {
   // 查看路线: the line, the station's name and id, the line's name.
   virtual void ChaKanXianLu(const std::string& routeId, const std::string& showTitle, const std::string& showId,
                             const std::string& title) = 0;
-  // 刷新: the row's section index as text.
-  virtual void shuaXin(const std::string& section) = 0;
+  // 刷新: the row's section index.
+  virtual void shuaXin(int section) = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "RecordFields.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -49,8 +48,6 @@ ui::Rect frameOf(int tag) {
 
 ui::Color textColor() { return ui::Color::rgb(68, 68, 68); }
 
-std::size_t vehicleCount(const Json& info) { return RecordFields::list(info, "RealtimeInfoList").size(); }
-
 // The hours and minutes of a "yyyy-MM-dd HH:mm:ss" text; a text of another
 // form shows as it came.
 std::string clockOf(const std::string& dateTime) {
@@ -77,8 +74,8 @@ EachBusInZhanDianCell::~EachBusInZhanDianCell() {
   lineButton_->removeAllActions();
 }
 
-double EachBusInZhanDianCell::heightFor(const Json& info) {
-  const std::size_t shown = std::min<std::size_t>(vehicleCount(info), 2);
+double EachBusInZhanDianCell::heightFor(const StationRouteRecord& info) {
+  const std::size_t shown = std::min<std::size_t>(info.RealtimeInfoList.size(), 2);
   return kFullHeight - kVehicleBlockHeight * static_cast<double>(2 - shown);
 }
 
@@ -154,12 +151,12 @@ std::shared_ptr<ui::Button> EachBusInZhanDianCell::addButton(int tag, const char
   return button;
 }
 
-void EachBusInZhanDianCell::setCellInfo(const Json& info) {
-  lineName_->setText(RecordFields::text(info, "RouteName"));
-  firstTime_->setText("早班：" + clockOf(RecordFields::text(info, "FirstTime")));
-  lastTime_->setText("末班：" + clockOf(RecordFields::text(info, "LastTime")));
+void EachBusInZhanDianCell::setCellInfo(const StationRouteRecord& info) {
+  lineName_->setText(info.RouteName);
+  firstTime_->setText("早班：" + clockOf(info.FirstTime));
+  lastTime_->setText("末班：" + clockOf(info.LastTime));
 
-  const Json& vehicles = RecordFields::list(info, "RealtimeInfoList");
+  const auto& vehicles = info.RealtimeInfoList;
   const std::size_t shown = std::min<std::size_t>(vehicles.size(), 2);
   cellShowAll();
   showVehicleBlocks(shown);
@@ -169,22 +166,19 @@ void EachBusInZhanDianCell::setCellInfo(const Json& info) {
   if (shown > 1) showVehicle(vehicles[1], secondVehicle_);
 }
 
-void EachBusInZhanDianCell::showVehicle(const Json& vehicle, const VehicleViews& views) {
-  views.where->setText(RecordFields::text(vehicle, "ArriveStaName") + "(" + RecordFields::text(vehicle, "RunTime") +
-                       "秒前 出发)");
-  views.name->setText(RecordFields::text(vehicle, "BusName"));
-  views.stops->setText("还有 " + RecordFields::text(vehicle, "SpaceNum") + " 站");
+void EachBusInZhanDianCell::showVehicle(const RealtimeBusRecord& vehicle, const VehicleViews& views) {
+  views.where->setText(vehicle.ArriveStaName + "(" + vehicle.RunTime + "秒前 出发)");
+  views.name->setText(vehicle.BusName);
+  views.stops->setText("还有 " + vehicle.SpaceNum + " 站");
 }
 
 void EachBusInZhanDianCell::btnPressed(const ui::Button& button) {
   auto host = delegate_.lock();
   if (!host) return;
-  const std::string routeId = RecordFields::text(dictInfo_, "RouteID");
   if (&button == lineButton_.get()) {
-    host->ChaKanXianLu(routeId);
+    host->ChaKanXianLu(dictInfo_.RouteID);
   } else if (&button == reminderButton_.get()) {
-    host->daoZhanTiXing(routeId, RecordFields::text(dictInfo_, "RouteName"),
-                        RecordFields::text(dictInfo_, "StationID"));
+    host->daoZhanTiXing(dictInfo_.RouteID, dictInfo_.RouteName, dictInfo_.StationID);
   }
 }
 

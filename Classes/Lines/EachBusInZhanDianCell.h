@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EachBusInZhanDianCellDelegate.h"
-#include "Value.h"
+#include "StationRouteRecord.h"
 #include "ui/TableViewCell.h"
 
 namespace ui {
@@ -46,13 +47,14 @@ class EachBusInZhanDianCell : public ui::TableViewCell {
   EachBusInZhanDianCell& operator=(const EachBusInZhanDianCell&) = delete;
 
   // The row's height for a record given to setCellInfo.
-  static double heightFor(const Json& info);
+  static double heightFor(const StationRouteRecord& info);
 
-  // Fills the row from {RouteName, FirstTime, LastTime, RealtimeInfoList}.
-  void setCellInfo(const Json& info);
+  // Fills the row from the line's RouteName, FirstTime, LastTime and
+  // RealtimeInfoList.
+  void setCellInfo(const StationRouteRecord& info);
   // The record the buttons read: RouteID, RouteName, StationID.
-  void setDictInfo(const Json& dictInfo) { dictInfo_ = dictInfo; }
-  const Json& dictInfo() const { return dictInfo_; }
+  void setDictInfo(StationRouteRecord dictInfo) { dictInfo_ = std::move(dictInfo); }
+  const StationRouteRecord& dictInfo() const { return dictInfo_; }
   void setDelegate(std::weak_ptr<EachBusInZhanDianCellDelegate> delegate) { delegate_ = std::move(delegate); }
   void btnPressed(const ui::Button& button);
   void cellShowAll();
@@ -75,7 +77,7 @@ class EachBusInZhanDianCell : public ui::TableViewCell {
   std::shared_ptr<ui::Button> addButton(int tag, const char* title, const char* background, double insetTop);
   void showVehicleBlocks(std::size_t shown);
   void placeButtonsUp(double points);
-  static void showVehicle(const Json& vehicle, const VehicleViews& views);
+  static void showVehicle(const RealtimeBusRecord& vehicle, const VehicleViews& views);
 
   std::shared_ptr<ui::ImageView> background_;
   std::shared_ptr<ui::Label> lineName_;
@@ -86,6 +88,6 @@ class EachBusInZhanDianCell : public ui::TableViewCell {
   std::shared_ptr<ui::ImageView> divider_;
   std::shared_ptr<ui::Button> reminderButton_;
   std::shared_ptr<ui::Button> lineButton_;
-  Json dictInfo_ = Json::object();
+  StationRouteRecord dictInfo_;
   std::weak_ptr<EachBusInZhanDianCellDelegate> delegate_;
 };

@@ -1,15 +1,11 @@
 #include "EachBusListPage.h"
 
-#include <cmath>
-
 #include "BeijingTime.h"
 #include "BusServiceUrls.h"
 #include "FavouritesAndHistories.h"
-#include "LineSections.h"
 #include "ListTables.h"
 #include "NavigationBars.h"
 #include "NoVehicleNotice.h"
-#include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "QQSectionHeaderView.h"
 #include "RealtimeRefreshInterval.h"
@@ -17,9 +13,7 @@
 #include "StationRouteRecord.h"
 #include "SubCateViewController.h"
 #include "VehiclePhotoOverlay.h"
-#include "ui/ActivityIndicator.h"
 #include "ui/Animation.h"
-#include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -53,7 +47,6 @@ std::shared_ptr<ui::ViewController> EachBusListPage::make(const EachBusListPageL
   auto page = std::make_shared<EachBusListPage>();
   page->setRouteID(link.RouteID);
   page->setShowid(link.Showid);
-  page->setShowTitle(link.ShowTitle);
   page->setSegmentID(link.SegmentID);
   page->setSegmentName(link.SegmentName);
   if (!link.title.empty()) page->setTitle(link.title);
@@ -210,7 +203,7 @@ void EachBusListPage::shishishuaxin() {
           .silent(),
       [this, segmentId](const Json& reply) {
         setLineTitle(reply.value("IsEnd", Json()) == Json("1"));
-        realtimeArrived(reply, segmentId);
+        if (applyRealtime(reply, segmentId)) reloadWithOpenRow();
       },
       [this] { setLineTitle(false); });
 }
@@ -227,72 +220,67 @@ void EachBusListPage::startRefresh() {
 }
 
 // A failed tick shows its toast and leaves the list and the open station
-// as they are.
+// as they are. A tick reloads the table once: with a station open, when
+// that station's reply has come too.
 void EachBusListPage::mainWeiboThread() {
   const std::string segmentId = SegmentID_;
   requests_.send(PageRequests::Request(BusServiceUrls::Query_ByRouteID(routeID_, segmentId))
                      .timeout(kTickTimeout)
                      .expects(PageRequests::Expects::Object),
-                 [this, segmentId](const Json& reply) { realtimeArrived(reply, segmentId); });
+                 [this, segmentId](const Json& reply) {
+                   if (!applyRealtime(reply, segmentId)) return;
+                   if (const auto open = openSection())
+                     requestRow(sections_[*open].record.StationID);
+                   else
+                     table_->reloadData();
+                 });
 }
 
-void EachBusListPage::realtimeArrived(const Json& reply, const std::string& segmentId) {
+bool EachBusListPage::applyRealtime(const Json& reply, const std::string& segmentId) {
   // Counts of the direction the rider has left would be drawn on the other.
-  if (segmentId != SegmentID_) return;
+  if (segmentId != SegmentID_) return false;
   lineEnded_ = reply.value("IsEnd", Json()) == Json("1");
   auto route = RealtimeRouteRecord::from(reply);
-  if (route.RStaRealTInfoList.empty()) return;
+  if (route.RStaRealTInfoList.empty()) return false;
   realTimeArray_ = std::move(route.RStaRealTInfoList);
-  reloadWithOpenRow();
+  return true;
 }
 
 // --- Sections ---
 
-LineStationRecord EachBusListPage::stationOf(int section) const {
-  return LineStationRecord::from(sections_[section].busInfoArray);
-}
-
 std::shared_ptr<ui::View> EachBusListPage::viewForHeader(ui::TableView& table, int section) {
   if (!sections_.contains(section)) return nullptr;
-  const QQList& model = sections_[section];
+  const LineSection& model = sections_[section];
   return QQSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
                                             model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
-                                            realTimeArray_, stationOf(section));
+                                            realTimeArray_, model.record);
 }
 
+// An opened row waits for its own station's reply, under the section spinner.
 void EachBusListPage::sectionHeaderViewSectionOpened(QQSectionHeaderView& header, int section) {
-  if (!sections_.contains(section)) return;
-  addhud(header);
-  sections_.open(*table_, section, [this](int open) { requestRow(stationOf(open).StationID); });
+  sections_.open(*table_, header, section, [this](int open) {
+    sections_[open].row.wait();
+    requestRow(sections_[open].record.StationID);
+  });
 }
 
 void EachBusListPage::sectionHeaderViewSectionClosed(QQSectionHeaderView&, int section) {
   sections_.close(*table_, section);
 }
 
-// The section spinner, on the window over the tapped header's number,
-// shown until the station panel is built.
-void EachBusListPage::addhud(const QQSectionHeaderView& header) {
-  auto window = ui::Application::shared().keyWindow();
-  if (!window) return;
-  auto spinner = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicator::Style::White);
-  spinner->setTag(ProgressHud::kTag);
-  spinner->setCenter({23.5, std::floor(header.frameInWindow().y()) + 15.5});
-  window->addSubview(spinner);
-  spinner->startAnimating();
-}
-
 // --- The open row ---
 
 // The open station's vehicles are asked for in the background; until they
-// come the row shows the last ones it had, and laying it out asks for nothing.
+// come the row shows the last ones it had for its station, and laying it
+// out asks for nothing.
 void EachBusListPage::reloadWithOpenRow() {
-  if (const auto open = openSection()) requestRow(stationOf(*open).StationID);
+  if (const auto open = openSection()) requestRow(sections_[*open].record.StationID);
   table_->reloadData();
 }
 
-std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPath) {
-  return SubCateViewController::heightFor(rowVehicles().size());
+std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPath indexPath) {
+  if (!sections_.contains(indexPath.section)) return SubCateViewController::kShortHeight;
+  return SubCateViewController::heightFor(rowVehicles(sections_[indexPath.section]).size());
 }
 
 void EachBusListPage::requestRow(const std::string& stationId) {
@@ -306,41 +294,41 @@ void EachBusListPage::requestRow(const std::string& stationId) {
 }
 
 // A reply for a station the rider has closed since belongs to no row.
-bool EachBusListPage::isOpenStation(const std::string& stationId) const {
+LineSection* EachBusListPage::openSectionOf(const std::string& stationId) {
   const auto open = openSection();
-  return open && stationOf(*open).StationID == stationId;
+  if (!open || sections_[*open].record.StationID != stationId) return nullptr;
+  return &sections_[*open];
 }
 
 void EachBusListPage::rowArrived(const std::string& stationId, const Json& reply, const std::string& text) {
-  if (!isOpenStation(stationId)) return;
+  LineSection* open = openSectionOf(stationId);
+  if (!open) return;
   PublicMethod::setObject(Json(text), kRowReplyKey);
-  rowStationID_ = stationId;
-  rowEntry_ = StationRouteRecord::firstFrom(reply);
-  rowFailed_ = false;
+  open->row.answer(StationRouteRecord::firstFrom(reply));
   table_->reloadData();
 }
 
 // A failure is no answer: the row keeps the last good reply of its station,
 // or says the network failed when there is none.
 void EachBusListPage::rowFailed(const std::string& stationId) {
-  if (!isOpenStation(stationId)) return;
+  LineSection* open = openSectionOf(stationId);
+  if (!open) return;
   PublicMethod::setObject(Json(""), kRowReplyKey);
-  if (rowStationID_ == stationId && !rowFailed_) return;
-  rowStationID_ = stationId;
-  rowEntry_.reset();
-  rowFailed_ = true;
+  open->row.fail();
   table_->reloadData();
 }
 
-const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles() const {
+const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles(const LineSection& section) {
   static const std::vector<RealtimeBusRecord> kNone;
-  return rowEntry_ ? rowEntry_->RealtimeInfoList : kNone;
+  return section.row.entry() ? section.row.entry()->RealtimeInfoList : kNone;
 }
 
-std::string EachBusListPage::noVehicleText() const {
-  if (rowFailed_) return NoVehicleNotice::kNetworkFailed;
-  return NoVehicleNotice::forRow(rowEntry_ ? rowEntry_->FirtLastShiftInfo : "", lineEnded_,
-                                 BeijingTime::serviceSecondOfDay());
+// A row still waiting for its station's reply says nothing yet.
+std::string EachBusListPage::noVehicleText(const LineSection& section) const {
+  if (section.row.waiting()) return "";
+  if (section.row.failed()) return NoVehicleNotice::kNetworkFailed;
+  const auto& entry = section.row.entry();
+  return NoVehicleNotice::forRow(entry ? entry->FirtLastShiftInfo : "", lineEnded_, BeijingTime::serviceSecondOfDay());
 }
 
 std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
@@ -351,15 +339,15 @@ std::shared_ptr<ui::TableViewCell> EachBusListPage::cellForRow(ui::TableView& ta
     cell->contentView()->removeAllSubviews();
     return cell;
   }
-  LineStationRecord station = stationOf(indexPath.section);
-  if (holdsPanelOf(*cell, station)) {
-    panel_->setVehicles(rowVehicles(), noVehicleText());
+  const LineSection& section = sections_[indexPath.section];
+  if (holdsPanelOf(*cell, section.record)) {
+    panel_->setVehicles(rowVehicles(section), noVehicleText(section));
     return cell;
   }
   cell->contentView()->removeAllSubviews();
-  panel_ = std::make_shared<SubCateViewController>(std::move(station),
+  panel_ = std::make_shared<SubCateViewController>(section.record,
                                                    weakSelf(static_cast<SubCateViewControllerDelegate*>(this)),
-                                                   routeID_, rowVehicles(), noVehicleText());
+                                                   routeID_, rowVehicles(section), noVehicleText(section));
   cell->contentView()->addSubview(panel_->view());
   return cell;
 }

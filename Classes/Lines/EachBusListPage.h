@@ -7,6 +7,7 @@
 
 #include "FoldingSections.h"
 #include "FramedPage.h"
+#include "LineSections.h"
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
@@ -34,13 +35,14 @@ class VehiclePhotoOverlay;
 // and last departures and fare, and its stations as a folding list whose
 // headers count the vehicles at and leaving each station from the latest
 // real-time reply, asked again every refresh interval while the page is
-// shown. The open station's row is its station panel, filled from a
-// blocking request for the line at that station sent before every reload
-// that shows the row; laying the table out only reads that request's
-// reply. A failed refresh keeps what the page shows; a reply for a
-// direction no longer shown is dropped. A popup menu offers the line map,
-// the line's notices, the timetable, sharing, the favourite mark and
-// feedback.
+// shown. The open station's row is its station panel, filled from the
+// station's own request for the line at that station, sent in the
+// background whenever the row is to show the station afresh; laying the
+// table out only reads that request's reply. An opened row waits for its
+// own reply. A failed refresh keeps what the page shows; a reply for a
+// direction or station no longer shown is dropped. A popup menu offers the
+// line map, the line's notices, the timetable, sharing, the favourite mark
+// and feedback.
 class EachBusListPage : public FramedPage,
                         public ui::TableViewDataSource,
                         public ui::TableViewDelegate,
@@ -72,7 +74,6 @@ class EachBusListPage : public FramedPage,
 
   void setRouteID(const std::string& routeId) { routeID_ = routeId; }
   void setShowid(const std::string& showId) { showid_ = showId; }
-  void setShowTitle(const std::string& showTitle) { showTitle_ = showTitle; }
   void setSegmentID(const std::string& segmentId) { SegmentID_ = segmentId; }
   void setSegmentName(const std::string& segmentName) { segmentName_ = segmentName; }
 
@@ -87,7 +88,7 @@ class EachBusListPage : public FramedPage,
   const std::string& showid() const { return showid_; }
   const std::string& UP_down() const { return UP_down_; }
   bool huanxing() const { return huanxing_; }
-  const std::vector<QQList>& infoArray() const { return sections_.all(); }
+  const std::vector<LineSection>& infoArray() const { return sections_.all(); }
   const std::vector<RealtimeStationRecord>& realTimeArray() const { return realTimeArray_; }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
@@ -143,20 +144,21 @@ class EachBusListPage : public FramedPage,
   void shishishuaxin();
   void startRefresh();
   void mainWeiboThread();
-  void realtimeArrived(const Json& reply, const std::string& segmentId);
+  // Whether the counts were applied; a tick's reload then waits for the
+  // open station's reply.
+  bool applyRealtime(const Json& reply, const std::string& segmentId);
   void setLineTitle(bool serviceEnded);
 
   // The open row.
-  void addhud(const QQSectionHeaderView& header);
   void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
-  bool isOpenStation(const std::string& stationId) const;
+  // The open section, when it is this station's.
+  LineSection* openSectionOf(const std::string& stationId);
   void rowArrived(const std::string& stationId, const Json& reply, const std::string& text);
   void rowFailed(const std::string& stationId);
-  const std::vector<RealtimeBusRecord>& rowVehicles() const;
-  std::string noVehicleText() const;
+  static const std::vector<RealtimeBusRecord>& rowVehicles(const LineSection& section);
+  std::string noVehicleText(const LineSection& section) const;
   bool holdsPanelOf(const ui::TableViewCell& cell, const LineStationRecord& station) const;
-  LineStationRecord stationOf(int section) const;
 
   // Popup menu.
   bool toggleFavourite();
@@ -166,20 +168,15 @@ class EachBusListPage : public FramedPage,
   std::string routeID_;
   std::string routeName_;
   std::string showid_;
-  std::string showTitle_;
   std::string SegmentID_;
   std::string segmentName_;
   std::string UP_down_;
   bool huanxing_ = false;
   std::optional<RouteDetailRecord> line_;
   std::size_t direction_ = 0;
-  FoldingSections sections_{ui::TableView::RowAnimation::Fade};
+  FoldingSections<LineSection> sections_{
+      {.closing = ui::TableView::RowAnimation::Fade, .spinnerInHeader = {23.5, 15.5}}};
   std::vector<RealtimeStationRecord> realTimeArray_;
-  // The open row's latest good reply: the station it is for and its entry
-  // of the line; rowFailed_ when the row's station has none.
-  std::string rowStationID_;
-  std::optional<StationRouteRecord> rowEntry_;
-  bool rowFailed_ = false;
   // The line's IsEnd of the latest real-time reply of the shown direction.
   bool lineEnded_ = false;
   std::shared_ptr<SubCateViewController> panel_;

@@ -1,8 +1,5 @@
 #include "EveryBusInZhanDianPage.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "ArrivalReminderLauncher.h"
 #include "BeijingTime.h"
 #include "BusServiceUrls.h"
@@ -11,15 +8,10 @@
 #include "ListTables.h"
 #include "NavigationBars.h"
 #include "NoVehicleNotice.h"
-#include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "RealtimeRefreshInterval.h"
-#include "RecordFields.h"
 #include "StationFavourite.h"
 #include "StationOpenSection.h"
-#include "StationSections.h"
-#include "ui/ActivityIndicator.h"
-#include "ui/Application.h"
 #include "ui/RadialMenu.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
@@ -66,9 +58,9 @@ void EveryBusInZhanDianPage::getStationInfo() {
                  [this](const Json& reply) { stationRecordArrived(reply); });
 }
 
-void EveryBusInZhanDianPage::shuaXin(const std::string& section) {
+void EveryBusInZhanDianPage::shuaXin(int section) {
   // The request it replaces is not cancelled: every request delivers.
-  requestStationLines(StationSections::sectionOfTag(section));
+  requestStationLines(section);
 }
 
 void EveryBusInZhanDianPage::requestStationLines(std::optional<int> section) {
@@ -80,8 +72,8 @@ void EveryBusInZhanDianPage::requestStationLines(std::optional<int> section) {
           .timeout(kListTimeout)
           .showsOverlay()
           .silent(),
-      [this, section, choice](Json reply, const std::string& text) {
-        stationLinesArrived(std::move(reply), text, choice == choices_ ? section : sections_.openSection());
+      [this, section, choice](const Json& reply, const std::string& text) {
+        stationLinesArrived(reply, text, choice == choices_ ? section : sections_.openSection());
       },
       [this] { stationLinesFailed(); });
 }
@@ -96,29 +88,34 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
   dictStation_ = std::move(record);
 }
 
-void EveryBusInZhanDianPage::stationLinesArrived(Json reply, const std::string& text, std::optional<int> section) {
-  const auto entries = StationRouteRecord::listFrom(reply);
+void EveryBusInZhanDianPage::stationLinesArrived(const Json& reply, const std::string& text,
+                                                 std::optional<int> section) {
+  auto entries = StationRouteRecord::listFrom(reply);
   listFailing_ = false;
   retry_.stop();
+  failureNote_.hide();
   if (entries.empty()) {
     actions_.toast(kNoLinesToast);
     return;
   }
   stationName_ = entries.front().StationName;
   setTitle(stationName_);
-  sections_ = StationSections::build(std::move(reply), section);
-  // The open row's own request would ask for this very reply again.
-  if (const auto open = sections_.openSection())
-    keepRowReply(text, StationSections::entryFor(sections_[*open], entries));
+  sections_ = StationSections::build(std::move(entries), section);
+  // The open row's own request would ask for this very reply again: its
+  // row is answered from it, and the reply is kept as the row's.
+  if (sections_.openSection()) PublicMethod::setObject(Json(text), kRowReplyKey);
   table_->reloadData();
 }
 
 // The rider hears of a failure once; the loads that fail after it, until
-// one answers, say nothing more.
+// one answers, say nothing more. With no lines to show, the failure stays
+// written where they would be.
 void EveryBusInZhanDianPage::stationLinesFailed() {
   if (!listFailing_) actions_.toast(PageRequests::kNetworkToast);
   listFailing_ = true;
-  if (!sections_.all().empty() || retry_.isRunning()) return;
+  if (!sections_.all().empty()) return;
+  failureNote_.show(*table_, PageRequests::kNetworkToast);
+  if (retry_.isRunning()) return;
   auto page = weakSelf(this);
   retry_.start(RealtimeRefreshInterval::seconds(), [page] {
     if (auto self = page.lock()) self->requestStationLines(std::nullopt);
@@ -129,72 +126,60 @@ void EveryBusInZhanDianPage::stationLinesFailed() {
 
 std::shared_ptr<ui::View> EveryBusInZhanDianPage::viewForHeader(ui::TableView& table, int section) {
   if (!sections_.contains(section)) return nullptr;
-  const QQList& model = sections_[section];
+  const StationSection& model = sections_[section];
   return DZZPSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
                                               model.opened, weakSelf(static_cast<DZZPSectionHeaderViewDelegate*>(this)),
-                                              StationSections::routeName(model));
+                                              model.record.RouteName);
 }
 
 void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderView& header, int section) {
   if (!sections_.contains(section)) return;
   ++choices_;
-  addhud(header);
-  sections_.open(*table_, section, [this](int open) { requestOpenRow(open); });
+  sections_.open(*table_, header, section, [this](int open) { requestOpenRow(open); });
   StationOpenSection::store(section);
-  refreshSectionThread();
+  refreshSectionThread(section);
 }
 
 void EveryBusInZhanDianPage::sectionHeaderViewSectionClosed(DZZPSectionHeaderView&, int section) {
   StationOpenSection::clear();
+  refresh_.sectionClosed();
   ++choices_;
   sections_.close(*table_, section);
 }
 
-// The section spinner, on the window beside the tapped header, shown until
-// the open row is built.
-void EveryBusInZhanDianPage::addhud(const DZZPSectionHeaderView& header) {
-  auto window = ui::Application::shared().keyWindow();
-  if (!window) return;
-  auto spinner = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicator::Style::White);
-  spinner->setTag(ProgressHud::kTag);
-  spinner->setCenter({10, std::floor(header.frameInWindow().y()) + 25});
-  window->addSubview(spinner);
-  spinner->startAnimating();
-}
-
-void EveryBusInZhanDianPage::refreshSectionThread() {
+void EveryBusInZhanDianPage::refreshSectionThread(int section) {
   auto page = weakSelf(this);
-  refresh_.start([page](const std::string& section) {
-    if (auto self = page.lock()) self->shuaXin(section);
+  refresh_.start(section, [page](int open) {
+    if (auto self = page.lock()) self->shuaXin(open);
   });
 }
 
 // --- The open row ---
 
 // Layout only reads what the row's last reply left.
-std::optional<double> EveryBusInZhanDianPage::heightForRow(ui::TableView&, ui::IndexPath) { return openRowHeight(); }
-
-double EveryBusInZhanDianPage::openRowHeight() const {
-  return openRowEntry_ ? DZTXDetailView::heightFor(*openRowEntry_) : DZTXDetailView::kShortHeight;
+std::optional<double> EveryBusInZhanDianPage::heightForRow(ui::TableView&, ui::IndexPath indexPath) {
+  return openRowHeight(indexPath.section);
 }
 
-// Asks for the station's lines again, blocking, and keeps the entry of the
-// open section's line for the row.
+double EveryBusInZhanDianPage::openRowHeight(int section) const {
+  if (!sections_.contains(section) || !sections_[section].row.entry()) return DZTXDetailView::kShortHeight;
+  return DZTXDetailView::heightFor(*sections_[section].row.entry());
+}
+
+// Asks for the station's lines again, blocking, for the open section's row.
 void EveryBusInZhanDianPage::requestOpenRow(int section) {
   requests_.sendKeepingText(
       PageRequests::Request(BusServiceUrls::Query_ByStationID(stationID_)).timeout(kRowTimeout).blocking().silent(),
-      [this, section](const Json& reply, const std::string& text) {
-        keepRowReply(text, sections_.contains(section)
-                               ? StationSections::entryFor(sections_[section], StationRouteRecord::listFrom(reply))
-                               : std::nullopt);
-      },
+      [this, section](const Json& reply, const std::string& text) { rowLinesArrived(section, reply, text); },
       [this, section] { rowLinesFailed(section); });
 }
 
-// The reply is kept as the text it came as.
-void EveryBusInZhanDianPage::keepRowReply(const std::string& text, std::optional<StationRouteRecord> entry) {
+// The row shows its own line's entry of the reply, kept as the text it came as.
+void EveryBusInZhanDianPage::rowLinesArrived(int section, const Json& reply, const std::string& text) {
   PublicMethod::setObject(Json(text), kRowReplyKey);
-  openRowEntry_ = std::move(entry);
+  if (!sections_.contains(section)) return;
+  StationSection& open = sections_[section];
+  open.row.answer(StationSections::entryFor(open, StationRouteRecord::listFrom(reply)));
 }
 
 // A failure is no answer: the row keeps the last good entry of its line,
@@ -202,19 +187,15 @@ void EveryBusInZhanDianPage::keepRowReply(const std::string& text, std::optional
 void EveryBusInZhanDianPage::rowLinesFailed(int section) {
   PublicMethod::removeObjectForKey(kRowReplyKey);
   if (!sections_.contains(section)) return;
-  const QQList& model = sections_[section];
-  const StationRouteRecord listed = StationRouteRecord::from(model.busInfoArray);
-  if (openRowEntry_ && openRowEntry_->RouteID == listed.RouteID && openRowEntry_->EndStaInfo == listed.EndStaInfo)
-    return;
-  openRowEntry_ = listed;
+  StationSection& open = sections_[section];
+  if (!open.row.entry()) open.row.answer(open.record);
 }
 
 // Without an entry of its own the row goes by the departures its line was
 // listed with.
-std::string EveryBusInZhanDianPage::noVehicleText(int section) const {
-  const std::string shiftInfo = openRowEntry_
-                                    ? openRowEntry_->FirtLastShiftInfo
-                                    : RecordFields::text(sections_[section].busInfoArray, "FirtLastShiftInfo");
+std::string EveryBusInZhanDianPage::noVehicleText(const StationSection& section) const {
+  const auto& entry = section.row.entry();
+  const std::string& shiftInfo = entry ? entry->FirtLastShiftInfo : section.record.FirtLastShiftInfo;
   return NoVehicleNotice::forRow(shiftInfo, false, BeijingTime::serviceSecondOfDay());
 }
 
@@ -223,13 +204,16 @@ std::shared_ptr<ui::TableViewCell> EveryBusInZhanDianPage::cellForRow(ui::TableV
   if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCell::Style::Default, kRowCellIdentifier);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   auto detail = detailViewOf(*cell);
-  detail->setFrame({0, 0, ui::Window::kScreenWidth, openRowHeight()});
+  detail->setFrame({0, 0, ui::Window::kScreenWidth, openRowHeight(indexPath.section)});
   detail->setDelegate(weakSelf(static_cast<DZTXDetailViewDelegate*>(this)));
-  if (sections_.contains(indexPath.section)) {
-    detail->setLine(StationRouteRecord::from(sections_[indexPath.section].busInfoArray));
-    detail->setNoVehicleText(noVehicleText(indexPath.section));
+  if (!sections_.contains(indexPath.section)) {
+    detail->setview(std::nullopt, indexPath.section);
+    return cell;
   }
-  detail->setview(openRowEntry_, indexPath.section);
+  const StationSection& section = sections_[indexPath.section];
+  detail->setLine(section.record);
+  detail->setNoVehicleText(noVehicleText(section));
+  detail->setview(section.row.entry(), indexPath.section);
   return cell;
 }
 

@@ -9,6 +9,7 @@
 #include "DZZPSectionHeaderViewDelegate.h"
 #include "FoldingSections.h"
 #include "FramedPage.h"
+#include "ListFailureNote.h"
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageRequests.h"
@@ -17,6 +18,7 @@
 #include "StationRecord.h"
 #include "StationRefreshWorker.h"
 #include "StationRouteRecord.h"
+#include "StationSections.h"
 #include "ui/RadialMenuDelegate.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
@@ -38,9 +40,10 @@ class TableViewCell;
 // again, blocking, for its row; a refresh reply fills the row itself, since
 // it is the same request. Laying the table out only reads what the replies
 // left. A failed reply never replaces what the page shows; while a failed
-// first load leaves the page empty it is tried again every refresh interval
-// and each time the page appears. A popup menu offers the station's
-// notices, sharing, the favourite mark and feedback.
+// first load leaves the page empty it says so where the lines would be,
+// and is tried again every refresh interval and each time the page
+// appears. A popup menu offers the station's notices, sharing, the
+// favourite mark and feedback.
 class EveryBusInZhanDianPage : public FramedPage,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate,
@@ -66,14 +69,16 @@ class EveryBusInZhanDianPage : public FramedPage,
   const std::string& stationID() const { return stationID_; }
   const std::string& stationName() const { return stationName_; }
   const std::string& stationMemo() const { return stationMemo_; }
-  const std::vector<QQList>& infoArray() const { return sections_.all(); }
+  const std::vector<StationSection>& infoArray() const { return sections_.all(); }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
   const std::shared_ptr<ui::RadialMenu>& menu() const { return actions_.menu(); }
   const StationRefreshWorker& refreshWorker() const { return refresh_; }
+  // Where the lines would be: the failure of a first load that left none.
+  const ListFailureNote& failureNote() const { return failureNote_; }
 
   // The refresh of the open section (also the open row's 刷新 button):
   // the station's lines again, tagged with the section to open.
-  void shuaXin(const std::string& section) override;
+  void shuaXin(int section) override;
   // The share text: the station and the lines serving it.
   std::string shareText() const;
 
@@ -107,17 +112,16 @@ class EveryBusInZhanDianPage : public FramedPage,
   void getStationInfo();
   void requestStationLines(std::optional<int> section);
   void stationRecordArrived(const Json& reply);
-  void stationLinesArrived(Json reply, const std::string& text, std::optional<int> section);
+  void stationLinesArrived(const Json& reply, const std::string& text, std::optional<int> section);
   void stationLinesFailed();
 
   // Sections and the open row.
-  void addhud(const DZZPSectionHeaderView& header);
-  void refreshSectionThread();
+  void refreshSectionThread(int section);
   void requestOpenRow(int section);
-  void keepRowReply(const std::string& text, std::optional<StationRouteRecord> entry);
+  void rowLinesArrived(int section, const Json& reply, const std::string& text);
   void rowLinesFailed(int section);
-  double openRowHeight() const;
-  std::string noVehicleText(int section) const;
+  double openRowHeight(int section) const;
+  std::string noVehicleText(const StationSection& section) const;
   static std::shared_ptr<DZTXDetailView> detailViewOf(ui::TableViewCell& cell);
 
   // Popup menu.
@@ -133,10 +137,7 @@ class EveryBusInZhanDianPage : public FramedPage,
   std::string stationName_;
   std::string stationMemo_;
   std::optional<StationRecord> dictStation_;
-  FoldingSections sections_{ui::TableView::RowAnimation::None};
-  // The entry the open row shows: from the latest row reply, or the last
-  // good one of its line when that reply failed.
-  std::optional<StationRouteRecord> openRowEntry_;
+  FoldingSections<StationSection> sections_{{.closing = ui::TableView::RowAnimation::None, .spinnerInHeader = {10, 25}}};
   // Counts the rider's openings and closings, so that a refresh reply
   // knows whether the choice it was sent for still stands.
   int choices_ = 0;
@@ -148,4 +149,5 @@ class EveryBusInZhanDianPage : public FramedPage,
   // The first load again, while it has failed and the page shows nothing.
   PageTimer retry_{*this};
   std::shared_ptr<ui::TableView> table_;
+  ListFailureNote failureNote_;
 };

@@ -37,18 +37,15 @@ std::optional<int> LineSections::stationIndex(const SegmentRecord& direction, co
   return std::nullopt;
 }
 
-std::vector<QQList> LineSections::build(const SegmentRecord& direction, std::optional<int> openStation) {
-  std::vector<QQList> sections;
+std::vector<LineSection> LineSections::build(const SegmentRecord& direction, std::optional<int> openStation) {
+  std::vector<LineSection> sections;
   sections.reserve(direction.StationList.size());
   for (std::size_t index = 0; index < direction.StationList.size(); ++index) {
-    const auto& station = direction.StationList[index];
-    QQList section;
+    LineSection& section = sections.emplace_back();
     section.m_nID = static_cast<std::int32_t>(index);
-    section.m_strName = station.StationName;
+    section.record = direction.StationList[index];
+    section.m_strName = section.record.StationName;
     section.opened = openStation && *openStation == static_cast<int>(index);
-    section.busInfoArray = station.raw;
-    section.indexPaths = {ui::IndexPath{static_cast<int>(index), 0}};
-    sections.push_back(std::move(section));
   }
   return sections;
 }

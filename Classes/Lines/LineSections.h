@@ -7,6 +7,11 @@
 
 #include "QQList.h"
 #include "RouteDetailRecord.h"
+#include "StationRouteRecord.h"
+
+// A station of the shown direction as a folding section; its open row
+// shows the line at that station, as the station's own reply gives it.
+using LineSection = QQList<LineStationRecord, StationRouteRecord>;
 
 // The line page's choice of direction and open station, its folding
 // sections, and its share text: no views, so they are tested on their own.
@@ -22,8 +27,9 @@ class LineSections {
   // other direction. A station found in neither opens nothing and leaves
   // the preferred direction.
   static Choice choose(const RouteDetailRecord& line, const std::string& segmentId, const std::string& showId);
-  // One section per station of the direction, the open one marked.
-  static std::vector<QQList> build(const SegmentRecord& direction, std::optional<int> openStation);
+  // One section per station of the direction, titled by its name and
+  // standing for its record; the open one marked, its row waiting.
+  static std::vector<LineSection> build(const SegmentRecord& direction, std::optional<int> openStation);
   // "<name> 经过站点：" with the up names, then "；" and the down names when
   // there is a down direction, and "。".
   static std::string shareText(const std::string& routeName, const RouteDetailRecord& line);

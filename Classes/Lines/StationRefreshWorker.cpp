@@ -2,13 +2,13 @@
 
 #include "RealtimeRefreshInterval.h"
 #include "RunLoop.h"
-#include "StationOpenSection.h"
 
-void StationRefreshWorker::start(Refresh refresh) {
-  timer_.start(RealtimeRefreshInterval::seconds(), [refresh = std::move(refresh)] {
-    auto section = StationOpenSection::stored();
-    if (!section) return;
+void StationRefreshWorker::start(int section, Refresh refresh) {
+  section_ = section;
+  // The timer is this worker's own, so it never ticks after the worker.
+  timer_.start(RealtimeRefreshInterval::seconds(), [this, refresh = std::move(refresh)] {
+    if (!section_) return;
     // Handed over without waiting: the refresh runs on its own turn.
-    platform::RunLoop::main().post([refresh, open = *section] { refresh(open); });
+    platform::RunLoop::main().post([refresh, open = *section_] { refresh(open); });
   });
 }

@@ -117,8 +117,10 @@ void SubCateViewController::show() {
     vehicleLabels_[index].show(carArray_[index]);
   }
   if (notice_) notice_->setText(noVehicleText_);
-  // The page's section spinner has waited for this row.
-  if (auto window = ui::Application::shared().keyWindow()) {
+  // The page's section spinner has waited for this row's answer; a row
+  // with nothing to show yet is still waiting.
+  const bool answered = !carArray_.empty() || !noVehicleText_.empty();
+  if (auto window = ui::Application::shared().keyWindow(); window && answered) {
     ProgressHud::remove(*window);
   }
   // Kept as the other pages read it; this page's own buttons carry their

@@ -22,7 +22,9 @@ class Label;
 // station), a photo button per vehicle, and five buttons: the station page,
 // the favourite mark of this line and station, refresh, the arrival
 // reminder and the nearby search. Without vehicles it shows the notice the
-// page chose (NoVehicleNotice). The page embeds the panel's view in its
+// page chose (NoVehicleNotice); with neither, the row is still waiting for
+// its station's reply and the page's section spinner stays. The page
+// embeds the panel's view in its
 // row; laid out again for the same station, the row gives the panel its
 // new vehicles, and the panel keeps its views while the number of vehicles
 // stays, changing only their texts.

@@ -62,7 +62,7 @@ TEST_F(EachBusInZhanDianCellTest, TheVehicleCountDecidesTheLayout) {
                         {3, 210, 170, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vehicles);
-    const Json info = lineAtStation(c.vehicles);
+    const auto info = StationRouteRecord::from(lineAtStation(c.vehicles));
     cell->setCellInfo(info);
     EXPECT_EQ(EachBusInZhanDianCell::heightFor(info), c.height);
     expectLayout(c.height, c.buttonsY, c.first, c.second);
@@ -72,8 +72,9 @@ TEST_F(EachBusInZhanDianCellTest, TheVehicleCountDecidesTheLayout) {
 TEST_F(EachBusInZhanDianCellTest, AReusedRowStartsFromTheFullLayout) {
   for (const int vehicles : {2, 1, 2, 0, 1}) {
     SCOPED_TRACE(vehicles);
-    cell->setCellInfo(lineAtStation(vehicles));
-    const double height = EachBusInZhanDianCell::heightFor(lineAtStation(vehicles));
+    const auto info = StationRouteRecord::from(lineAtStation(vehicles));
+    cell->setCellInfo(info);
+    const double height = EachBusInZhanDianCell::heightFor(info);
     expectLayout(height, height - 40, vehicles >= 1, vehicles >= 2);
   }
 }
@@ -81,7 +82,7 @@ TEST_F(EachBusInZhanDianCellTest, AReusedRowStartsFromTheFullLayout) {
 TEST_F(EachBusInZhanDianCellTest, ShowsTheLineTheDeparturesAndTheFirstTwoVehicles) {
   Json info = lineAtStation(3);
   info["RealtimeInfoList"][1] = {{"ArriveStaName", "鼓楼"}, {"RunTime", "120"}, {"BusName", "苏A-2"}, {"SpaceNum", 1}};
-  cell->setCellInfo(info);
+  cell->setCellInfo(StationRouteRecord::from(info));
   EXPECT_EQ(text(41), "34路");
   EXPECT_EQ(text(42), "早班：05:30");
   EXPECT_EQ(text(43), "末班：22:10");
@@ -95,7 +96,7 @@ TEST_F(EachBusInZhanDianCellTest, ShowsTheLineTheDeparturesAndTheFirstTwoVehicle
   // A departure that is not a full date-time text shows as it came.
   info["FirstTime"] = "05:30";
   info["LastTime"] = nullptr;
-  cell->setCellInfo(info);
+  cell->setCellInfo(StationRouteRecord::from(info));
   EXPECT_EQ(text(42), "早班：05:30");
   EXPECT_EQ(text(43), "末班：");
 }
@@ -103,8 +104,8 @@ TEST_F(EachBusInZhanDianCellTest, ShowsTheLineTheDeparturesAndTheFirstTwoVehicle
 TEST_F(EachBusInZhanDianCellTest, TheButtonsHandTheRecordsLineToTheHost) {
   auto host = std::make_shared<Host>();
   cell->setDelegate(host);
-  cell->setDictInfo({{"RouteID", 34}, {"RouteName", "34路"}, {"StationID", "0300"}});
-  cell->setCellInfo(lineAtStation(1));
+  cell->setDictInfo(StationRouteRecord::from({{"RouteID", 34}, {"RouteName", "34路"}, {"StationID", "0300"}}));
+  cell->setCellInfo(StationRouteRecord::from(lineAtStation(1)));
   std::dynamic_pointer_cast<ui::Button>(tagged(EachBusInZhanDianCell::kLineButtonTag))
       ->sendActions(ui::ControlEvent::TouchUpInside);
   std::dynamic_pointer_cast<ui::Button>(tagged(EachBusInZhanDianCell::kReminderButtonTag))

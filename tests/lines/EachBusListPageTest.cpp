@@ -403,6 +403,50 @@ TEST_F(EachBusListPageTest, TheOpenStationsVehiclesNeverHoldThePageStill) {
   EXPECT_EQ(waits.seconds(), 0);
 }
 
+// Mended: an opened station showed the station open before it, its vehicles
+// and its row's height, until its own reply came. An opened row waits for
+// its own reply under the section spinner, and a reply for a station the
+// rider has left since shows nowhere.
+TEST_F(EachBusListPageTest, AnOpenedStationShowsOnlyItsOwnVehicles) {
+  transport().reply(rowUrl("102"), lineAtStation(2).dump());
+  auto page = open({.Showid = "102"});
+  ASSERT_TRUE(driver.isTextShown("苏A-1"));
+  ASSERT_EQ(page->table()->rectForRow({1, 0}).height(), 220);
+  Json elsewhere = lineAtStation(1);
+  elsewhere[0]["RealtimeInfoList"][0]["BusName"] = "苏A-9";
+  const auto expectWaiting = [&](int section) {
+    EXPECT_TRUE(driver.findTag(ProgressHud::kTag)) << "the section spinner";
+    for (const char* text : {"苏A-0", "苏A-1", "苏A-9", "暂无来车", "当日运营已结束", "网络连接不畅"})
+      EXPECT_FALSE(driver.isTextShown(text)) << text;
+    EXPECT_EQ(page->table()->rectForRow({section, 0}).height(), 140);
+    ASSERT_TRUE(page->panel());
+    EXPECT_EQ(page->panel()->station().StationID, page->infoArray()[static_cast<std::size_t>(section)].record.StationID);
+  };
+
+  transport().replyAfter(rowUrl(kSharedStation), 3, elsewhere.dump());
+  ASSERT_TRUE(driver.tapSectionHeader(2));
+  advance(2);
+  expectWaiting(2);
+
+  // The rider opens another station before that reply comes.
+  transport().replyAfter(rowUrl("101"), 3, lineAtStation(0).dump());
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  advance(2);
+  expectWaiting(0);
+  advance(1);
+  EXPECT_TRUE(driver.isTextShown("暂无来车"));
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag));
+  EXPECT_FALSE(driver.isTextShown("苏A-9"));
+
+  // Closed while it waits, a row leaves no spinner behind.
+  transport().replyAfter(rowUrl("102"), 3, lineAtStation(2).dump());
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  ASSERT_TRUE(driver.tapSectionHeader(1));
+  advance(3);
+  EXPECT_TRUE(openSections(*page).empty());
+  EXPECT_FALSE(driver.findTag(ProgressHud::kTag));
+}
+
 TEST_F(EachBusListPageTest, TheFirstVehiclesLoadWaitsUnderTheOverlay) {
   transport().replyAfter(realtimeUrl(kUpSegment), 1, realtime("102", 1, 0).dump());
   const UnmarkedWaits waits(driver);

@@ -97,6 +97,8 @@ class EveryBusInZhanDianPageTest : public LinesFixture {
     return page;
   }
 
+  // The open section as the store keeps it for every station page.
+  static Value storedOpenSection() { return PublicMethod::getObjectForKey(StationOpenSection::kStoreKey); }
   std::size_t lineRequests() { return transport().requestedUrlsContaining("Query_ByStationID").size(); }
   std::shared_ptr<ui::View> busyView() { return window->viewWithTag(ProgressHud::kTag); }
   static std::vector<int> openSections(const EveryBusInZhanDianPage& page) {
@@ -127,7 +129,7 @@ TEST_F(EveryBusInZhanDianPageTest, OpeningListsEveryLineUnderTheFirstEntrysStati
   ASSERT_TRUE(overlay);
   EXPECT_TRUE(overlay->isDescendantOf(*page->view()));
   EXPECT_TRUE(driver.isTextShown("请稍后..."));
-  EXPECT_EQ(StationOpenSection::stored(), std::nullopt);
+  EXPECT_EQ(storedOpenSection(), Json(""));
 
   advance(1);
   EXPECT_FALSE(busyView());
@@ -181,7 +183,7 @@ TEST_F(EveryBusInZhanDianPageTest, AFailedRefreshKeepsTheListShown) {
   for (const int status : {500, 200}) {
     SCOPED_TRACE(status);
     transport().reply(linesUrl(), status == 500 ? "[]" : "<html>", status);
-    page->shuaXin("1");
+    page->shuaXin(1);
     loop().runDue();
     EXPECT_EQ(page->table()->numberOfSections(), 3);
     EXPECT_FALSE(busyView());
@@ -216,6 +218,42 @@ TEST_F(EveryBusInZhanDianPageTest, AFailedFirstLoadIsTriedAgainEveryIntervalAndO
   EXPECT_EQ(lineRequests(), 0u);
 }
 
+// Mended: after a failed first load the page was blank once the toast had
+// gone. The failure stays where the lines would be until a load answers.
+TEST_F(EveryBusInZhanDianPageTest, AFailedFirstLoadSaysSoWhereTheLinesWouldBeUntilALoadAnswers) {
+  PublicMethod::setSetData("RefreshInterval", Json(5));
+  struct Case {
+    Json answer;
+    int sections;
+  };
+  const Case cases[] = {{threeLines(), 3}, {Json::array(), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.dump());
+    transport().fail(linesUrl());
+    auto page = open();
+    advance(3);  // the toast has gone
+    EXPECT_TRUE(driver.isTextShown("网络连接不畅"));
+    advance(5);  // the retry fails as well
+    EXPECT_TRUE(driver.isTextShown("网络连接不畅"));
+
+    answerLines(c.answer);
+    advance(5);
+    EXPECT_EQ(page->table()->numberOfSections(), c.sections);
+    EXPECT_FALSE(driver.isTextShown("网络连接不畅"));
+    navigation->popViewController(false);
+  }
+
+  // A refresh that fails over a shown list leaves the list as it is.
+  answerLines(threeLines());
+  auto page = open();
+  ASSERT_TRUE(driver.tapSectionHeader(0));
+  transport().fail(linesUrl());
+  page->shuaXin(0);
+  advance(3);
+  EXPECT_EQ(page->table()->numberOfSections(), 3);
+  EXPECT_FALSE(driver.isTextShown("网络连接不畅"));
+}
+
 // Mended: every retry and refresh tick toasted the failure again.
 TEST_F(EveryBusInZhanDianPageTest, AFailingListIsToastedOnceUntilALoadAnswers) {
   PublicMethod::setSetData("RefreshInterval", Json(5));
@@ -237,7 +275,7 @@ TEST_F(EveryBusInZhanDianPageTest, AFailingListIsToastedOnceUntilALoadAnswers) {
   ASSERT_TRUE(driver.tapSectionHeader(0));
   transport().fail(linesUrl());
   for (int tick = 0; tick < 3; ++tick) {
-    page->shuaXin("0");
+    page->shuaXin(0);
     loop().runDue();
   }
   EXPECT_EQ(failureToasts(), 2);
@@ -258,7 +296,7 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshReplyRebuildsWithTheSectionTheRiderHa
   for (const bool closeAgain : {false, true}) {
     SCOPED_TRACE(closeAgain ? "closed" : "opened");
     transport().replyAfter(linesUrl(), 1, threeLines().dump());
-    page->shuaXin("0");
+    page->shuaXin(0);
     loop().runDue();
     answerLines(threeLines());
     toggleSectionTwo();
@@ -279,7 +317,7 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedOneOpensSectionOneWithItsRowFro
     transport().reply(linesUrl(), replyText);
     auto page = open();
     transport().clearRecord();
-    page->shuaXin("1");
+    page->shuaXin(1);
     loop().runDue();
     EXPECT_EQ(openSections(*page), std::vector<int>{1});
     EXPECT_EQ(page->table()->rectForRow({1, 0}).height(), vehicles == 2 ? 220 : 140);
@@ -296,12 +334,12 @@ TEST_F(EveryBusInZhanDianPageTest, ARefreshTaggedBeyondTheListOpensNothingAndKee
   auto page = open();
   StationOpenSection::store(5);
   transport().clearRecord();
-  page->shuaXin("5");
+  page->shuaXin(5);
   loop().runDue();
   EXPECT_EQ(page->table()->numberOfSections(), 3);
   EXPECT_TRUE(openSections(*page).empty());
   EXPECT_EQ(lineRequests(), 1u);
-  EXPECT_EQ(StationOpenSection::stored(), "5");
+  EXPECT_EQ(storedOpenSection(), Json("5"));
 }
 
 TEST_F(EveryBusInZhanDianPageTest, LayingTheTableOutAsksTheNetworkForNothing) {
@@ -335,7 +373,7 @@ TEST_F(EveryBusInZhanDianPageTest, ARowWithoutVehiclesSaysServiceHasEndedOnlyPas
     EXPECT_TRUE(driver.isTextShown(c.shown));
     EXPECT_FALSE(driver.isTextShown(c.notShown));
     // A refresh reply draws the row the same way.
-    page->shuaXin("0");
+    page->shuaXin(0);
     loop().runDue();
     EXPECT_TRUE(driver.isTextShown(c.shown));
     navigation->popViewController(false);
@@ -374,14 +412,14 @@ TEST_F(EveryBusInZhanDianPageTest, OpeningSectionTwoClosesSectionZeroAndScrollsI
   auto page = open();
   ASSERT_TRUE(driver.tapSectionHeader(0));
   EXPECT_EQ(openSections(*page), std::vector<int>{0});
-  EXPECT_EQ(StationOpenSection::stored(), "0");
+  EXPECT_EQ(storedOpenSection(), Json("0"));
   transport().clearRecord();
 
   ASSERT_TRUE(driver.tapSectionHeader(2));
   EXPECT_EQ(openSections(*page), std::vector<int>{2});
   EXPECT_EQ(page->table()->numberOfRows(0), 0);
   EXPECT_EQ(page->table()->numberOfRows(2), 1);
-  EXPECT_EQ(StationOpenSection::stored(), "2");
+  EXPECT_EQ(storedOpenSection(), Json("2"));
   EXPECT_EQ(lineRequests(), 1u);  // only the blocking row request
   EXPECT_FALSE(busyView());       // the section spinner went with the build of the row
   auto row = openRow(*page, 2);
@@ -486,7 +524,7 @@ TEST_F(EveryBusInZhanDianPageTest, AnOpenSectionRefreshesEveryIntervalAndClosing
   EXPECT_EQ(lineRequests(), 3u);
 
   ASSERT_TRUE(driver.tapSectionHeader(1));
-  EXPECT_EQ(StationOpenSection::stored(), std::nullopt);
+  EXPECT_EQ(storedOpenSection(), Json(""));
   EXPECT_TRUE(openSections(*page).empty());
   transport().clearRecord();
   advance(30);
@@ -511,24 +549,32 @@ TEST_F(EveryBusInZhanDianPageTest, LeavingPausesTheRefreshAndReturningRefreshesA
   EXPECT_EQ(lineRequests(), 2u);
 }
 
-TEST_F(EveryBusInZhanDianPageTest, StationPagesShareTheOpenSectionValue) {
+// Mended: a station page refreshed whichever section another station page
+// had left open in the shared store value, or nothing once another page
+// had cleared it. Each page refreshes its own open section; the value is
+// still written for every page.
+TEST_F(EveryBusInZhanDianPageTest, EachStationPageRefreshesItsOwnOpenSection) {
   PublicMethod::setSetData("RefreshInterval", Json(5));
   auto first = open();
   ASSERT_TRUE(driver.tapSectionHeader(1));
 
-  // A second station page resets the value; the first refreshes nothing on return.
-  auto second = open("新街口");
-  navigation->popViewController(false);
-  transport().clearRecord();
-  advance(20);
-  EXPECT_EQ(lineRequests(), 0u);
-
-  // The section the second page left open is the one the first refreshes.
-  second = open("新街口");
-  ASSERT_TRUE(driver.tapSectionHeader(2));
-  navigation->popViewController(false);
-  loop().runDue();
-  EXPECT_EQ(openSections(*first), std::vector<int>{2});
+  for (const bool opensOne : {false, true}) {
+    SCOPED_TRACE(opensOne ? "the second page opens a section" : "the second page opens none");
+    auto second = open("新街口");
+    EXPECT_EQ(storedOpenSection(), Json(""));
+    if (opensOne) {
+      ASSERT_TRUE(driver.tapSectionHeader(2));
+      EXPECT_EQ(storedOpenSection(), Json("2"));
+    }
+    navigation->popViewController(false);
+    transport().clearRecord();
+    loop().runDue();
+    EXPECT_EQ(lineRequests(), 1u) << "back, the first page refreshes at once";
+    EXPECT_EQ(openSections(*first), std::vector<int>{1});
+    advance(5);
+    EXPECT_EQ(lineRequests(), 2u);
+    EXPECT_EQ(openSections(*first), std::vector<int>{1});
+  }
 }
 
 TEST_F(EveryBusInZhanDianPageTest, TheReminderButtonAsksBeforeReplacingAnActiveReminder) {
@@ -680,7 +726,7 @@ TEST_F(EveryBusInZhanDianPageTest, NoReplyOrTickReachesAReleasedPage) {
     ASSERT_TRUE(driver.tapSectionHeader(0));
     transport().replyAfter(linesUrl(), 3, threeLines().dump());
     transport().replyAfter(stationUrl(), 3, "{}");
-    page->shuaXin("0");
+    page->shuaXin(0);
     weak = page;
     navigation->popViewController(false);
   }

@@ -44,7 +44,7 @@ struct RowActions : DZTXDetailViewDelegate, DZZPSectionHeaderViewDelegate {
                     const std::string& title) override {
     calls.push_back("line " + routeId + " " + showTitle + " " + showId + " " + title);
   }
-  void shuaXin(const std::string& section) override { calls.push_back("refresh " + section); }
+  void shuaXin(int section) override { calls.push_back("refresh " + std::to_string(section)); }
   void sectionHeaderViewSectionOpened(DZZPSectionHeaderView&, int section) override {
     calls.push_back("opened " + std::to_string(section));
   }

@@ -26,32 +26,27 @@ TEST_F(StationRefreshRulesTest, TheRefreshIntervalIsTheSettingInWholeSecondsNeve
   }
 }
 
-TEST(StationSectionsTest, ARefreshTagNamesASectionOnlyWhenItIsAWholeNumber) {
-  EXPECT_EQ(StationSections::sectionOfTag("1"), 1);
-  EXPECT_EQ(StationSections::sectionOfTag("12"), 12);
-  for (const char* tag : {"", " 1", "1 ", "1a", "x", "99999999999999999999"}) {
-    EXPECT_EQ(StationSections::sectionOfTag(tag), std::nullopt) << tag;
-  }
-}
-
-// The sections and the records of one reply skip the same entries, so
-// that a section's index finds its own line's entry.
-TEST(StationSectionsTest, SectionsStandForTheEntriesTheRecordsAreReadFrom) {
+// Only the reply's records become sections, each standing for its own
+// line; the open one's row is answered from the same reply.
+TEST(StationSectionsTest, SectionsStandForTheRecordsOfTheReply) {
   const Json first = {{"RouteID", "3"}, {"RouteName", "3路"}, {"EndStaInfo", "开往 北站"}, {"Extra", 1}};
   const Json second = {{"RouteID", 5}, {"RouteName", "5路"}, {"EndStaInfo", "开往 南站"}};
   const Json reply = Json::array({"text", {{"RouteName", "no id"}}, first, nullptr, second});
-  const auto sections = StationSections::build(reply, 1);
+  const auto sections = StationSections::build(StationRouteRecord::listFrom(reply), 1);
   ASSERT_EQ(sections.size(), 2u);
-  EXPECT_EQ(sections[0].busInfoArray, first);
-  EXPECT_EQ(sections[1].busInfoArray, second);
+  EXPECT_EQ(sections[0].record.RouteName, "3路");
+  EXPECT_EQ(sections[1].record.RouteID, "5");
   EXPECT_EQ(sections[1].m_strName, "开往 南站");
   EXPECT_EQ(sections[1].m_nID, 1);
   EXPECT_TRUE(sections[1].opened);
   EXPECT_FALSE(sections[0].opened);
+  ASSERT_TRUE(sections[1].row.entry());
+  EXPECT_EQ(sections[1].row.entry()->RouteName, "5路");
+  EXPECT_TRUE(sections[0].row.waiting());
   const auto entry = StationSections::entryFor(sections[1], StationRouteRecord::listFrom(reply));
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->RouteName, "5路");
-  EXPECT_TRUE(StationSections::build(Json::object(), 0).empty());
+  EXPECT_TRUE(StationSections::build(StationRouteRecord::listFrom(Json::object()), 0).empty());
 }
 
 TEST(StationSectionsTest, TheShareTextOfAStationWithoutLinesStillCloses) {

@@ -95,7 +95,7 @@ TEST_F(StationReminderIntegrationTest, AReminderFiveStationsAheadIsPostedWithThe
   EXPECT_TRUE(page->infoArray()[0].opened);
   ASSERT_TRUE(driver_.isTextShown("到站提醒"));
 
-  const std::string routeName = RecordFields::text(page->infoArray()[0].busInfoArray, "RouteName");
+  const std::string routeName = page->infoArray()[0].record.RouteName;
   ASSERT_TRUE(driver_.tapText("到站提醒"));
   ASSERT_TRUE(driver_.tapTag(SXView::kStopButtonTag));
   ASSERT_TRUE(driver_.pressAlertButton("提前五站提醒"));
