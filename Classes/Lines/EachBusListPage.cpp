@@ -255,9 +255,10 @@ LineStationRecord EachBusListPage::stationOf(int section) const {
 std::shared_ptr<ui::View> EachBusListPage::viewForHeader(ui::TableView& table, int section) {
   if (!sections_.contains(section)) return nullptr;
   const QQList& model = sections_[section];
-  return QQSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
-                                            model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
-                                            realTimeArray_, stationOf(section));
+  auto header = QQSectionHeaderView::dequeueOrMake(table, {0, 0, table.frame().width(), kHeaderHeight});
+  header->show(model.m_strName, section, model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
+               realTimeArray_, stationOf(section));
+  return header;
 }
 
 void EachBusListPage::sectionHeaderViewSectionOpened(QQSectionHeaderView& header, int section) {

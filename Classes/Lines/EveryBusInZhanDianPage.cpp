@@ -130,9 +130,10 @@ void EveryBusInZhanDianPage::stationLinesFailed() {
 std::shared_ptr<ui::View> EveryBusInZhanDianPage::viewForHeader(ui::TableView& table, int section) {
   if (!sections_.contains(section)) return nullptr;
   const QQList& model = sections_[section];
-  return DZZPSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
-                                              model.opened, weakSelf(static_cast<DZZPSectionHeaderViewDelegate*>(this)),
-                                              StationSections::routeName(model));
+  auto header = DZZPSectionHeaderView::dequeueOrMake(table, {0, 0, table.frame().width(), kHeaderHeight});
+  header->show(model.m_strName, section, model.opened, weakSelf(static_cast<DZZPSectionHeaderViewDelegate*>(this)),
+               StationSections::routeName(model));
+  return header;
 }
 
 void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderView& header, int section) {
