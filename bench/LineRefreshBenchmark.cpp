@@ -20,11 +20,13 @@
 #include "HeadlessPageWorld.h"
 #include "LoopbackSim.h"
 #include "PageTimer.h"
+#include "QQSectionHeaderView.h"
 #include "RealClock.h"
 #include "RealtimeRefreshInterval.h"
 #include "Timer.h"
 #include "VirtualClock.h"
 #include "WindowCanvas.h"
+#include "ui/Label.h"
 #include "ui/TableView.h"
 
 namespace {
@@ -159,13 +161,22 @@ class LiveLinePageWorld {
   }
 
   // One tick, fired now as when the page comes back, until its reply is
-  // applied (the table is reloaded, with new section headers) and the table
-  // laid out.
+  // applied (the table is reloaded, and the open section's header, reused or
+  // not, shown again) and the table laid out.
   bool refresh() {
-    const auto openHeader = [this] { return page_->table()->headerView(page_->openSection().value_or(0)); };
-    const auto before = openHeader();
+    const auto openTitle = [this] {
+      auto header = std::dynamic_pointer_cast<QQSectionHeaderView>(
+          page_->table()->headerView(page_->openSection().value_or(0)));
+      return header ? header->titleLabel() : nullptr;
+    };
+    if (auto title = openTitle()) title->setText({});
     page_->refreshTimer().timer()->resume();
-    const bool applied = world_.loop().runUntil([&] { return openHeader() != before; }, 5);
+    const bool applied = world_.loop().runUntil(
+        [&] {
+          auto title = openTitle();
+          return title && !title->text().empty();
+        },
+        5);
     world_.window().layoutTree();
     return applied;
   }

@@ -5,28 +5,39 @@
 std::shared_ptr<DZZPSectionHeaderView> DZZPSectionHeaderView::initWithFrame(
     ui::Rect frame, const std::string& title, int section, bool opened,
     std::weak_ptr<DZZPSectionHeaderViewDelegate> delegate, const std::string& busRoad) {
-  auto header = std::make_shared<DZZPSectionHeaderView>(frame);
-  header->setUp(section, opened, std::move(delegate));
-  header->build(title, busRoad);
+  auto header = make(frame);
+  header->show(title, section, opened, std::move(delegate), busRoad);
   return header;
 }
 
-DZZPSectionHeaderView::DZZPSectionHeaderView(ui::Rect frame) : FoldingSectionHeaderView(frame) {}
+std::shared_ptr<DZZPSectionHeaderView> DZZPSectionHeaderView::make(ui::Rect frame) {
+  auto header = std::make_shared<DZZPSectionHeaderView>(frame);
+  header->takeTaps();
+  header->build();
+  return header;
+}
 
-void DZZPSectionHeaderView::build(const std::string& title, const std::string& busRoad) {
+DZZPSectionHeaderView::DZZPSectionHeaderView(ui::Rect frame) : FoldingSectionHeaderView(frame, kReuseIdentifier) {}
+
+void DZZPSectionHeaderView::build() {
   setBackgroundColor(ui::Color::rgb(214, 222, 233));
   addDisclosureButton({0, 0, 320, kHeight}, "guanbi.png", "dakai.png").setContentAlignment(ui::TextAlignment::Left);
 
   titleLabel_ = std::make_shared<ui::Label>(ui::Rect{90, 0, 220, kHeight});
-  titleLabel_->setText(title);
   titleLabel_->setFont(ui::Font::system(14));
   titleLabel_->setTextColor(ui::Color::blackColor());
   addSubview(titleLabel_);
 
   routeLabel_ = std::make_shared<ui::Label>(ui::Rect{0, 0, 62, kHeight});
-  routeLabel_->setText(busRoad);
   routeLabel_->setFont(ui::Font::boldSystem(16));
   routeLabel_->setTextColor(ui::Color::blackColor());
   routeLabel_->setTextAlignment(ui::TextAlignment::Center);
   addSubview(routeLabel_);
+}
+
+void DZZPSectionHeaderView::show(const std::string& title, int section, bool opened,
+                                 std::weak_ptr<DZZPSectionHeaderViewDelegate> delegate, const std::string& busRoad) {
+  showSection(section, opened, std::move(delegate));
+  titleLabel_->setText(title);
+  routeLabel_->setText(busRoad);
 }

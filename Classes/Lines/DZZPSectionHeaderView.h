@@ -16,12 +16,20 @@ class Label;
 class DZZPSectionHeaderView : public FoldingSectionHeaderView<DZZPSectionHeaderView, DZZPSectionHeaderViewDelegate> {
  public:
   static constexpr double kHeight = 35;
+  static constexpr const char* kReuseIdentifier = "DZZPSectionHeaderView";
 
   static std::shared_ptr<DZZPSectionHeaderView> initWithFrame(ui::Rect frame, const std::string& title, int section,
                                                               bool opened,
                                                               std::weak_ptr<DZZPSectionHeaderViewDelegate> delegate,
                                                               const std::string& busRoad);
+  // A blank header, to be shown with `show`.
+  static std::shared_ptr<DZZPSectionHeaderView> make(ui::Rect frame);
   explicit DZZPSectionHeaderView(ui::Rect frame);
+
+  // Shows a line's section; a header the table gives back for reuse shows
+  // its new section this way.
+  void show(const std::string& title, int section, bool opened, std::weak_ptr<DZZPSectionHeaderViewDelegate> delegate,
+            const std::string& busRoad);
 
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<ui::Label>& routeLabel() const { return routeLabel_; }
@@ -29,7 +37,7 @@ class DZZPSectionHeaderView : public FoldingSectionHeaderView<DZZPSectionHeaderV
   std::string className() const override { return "DZZPSectionHeaderView"; }
 
  private:
-  void build(const std::string& title, const std::string& busRoad);
+  void build();
 
   std::shared_ptr<ui::Label> titleLabel_;
   std::shared_ptr<ui::Label> routeLabel_;

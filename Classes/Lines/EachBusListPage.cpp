@@ -251,9 +251,10 @@ bool EachBusListPage::applyRealtime(const Json& reply, const std::string& segmen
 std::shared_ptr<ui::View> EachBusListPage::viewForHeader(ui::TableView& table, int section) {
   if (!sections_.contains(section)) return nullptr;
   const LineSection& model = sections_[section];
-  return QQSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
-                                            model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
-                                            realTimeArray_, model.record);
+  auto header = QQSectionHeaderView::dequeueOrMake(table, {0, 0, table.frame().width(), kHeaderHeight});
+  header->show(model.m_strName, section, model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
+               realTimeArray_, model.record);
+  return header;
 }
 
 // An opened row waits for its own station's reply, under the section spinner.

@@ -127,9 +127,10 @@ void EveryBusInZhanDianPage::stationLinesFailed() {
 std::shared_ptr<ui::View> EveryBusInZhanDianPage::viewForHeader(ui::TableView& table, int section) {
   if (!sections_.contains(section)) return nullptr;
   const StationSection& model = sections_[section];
-  return DZZPSectionHeaderView::initWithFrame({0, 0, table.frame().width(), kHeaderHeight}, model.m_strName, section,
-                                              model.opened, weakSelf(static_cast<DZZPSectionHeaderViewDelegate*>(this)),
-                                              model.record.RouteName);
+  auto header = DZZPSectionHeaderView::dequeueOrMake(table, {0, 0, table.frame().width(), kHeaderHeight});
+  header->show(model.m_strName, section, model.opened, weakSelf(static_cast<DZZPSectionHeaderViewDelegate*>(this)),
+               model.record.RouteName);
+  return header;
 }
 
 void EveryBusInZhanDianPage::sectionHeaderViewSectionOpened(DZZPSectionHeaderView& header, int section) {

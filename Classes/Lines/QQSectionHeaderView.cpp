@@ -9,9 +9,8 @@ constexpr double kLeftX = 230;
 constexpr double kArrivedX = 200;
 constexpr double kNumberWidth = 46;
 
-std::shared_ptr<ui::Label> smallLabel(ui::Rect frame, const std::string& text) {
+std::shared_ptr<ui::Label> smallLabel(ui::Rect frame) {
   auto label = std::make_shared<ui::Label>(frame);
-  label->setText(text);
   label->setFont(ui::Font::system(8));
   label->setTextColor(ui::Color::blackColor());
   label->setBackgroundColor(ui::Color::clearColor());
@@ -31,23 +30,25 @@ std::shared_ptr<QQSectionHeaderView> QQSectionHeaderView::initWithFrame(
     ui::Rect frame, const std::string& title, int section, bool opened,
     std::weak_ptr<QQSectionHeaderViewDelegate> delegate, const std::vector<RealtimeStationRecord>& realTimeArray,
     const LineStationRecord& station) {
-  auto header = std::make_shared<QQSectionHeaderView>(frame);
-  header->setUp(section, opened, std::move(delegate));
-  header->build(title);
-  for (const auto& record : realTimeArray) {
-    if (record.StationID == station.StationID) header->addVehicles(record);
-  }
+  auto header = make(frame);
+  header->show(title, section, opened, std::move(delegate), realTimeArray, station);
   return header;
 }
 
-QQSectionHeaderView::QQSectionHeaderView(ui::Rect frame) : FoldingSectionHeaderView(frame) {}
+std::shared_ptr<QQSectionHeaderView> QQSectionHeaderView::make(ui::Rect frame) {
+  auto header = std::make_shared<QQSectionHeaderView>(frame);
+  header->takeTaps();
+  header->build();
+  return header;
+}
 
-void QQSectionHeaderView::build(const std::string& title) {
+QQSectionHeaderView::QQSectionHeaderView(ui::Rect frame) : FoldingSectionHeaderView(frame, kReuseIdentifier) {}
+
+void QQSectionHeaderView::build() {
   const double height = frame().height();
   setBackgroundColor(ui::Color::rgb(245, 245, 245));
   // The name begins where the number's box ends, clear of its circle.
   titleLabel_ = std::make_shared<ui::Label>(ui::Rect{kNumberWidth, 0, frame().width() - kNumberWidth, height});
-  titleLabel_->setText(title);
   titleLabel_->setFont(ui::Font::system(14));
   titleLabel_->setTextColor(ui::Color::blackColor());
   titleLabel_->setBackgroundColor(ui::Color::clearColor());
@@ -55,38 +56,71 @@ void QQSectionHeaderView::build(const std::string& title) {
 
   addDisclosureButton({0, 0, 320, height}, "org_shouqi.png", "lv_zhankai2.png");
 
-  auto number = std::make_shared<ui::Label>(ui::Rect{0, 0, kNumberWidth, 33});
-  number->setTag(kNumberTag);
-  number->setText(std::to_string(section() + 1));
-  number->setFont(ui::Font::system(13));
-  number->setTextAlignment(ui::TextAlignment::Center);
-  number->setTextColor(ui::Color::whiteColor());
-  number->setBackgroundColor(ui::Color::clearColor());
-  addSubview(number);
+  numberLabel_ = std::make_shared<ui::Label>(ui::Rect{0, 0, kNumberWidth, 33});
+  numberLabel_->setTag(kNumberTag);
+  numberLabel_->setFont(ui::Font::system(13));
+  numberLabel_->setTextAlignment(ui::TextAlignment::Center);
+  numberLabel_->setTextColor(ui::Color::whiteColor());
+  numberLabel_->setBackgroundColor(ui::Color::clearColor());
+  addSubview(numberLabel_);
 }
 
-void QQSectionHeaderView::addVehicles(const RealtimeStationRecord& record) {
+void QQSectionHeaderView::show(const std::string& title, int section, bool opened,
+                               std::weak_ptr<QQSectionHeaderViewDelegate> delegate,
+                               const std::vector<RealtimeStationRecord>& realTimeArray,
+                               const LineStationRecord& station) {
+  showSection(section, opened, std::move(delegate));
+  titleLabel_->setText(title);
+  numberLabel_->setText(std::to_string(section + 1));
+  removeVehicles();
+  std::size_t shown = 0;
+  for (const auto& record : realTimeArray) {
+    if (record.StationID != station.StationID) continue;
+    if (shown == vehicleMarks_.size()) vehicleMarks_.emplace_back();
+    addVehicles(vehicleMarks_[shown++], record);
+  }
+}
+
+void QQSectionHeaderView::removeVehicles() {
+  for (auto& marks : vehicleMarks_) {
+    for (const Count* count : {&marks.first, &marks.second}) {
+      if (count->icon) count->icon->removeFromSuperview();
+      if (count->label) count->label->removeFromSuperview();
+    }
+    if (marks.media) marks.media->removeFromSuperview();
+  }
+}
+
+// Several records of one station draw over the same places, the last on top.
+void QQSectionHeaderView::addVehicles(VehicleMarks& marks, const RealtimeStationRecord& record) {
   const std::string left = std::to_string(record.ExpArriveBusStaNum) + "辆离站";
   const std::string arrived = std::to_string(record.StopBusStaNum) + "辆到站";
   const bool anyLeft = record.ExpArriveBusStaNum != 0;
   const bool anyArrived = record.StopBusStaNum != 0;
+  if (!marks.first.icon) marks.first = {std::make_shared<ui::ImageView>(ui::Rect{kLeftX, 5, 30, 16}),
+                                        smallLabel({kLeftX, 20, 30, 15})};
   if (anyLeft && !anyArrived) {
-    addCount(kLeftX, iconFor(record.BusType, true), left);
+    addCount(marks.first, iconFor(record.BusType, true), left);
   } else if (!anyLeft && anyArrived) {
-    addCount(kLeftX, iconFor(record.BusType, false), arrived);
+    addCount(marks.first, iconFor(record.BusType, false), arrived);
   } else {
-    addCount(kLeftX, iconFor(record.BusType, true), left);
-    addCount(kArrivedX, iconFor(record.BusType, false), arrived);
+    addCount(marks.first, iconFor(record.BusType, true), left);
+    if (!marks.second.icon) marks.second = {std::make_shared<ui::ImageView>(ui::Rect{kArrivedX, 5, 30, 16}),
+                                            smallLabel({kArrivedX, 20, 30, 15})};
+    addCount(marks.second, iconFor(record.BusType, false), arrived);
   }
-  auto media = smallLabel({260, 5, 35, 30}, record.MediaRouteName);
-  media->setNumberOfLines(3);
-  addSubview(media);
+  if (!marks.media) {
+    marks.media = smallLabel({260, 5, 35, 30});
+    marks.media->setNumberOfLines(3);
+  }
+  marks.media->setText(record.MediaRouteName);
+  addSubview(marks.media);
 }
 
-void QQSectionHeaderView::addCount(double x, const std::string& image, const std::string& text) {
-  auto icon = std::make_shared<ui::ImageView>(ui::Rect{x, 5, 30, 16});
-  icon->setImage(ui::Image::named(image));
-  icon->setContentMode(ui::ContentMode::AspectFit);
-  addSubview(icon);
-  addSubview(smallLabel({x, 20, 30, 15}, text));
+void QQSectionHeaderView::addCount(Count& count, const std::string& image, const std::string& text) {
+  count.icon->setImage(ui::Image::named(image));
+  count.icon->setContentMode(ui::ContentMode::AspectFit);
+  addSubview(count.icon);
+  count.label->setText(text);
+  addSubview(count.label);
 }

@@ -45,6 +45,9 @@ constexpr const char* kWriteSql =
 constexpr const char* kReadSql = "SELECT value FROM key_values WHERE key = ?1";
 constexpr const char* kProbeSql = "SELECT 1 FROM key_values WHERE key = ?1";
 constexpr const char* kEraseSql = "DELETE FROM key_values WHERE key = ?1";
+// Changes whenever another connection (in this process or another) has
+// committed a change to the file, and never for this connection's own.
+constexpr const char* kDataVersionSql = "PRAGMA data_version";
 
 std::string_view columnBytes(sqlite3_stmt* statement, int column) {
   const void* data = sqlite3_column_blob(statement, column);
@@ -164,12 +167,37 @@ void KeyValueStore::setShared(std::shared_ptr<KeyValueStore> store) { sharedStor
 
 void KeyValueStore::set(const std::string& key, const Value& value) {
   if (!write_) return reportFailure("write", key, db_, SQLITE_ERROR);
-  const std::string archive = ValueArchive::encode(value);
-  const StatementRun run(write_.get());
-  write_->bindText(1, key);
-  write_->bindBlob(2, archive);
-  const int result = write_->step();
-  if (result != SQLITE_DONE) reportFailure("write", key, db_, result);
+  std::string archive = ValueArchive::encode(value);
+  if (holdsAlready(key, archive)) return;
+  int result = SQLITE_DONE;
+  {
+    const StatementRun run(write_.get());
+    write_->bindText(1, key);
+    write_->bindBlob(2, archive);
+    result = write_->step();
+  }
+  if (result != SQLITE_DONE) {
+    written_.forget(key);
+    return reportFailure("write", key, db_, result);
+  }
+  written_.remember(key, std::move(archive));
+}
+
+// The version is read before the write it may skip: a change another
+// connection commits after it, before or after this write, makes the next
+// version differ, and then this connection trusts nothing it wrote.
+bool KeyValueStore::holdsAlready(const std::string& key, const std::string& archive) {
+  std::int64_t version = -1;
+  {
+    const StatementRun run(dataVersion_.get());
+    if (dataVersion_->step() == SQLITE_ROW) version = sqlite3_column_int64(dataVersion_->row(), 0);
+  }
+  if (version < 0) {
+    written_.forgetAll();
+    return false;
+  }
+  written_.sync(version);
+  return written_.holds(key, archive);
 }
 
 Value KeyValueStore::get(const std::string& key) const {
@@ -199,6 +227,7 @@ bool KeyValueStore::contains(const std::string& key) const {
 
 void KeyValueStore::remove(const std::string& key) {
   if (!erase_) return reportFailure("remove", key, db_, SQLITE_ERROR);
+  written_.forget(key);
   const StatementRun run(erase_.get());
   erase_->bindText(1, key);
   const int result = erase_->step();
@@ -227,7 +256,8 @@ bool KeyValueStore::prepareStatements() {
   read_ = std::make_unique<KeyValueStoreStatement>(db_, kReadSql);
   probe_ = std::make_unique<KeyValueStoreStatement>(db_, kProbeSql);
   erase_ = std::make_unique<KeyValueStoreStatement>(db_, kEraseSql);
-  return write_->ready() && read_->ready() && probe_->ready() && erase_->ready();
+  dataVersion_ = std::make_unique<KeyValueStoreStatement>(db_, kDataVersionSql);
+  return write_->ready() && read_->ready() && probe_->ready() && erase_->ready() && dataVersion_->ready();
 }
 
 bool KeyValueStore::openAndPrepare() { return openDatabase() && prepareSchema() && prepareStatements(); }
@@ -237,6 +267,8 @@ void KeyValueStore::closeDatabase() {
   read_.reset();
   probe_.reset();
   erase_.reset();
+  dataVersion_.reset();
+  written_.forgetAll();
   if (db_ != nullptr) sqlite3_close_v2(db_);
   db_ = nullptr;
 }

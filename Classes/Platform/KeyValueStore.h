@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyValueStoreWrites.h"
 #include "Value.h"
 
 #include <memory>
@@ -13,7 +14,9 @@ class KeyValueStoreStatement;
 
 // The persistent store of named values: one SQLite database file (WAL),
 // each write committed and synced before `set` returns. Writing the bytes an
-// entry holds already changes nothing and costs no disk write. A value is kept as an archive that brings
+// entry holds already changes nothing and costs no disk write; when this
+// connection wrote them and no other has committed since, it costs no SQL
+// write at all. A value is kept as an archive that brings
 // back exactly the tree that was written: texts, numbers, booleans, lists,
 // keyed records, the JSON null, and "nothing" written as a value.
 class KeyValueStore {
@@ -49,6 +52,8 @@ class KeyValueStore {
   bool openAndPrepare();
   void closeDatabase();
   void moveAsideAndStartEmpty(const std::string& reason);
+  // Whether the entry holds these bytes already, as this connection wrote them.
+  bool holdsAlready(const std::string& key, const std::string& archive);
 
   std::string path_;
   std::string movedAside_;
@@ -58,6 +63,8 @@ class KeyValueStore {
   std::unique_ptr<KeyValueStoreStatement> read_;
   std::unique_ptr<KeyValueStoreStatement> probe_;
   std::unique_ptr<KeyValueStoreStatement> erase_;
+  std::unique_ptr<KeyValueStoreStatement> dataVersion_;
+  KeyValueStoreWrites written_;
 };
 
 }  // namespace store

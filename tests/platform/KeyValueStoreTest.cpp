@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -145,6 +146,8 @@ class RawConnection {
     return bytes;
   }
 
+  void execute(const char* sql) { EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
   // Changes exactly when some other connection has committed a change to the file.
   std::int64_t dataVersion() {
     sqlite3_stmt* pragma = nullptr;
@@ -271,6 +274,62 @@ TEST(KeyValueStoreTest, AValueWrittenAgainUnchangedCommitsNothing) {
   store.set("count", Json(std::uint64_t{1}));
   EXPECT_NE(other.dataVersion(), signedOne);
   EXPECT_TRUE(sameValue(store.get("count"), Json(std::uint64_t{1})));
+}
+
+// This connection skips writing what it wrote last under a key: only while
+// the entry still holds exactly those bytes.
+TEST(KeyValueStoreTest, AWriteIsSkippedOnlyWhenTheEntryHoldsItsBytes) {
+  TemporaryFolder folder;
+  const std::string path = folder.file(KeyValueStore::kFileName);
+  KeyValueStore store(path);
+  RawConnection other(path);
+  const Json reply = Json(std::string(12 * 1024, 'r'));
+  const std::string archive = store::ValueArchive::encode(reply);
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+  };
+  const Case cases[] = {
+      {"written again at once", [] {}},
+      {"another connection wrote other bytes", [&] { other.insert("reply", "other bytes", false); }},
+      {"another connection wrote another key", [&] { other.insert("other", "other bytes", false); }},
+      {"another connection removed it", [&] { other.execute("DELETE FROM key_values WHERE key = 'reply'"); }},
+      {"this connection removed it", [&] { store.remove("reply"); }},
+      {"this connection wrote something else", [&] { store.set("reply", Json("changed")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.set("reply", reply);
+    c.meanwhile();
+    store.set("reply", reply);
+    EXPECT_EQ(other.blob("reply"), archive);
+    EXPECT_TRUE(sameValue(store.get("reply"), reply));
+  }
+  for (const auto& entry : valueTrees()) {
+    store.set(entry.name, entry.value);
+    store.set(entry.name, entry.value);
+    EXPECT_TRUE(sameValue(store.get(entry.name), entry.value)) << entry.name;
+  }
+  // The number's kind is part of the bytes.
+  store.set("count", Json(std::int64_t{1}));
+  store.set("count", Json(std::uint64_t{1}));
+  EXPECT_TRUE(sameValue(KeyValueStore(path).get("count"), Json(std::uint64_t{1})));
+}
+
+// Mended: an unchanged write waited for the write lock, two seconds while
+// another process held it, and then reported a failure.
+TEST(KeyValueStoreTest, AnUnchangedWriteNeedsNoWriteLock) {
+  TemporaryFolder folder;
+  const std::string path = folder.file(KeyValueStore::kFileName);
+  KeyValueStore store(path);
+  store.set("reply", Json("kept"));
+  RawConnection other(path);
+  other.execute("BEGIN IMMEDIATE");
+  ConsoleRecorder recorder;
+  store.set("reply", Json("kept"));
+  EXPECT_EQ(recorder.text(), "");
+  other.execute("COMMIT");
+  EXPECT_EQ(store.get("reply"), Json("kept"));
 }
 
 TEST(KeyValueStoreTest, EveryChangedWriteIsInTheFileWhenSetReturns) {

@@ -428,6 +428,103 @@ TEST_F(LongTableTest, AHeaderAskedForOffScreenIsBuiltAtItsPlaceOnceUntilTheNextL
   EXPECT_EQ(list->headersAsked[20], 2);
 }
 
+// A header the table keeps for reuse, showing its section's name.
+class NamedHeader : public ui::TableViewHeaderFooterView {
+ public:
+  NamedHeader() : TableViewHeaderFooterView({}, "named") { addSubview(label); }
+  void prepareForReuse() override { ++reuses; }
+  std::shared_ptr<ui::Label> label = std::make_shared<ui::Label>();
+  int reuses = 0;
+};
+
+// Thirty sections of two rows under reusable 30-point headers, dequeued as
+// cells are; the header of section `keptSection` is the delegate's own, the
+// same view on every load.
+struct ReusingList : LongList {
+  ReusingList() : LongList(std::vector<int>(30, 2)) { headerHeight = 30; }
+  int headersMade = 0;
+  std::optional<int> keptSection;
+  std::shared_ptr<NamedHeader> kept = std::make_shared<NamedHeader>();
+  std::shared_ptr<ui::View> viewForHeader(TableView& table, int section) override {
+    auto header = section == keptSection ? kept : table.dequeueHeaderFooter<NamedHeader>("named");
+    if (!header) {
+      ++headersMade;
+      header = std::make_shared<NamedHeader>();
+    }
+    header->label->setText("header " + std::to_string(section));
+    return header;
+  }
+};
+
+class HeaderReuseTest : public LongTableTest {
+ protected:
+  HeaderReuseTest() {
+    makeTable({});
+    table->setDataSource(reusing);
+    table->setDelegate(reusing);
+    table->reloadData();
+  }
+
+  // The header views on the table, each shown once, at its own section's
+  // place and with its own section's name.
+  std::set<NamedHeader*> headersShown() const {
+    std::set<NamedHeader*> shown;
+    for (const auto& view : table->subviews()) {
+      auto header = std::dynamic_pointer_cast<NamedHeader>(view);
+      if (!header) continue;
+      EXPECT_TRUE(shown.insert(header.get()).second) << header->label->text() << " stands twice";
+      const int section = std::stoi(header->label->text().substr(std::string("header ").size()));
+      EXPECT_EQ(table->headerView(section), header);
+      EXPECT_EQ(header->frame(), table->rectForHeader(section)) << section;
+    }
+    return shown;
+  }
+
+  std::shared_ptr<ReusingList> reusing = std::make_shared<ReusingList>();
+};
+
+TEST_F(HeaderReuseTest, AReloadShowsTheSameHeaderViewsAgain) {
+  const auto before = headersShown();
+  ASSERT_EQ(before.size(), 4u);
+  EXPECT_EQ(reusing->headersMade, 4);
+  for (int reload = 0; reload < 3; ++reload) table->reloadData();
+  EXPECT_EQ(headersShown(), before);
+  EXPECT_EQ(reusing->headersMade, 4);
+  for (NamedHeader* header : before) EXPECT_EQ(header->reuses, 3);
+}
+
+TEST_F(HeaderReuseTest, AReusedHeaderStandsAtItsNewSectionWithItsName) {
+  const auto top = headersShown();
+  // Two sections fewer above: every section on screen takes a header that
+  // showed another one before the load.
+  std::map<std::string, NamedHeader*> before;
+  for (NamedHeader* header : top) before[header->label->text()] = header;
+  reusing->sections.erase(reusing->sections.begin(), reusing->sections.begin() + 2);
+  table->reloadData();
+  EXPECT_EQ(headersShown(), top);
+  EXPECT_EQ(reusing->headersMade, 4);
+  for (const auto& [name, header] : before) EXPECT_NE(header->label->text(), name);
+
+  // Sections that come on screen after a load take the headers left over
+  // (those of sections already shown stay until the next load).
+  table->setContentOffset({0, 10 * 118});
+  table->reloadData();
+  table->setContentOffset({0, 0});
+  EXPECT_EQ(headersShown().size(), 8u);
+  EXPECT_EQ(reusing->headersMade, 8);
+}
+
+TEST_F(HeaderReuseTest, AHeaderTheDelegateKeepsIsNeverHandedOutForAnotherSection) {
+  reusing->keptSection = 1;
+  table->reloadData();
+  // The kept header went back on this load and waits for reuse, but section
+  // 1 takes it again: the other sections must not get it too.
+  table->reloadData();
+  table->reloadData();
+  EXPECT_EQ(table->headerView(1), reusing->kept);
+  EXPECT_EQ(headersShown().size(), 4u);
+}
+
 TEST_F(LongTableTest, AGroupedTablesHeadersScrollWithTheirSections) {
   makeTable({20, 20, 20}, TableView::Style::Grouped);
   list->headerHeight = 30;

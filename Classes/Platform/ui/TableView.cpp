@@ -7,14 +7,6 @@
 
 namespace ui {
 
-namespace {
-
-// Cells kept for reuse per identifier; a data source that never dequeues
-// must not make a table that reloads on a timer grow without end.
-constexpr std::size_t kReusePoolLimit = 32;
-
-}  // namespace
-
 TableView::TableView(Rect frame, Style style) : ScrollView(frame), style_(style) {
   setBackgroundColor(style == Style::Grouped ? Color::white(0.94) : Color::whiteColor());
 }
@@ -55,7 +47,7 @@ void TableView::showCell(IndexPath indexPath) {
   if (cell->table_ == this && cellForRow(cell->row_) == cell) {
     sections_[cell->row_.section].cells[cell->row_.row] = nullptr;
   }
-  if (auto pool = reusePool_.find(cell->reuseIdentifier()); pool != reusePool_.end()) std::erase(pool->second, cell);
+  reusePool_.forget(cell);
   cell->table_ = this;
   cell->row_ = indexPath;
   cell->setSelected(selected_ == indexPath);
@@ -79,6 +71,7 @@ TableView::Section TableView::makeSection(int index) {
         section.header ? sectionHeaderHeight_ : (style_ == Style::Grouped ? kGroupedHeaderHeight : 0);
   }
   if (delegate) section.footer = delegate->viewForFooter(*this, index);
+  claim(section.footer);
   section.footerHeight = delegate ? delegate->heightForFooter(*this, index).value_or(0) : 0;
   for (int row = 0; row < rows; ++row) {
     section.rowHeights.push_back(delegate ? delegate->heightForRow(*this, {index, row}).value_or(rowHeight_) : rowHeight_);
@@ -92,12 +85,25 @@ TableView::Section TableView::makeSection(int index) {
 std::shared_ptr<View> TableView::makeHeaderView(int index, const std::string& title) {
   auto delegate = delegate_.lock();
   std::shared_ptr<View> header = delegate ? delegate->viewForHeader(*this, index) : nullptr;
+  claim(header);
   if (header || title.empty()) return header;
   auto label = std::make_shared<Label>();
   label->setText("  " + title);
   label->setFont(Font::boldSystem(14));
   label->setBackgroundColor(Color::white(0.9));
   return label;
+}
+
+void TableView::claim(const std::shared_ptr<View>& view) {
+  if (auto reusable = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view)) headerFooterPool_.forget(reusable);
+}
+
+void TableView::giveBack(const std::shared_ptr<View>& view) {
+  if (!view) return;
+  view->removeFromSuperview();
+  if (auto reusable = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view)) {
+    headerFooterPool_.give(std::move(reusable));
+  }
 }
 
 // Asks for a header whose height was given and puts it at its own place,
@@ -121,17 +127,15 @@ void TableView::recycle(std::shared_ptr<TableViewCell> cell) {
   if (cellForRow(cell->row_) == cell) sections_[cell->row_.section].cells[cell->row_.row] = nullptr;
   cell->removeFromSuperview();
   cell->table_ = nullptr;
-  if (cell->reuseIdentifier().empty()) return;
-  auto& pool = reusePool_[cell->reuseIdentifier()];
-  if (pool.size() < kReusePoolLimit) pool.push_back(cell);
+  reusePool_.give(std::move(cell));
 }
 
 void TableView::discardSection(Section& section) {
   for (auto cell : section.cells) {
     if (cell) recycle(cell);
   }
-  if (section.header) section.header->removeFromSuperview();
-  if (section.footer) section.footer->removeFromSuperview();
+  giveBack(section.header);
+  giveBack(section.footer);
 }
 
 void TableView::reloadData() {
@@ -147,12 +151,12 @@ void TableView::reloadData() {
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& identifier) {
-  auto found = reusePool_.find(identifier);
-  if (found == reusePool_.end() || found->second.empty()) return nullptr;
-  auto cell = found->second.back();
-  found->second.pop_back();
-  cell->prepareForReuse();
-  return cell;
+  return reusePool_.take(identifier);
+}
+
+std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterViewWithIdentifier(
+    const std::string& identifier) {
+  return headerFooterPool_.take(identifier);
 }
 
 bool TableView::countsMatch() {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "ui/IndexPath.h"
+#include "ui/ReusePool.h"
 #include "ui/ScrollView.h"
 #include "ui/TableViewCell.h"
+#include "ui/TableViewHeaderFooterView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ namespace ui {
 // delegate gives is asked for likewise only when its section first comes on
 // screen (or headerView asks for it), and kept until the section is loaded
 // again; without a given height its height depends on whether there is a
-// view, so it is asked for on the load.
+// view, so it is asked for on the load. On a load the header and footer
+// views of the sections before it are given back for reuse
+// (dequeueReusableHeaderFooterViewWithIdentifier), as cells are.
 // The header of a plain table's section stays at the top while the section
 // scrolls under it, until the section's end pushes it up.
 // Data source and delegate are held weakly.
@@ -78,6 +81,15 @@ class TableView : public ScrollView {
   template <class Cell>
   std::shared_ptr<Cell> dequeue(const std::string& identifier) {
     return std::dynamic_pointer_cast<Cell>(dequeueReusableCellWithIdentifier(identifier));
+  }
+  // A section header or footer view given back by a load with this reuse
+  // identifier, ready to be filled for its new section; null when there is none.
+  std::shared_ptr<TableViewHeaderFooterView> dequeueReusableHeaderFooterViewWithIdentifier(
+      const std::string& identifier);
+  // The same as the header class the identifier stands for.
+  template <class HeaderFooter>
+  std::shared_ptr<HeaderFooter> dequeueHeaderFooter(const std::string& identifier) {
+    return std::dynamic_pointer_cast<HeaderFooter>(dequeueReusableHeaderFooterViewWithIdentifier(identifier));
   }
 
   int numberOfSections() const { return static_cast<int>(sections_.size()); }
@@ -142,6 +154,9 @@ class TableView : public ScrollView {
   void showCell(IndexPath indexPath);
   Section makeSection(int section);
   std::shared_ptr<View> makeHeaderView(int section, const std::string& title);
+  // A header or footer view the delegate handed out is in use, not waiting for reuse.
+  void claim(const std::shared_ptr<View>& view);
+  void giveBack(const std::shared_ptr<View>& view);
   void buildPendingHeader(int section);
   // Takes the cell by value: the caller may pass the very slot it clears.
   void recycle(std::shared_ptr<TableViewCell> cell);
@@ -166,7 +181,8 @@ class TableView : public ScrollView {
   std::shared_ptr<View> tableHeaderView_;
   std::shared_ptr<View> tableFooterView_;
   std::vector<Section> sections_;
-  std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> reusePool_;
+  ReusePool<TableViewCell> reusePool_;
+  ReusePool<TableViewHeaderFooterView> headerFooterPool_;
   std::optional<IndexPath> selected_;
   // Sections whose header view stands away from its own place, floating.
   std::vector<int> floatedHeaders_;
