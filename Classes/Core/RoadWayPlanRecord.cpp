@@ -16,6 +16,10 @@ RoadWayPlanRecord RoadWayPlanRecord::from(const Json& json) {
 
 std::string RoadWayPlanRecord::name() const { return RecordFields::text(fields_, "name"); }
 
+std::string RoadWayPlanRecord::beginPointName() const { return RecordFields::text(fields_, "beginPointName"); }
+
+std::string RoadWayPlanRecord::overPointName() const { return RecordFields::text(fields_, "overPointName"); }
+
 std::string RoadWayPlanRecord::detailText() const {
   // A detail that is itself a list or record is compared by its full text,
   // so two different structured details never count as the same plan.

@@ -1,7 +1,6 @@
 #include "FavouriteList.h"
 
 #include "FavouritesAndHistories.h"
-#include "RecordFields.h"
 
 namespace {
 
@@ -77,8 +76,8 @@ std::optional<PageLink> FavouriteList::linkFor(const std::vector<Row>& rows, std
           },
           [](const RoadWayPlanRecord& plan) -> PageLink {
             return BusroutesPageDetailLink{.itemDict = {mapkit::TransitPlan::fromJson(plan.fields())},
-                                           .beginPointName = RecordFields::text(plan.fields(), "beginPointName"),
-                                           .overPointName = RecordFields::text(plan.fields(), "overPointName")};
+                                           .beginPointName = plan.beginPointName(),
+                                           .overPointName = plan.overPointName()};
           },
       },
       rows[index].entry);

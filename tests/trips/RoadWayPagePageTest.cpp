@@ -16,6 +16,7 @@
 #include "StoreKeys.h"
 #include "Timer.h"
 #include "TripQuery.h"
+#include "TripStationEntry.h"
 #include "UiFixture.h"
 #include "UnmarkedWaits.h"
 #include "mapkit/CityMapStore.h"
@@ -47,14 +48,6 @@ std::string suggestionReply(const std::vector<std::string>& names) {
   for (std::size_t index = 0; index < names.size(); ++index)
     points.push_back({118.78 + 0.01 * static_cast<double>(index), 32.04});
   return Json{{"keyList", names}, {"ptList", points}}.dump();
-}
-
-Json station(const std::string& id, const std::string& name) {
-  return {{"StationID", id},
-          {"StationName", name},
-          {"StationMemo", name + "北口"},
-          {"Longitude", "118.781000"},
-          {"Latitude", "32.041000"}};
 }
 
 class RoadWayPagePageTest : public UiFixture {
@@ -118,8 +111,8 @@ class RoadWayPagePageTest : public UiFixture {
   }
   // Fills both ends with stations, as the point search hands them back.
   void chooseStations(const std::string& startName, const std::string& endName) {
-    page->setPoiToField(station("101", startName), 1);
-    page->setPoiToField(station("202", endName), 2);
+    page->setPoiToField(tripStation("101", startName), 1);
+    page->setPoiToField(tripStation("202", endName), 2);
   }
   static std::string serviceUrl(const std::string& operationAndQuery) {
     return std::string(kServer) + "BusService/" + operationAndQuery;
@@ -205,13 +198,13 @@ TEST_F(RoadWayPagePageTest, ATextThatNamesNoPointOpensThePointSearchForItsEnd) {
   ASSERT_TRUE(driver.typeText(RoadWayPage::kStartField, "站"));
   EXPECT_FALSE(page->sartPointDict().hasPoint());
   type(RoadWayPage::kEndField, "夫子庙");
-  page->setPoiToField(station("101", "鼓楼"), 1);
+  page->setPoiToField(tripStation("101", "鼓楼"), 1);
   press(RoadWayPage::kQueryButton);
   EXPECT_EQ(pointSearch(), (std::pair<int, std::string>{2, "夫子庙"}));
 
   // The point search hands its station back and closes.
   navigation->popViewController(false);
-  page->setPoiToField(station("303", "夫子庙"), 2);
+  page->setPoiToField(tripStation("303", "夫子庙"), 2);
   press(RoadWayPage::kQueryButton);
   ASSERT_TRUE(pushedPlanList());
   EXPECT_EQ(pushedPlanList()->OverPointName, "夫子庙");
@@ -238,7 +231,7 @@ TEST_F(RoadWayPagePageTest, AQueryBetweenTwoNamedPointsWritesTheHistoryEachTime)
 
 TEST_F(RoadWayPagePageTest, TheOwnPositionIsTheLatestFixAndWritesNoHistory) {
   page = openLocated();
-  page->setPoiToField(station("202", "新街口"), 2);
+  page->setPoiToField(tripStation("202", "新街口"), 2);
   mapkit::DeviceLocation::shared().moveTo({32.061234, 118.780123});
   advance(0.5);
   press(RoadWayPage::kQueryButton);
@@ -277,8 +270,8 @@ TEST_F(RoadWayPagePageTest, AMapPointIsStoredInWholeUnitsAndHandedOnInDegrees) {
 
 TEST_F(RoadWayPagePageTest, ThePointSheetsOwnPositionSetsOnlyTheText) {
   page = openLocated();
-  page->setPoiToField(station("202", "新街口"), 2);
-  FavouritesAndHistories::saveFavouriteStation("新街口", station("202", "新街口"));
+  page->setPoiToField(tripStation("202", "新街口"), 2);
+  FavouritesAndHistories::saveFavouriteStation("新街口", tripStation("202", "新街口"));
   page->checkIsFavouriteStation(false);
   chooseInSheet(RoadWayPage::kEndSheetButton, "我的位置");
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "我的位置");
@@ -300,7 +293,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationKeptWithoutItsPositionIsLookedUpByN
   transport().reply(
       serviceUrl("Query_StaByStationNameOri/?StationName=%E9%BC%93%E6%A5%BC"),
       Json::array({{{"StationID", "909"}, {"StationName", "鼓楼公园"}, {"Longitude", "118.1"}, {"Latitude", "32.1"}},
-                   station("101", "鼓楼")})
+                   tripStation("101", "鼓楼")})
           .dump());
   chooseInSheet(RoadWayPage::kEndSheetButton, "收藏选点");
   auto list = std::dynamic_pointer_cast<ChoosePointByListPage>(navigation->topViewController());
@@ -333,11 +326,11 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationKeptWithoutItsPositionIsLookedUpByN
 
 TEST_F(RoadWayPagePageTest, AFavouriteStationSavedWithItsPositionNeedsNoLookUp) {
   page = openLocated();
-  page->setPoiToField(station("202", "新街口"), 1);
+  page->setPoiToField(tripStation("202", "新街口"), 1);
   press(RoadWayPage::kStartStar);
   ASSERT_TRUE(FavouritesAndHistories::isFavouriteStation("202"));
   page->setIsStart(false);
-  page->setShouCangPoiToField(FavouritesAndHistories::getFavouriteStation().front().toJson());
+  page->pointInputs()->setShouCangPoiToField(FavouritesAndHistories::getFavouriteStation().front().toJson());
   EXPECT_TRUE(transport().requestedUrlsContaining("Query_StaByStationNameOri").empty());
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
   EXPECT_EQ(page->stopPointDict().endpoint(), (Coordinate2D{.latitude = 32.041, .longitude = 118.781}));
@@ -357,7 +350,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWa
       {"server error", [&](net::FakeTransport& t) { t.reply(lookup, "busy", 500); }, favourite, "网络连接不畅"},
       {"not the list", [&](net::FakeTransport& t) { t.reply(lookup, "{}"); }, favourite, "网络连接不畅"},
       {"station unknown",
-       [&](net::FakeTransport& t) { t.reply(lookup, Json::array({station("909", "鼓楼公园")}).dump()); }, favourite,
+       [&](net::FakeTransport& t) { t.reply(lookup, Json::array({tripStation("909", "鼓楼公园")}).dump()); }, favourite,
        TripQuery::kNoCoordinates},
       {"station without a position",
        [&](net::FakeTransport& t) {
@@ -370,10 +363,10 @@ TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     page = openLocated();
-    page->setPoiToField(station("202", "新街口"), 2);
+    page->setPoiToField(tripStation("202", "新街口"), 2);
     c.reply(transport());
     page->setIsStart(false);
-    page->setShouCangPoiToField(c.entry);
+    page->pointInputs()->setShouCangPoiToField(c.entry);
     EXPECT_EQ(lastToast(), c.toast);
     EXPECT_EQ(page->stopPointDict().stationID(), "202");
     EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
@@ -391,7 +384,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWa
 TEST_F(RoadWayPagePageTest, AnEndWithoutCoordinatesIsRefusedNotRoutedAsText) {
   page = openLocated();
   chooseStations("鼓楼", "新街口");
-  page->setStartStopPoint(false, "202", "新街口", Json(), Json(), Json());
+  page->setPoiToField(Json{{"StationID", "202"}, {"StationName", "新街口"}}, 2);
   EXPECT_EQ(page->stopPointDict().field("Longitude"), TripPointRecord::kAbsent);
   press(RoadWayPage::kQueryButton);
   EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
@@ -403,7 +396,7 @@ TEST_F(RoadWayPagePageTest, AnEndWithoutCoordinatesIsRefusedNotRoutedAsText) {
 
 TEST_F(RoadWayPagePageTest, TheStarStoresThenRemovesTheStation) {
   page = openLocated();
-  page->setPoiToField(station("101", "鼓楼"), 1);
+  page->setPoiToField(tripStation("101", "鼓楼"), 1);
   auto button = std::dynamic_pointer_cast<ui::Button>(star(RoadWayPage::kStartStar));
   ASSERT_FALSE(button->isHidden());
   EXPECT_EQ(button->image().name(), "favorites_gray.png");
@@ -420,7 +413,7 @@ TEST_F(RoadWayPagePageTest, TheStarStoresThenRemovesTheStation) {
 
 TEST_F(RoadWayPagePageTest, TheSwapExchangesTextsRecordsAndStarsAndTwiceRestores) {
   page = openLocated();
-  page->setPoiToField(station("101", "鼓楼"), 1);
+  page->setPoiToField(tripStation("101", "鼓楼"), 1);
   type(RoadWayPage::kEndField, "夫子");
   const Json start = page->sartPointDict().json();
   press(RoadWayPage::kSwapButton);
@@ -619,12 +612,12 @@ TEST_F(RoadWayPagePageTest, EditingRulesOfTheFields) {
 TEST_F(RoadWayPagePageTest, AVoiceResultFillsTheFieldAndAsksForSuggestions) {
   transport().replyAfter(kSuggestions, 1, suggestionReply({"新街口广场"}));
   page = openLocated();
-  page->setPoiToField(station("202", "新街口"), 2);
+  page->setPoiToField(tripStation("202", "新街口"), 2);
   press(RoadWayPage::kEndVoice);
   EXPECT_EQ(page->textFieldTag(), RoadWayPage::kEndField);
   auto dialog = voice::RecognizerDialog::shown();
   ASSERT_TRUE(dialog);
-  page->onEndWithViews(*dialog, voice::RecognitionResults::array({"新街口"}));
+  page->pointInputs()->onEndWithViews(*dialog, voice::RecognitionResults::array({"新街口"}));
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
   EXPECT_EQ(transport().requestedUrlsContaining("map/suggestion").size(), 1u);
   EXPECT_EQ(page->stopPointDict().stationID(), "202");
@@ -635,8 +628,8 @@ TEST_F(RoadWayPagePageTest, AVoiceResultFillsTheFieldAndAsksForSuggestions) {
 TEST_F(RoadWayPagePageTest, AScannedStationCodeFillsTheSheetsEnd) {
   page = openLocated();
   page->setIsStart(true);
-  transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=A%2610"), station("310", "鼓楼").dump());
-  page->lookUpStationCode("A&10;extra");
+  transport().reply(serviceUrl("Query_StaByStationCode/?StationCode=A%2610"), tripStation("310", "鼓楼").dump());
+  page->pointInputs()->lookUpStationCode("A&10;extra");
   EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "鼓楼");
   EXPECT_EQ(page->sartPointDict().stationID(), "310");
   EXPECT_FALSE(star(RoadWayPage::kStartStar)->isHidden());
@@ -657,7 +650,7 @@ TEST_F(RoadWayPagePageTest, AScannedStationCodeFillsTheSheetsEnd) {
       transport().fail(serviceUrl("Query_StaByStationCode/*"));
     else
       transport().reply(serviceUrl("Query_StaByStationCode/*"), c.reply, c.status);
-    page->lookUpStationCode("999");
+    page->pointInputs()->lookUpStationCode("999");
     EXPECT_EQ(lastToast(), c.toast);
     EXPECT_EQ(page->sartPointDict().stationID(), "310");
   }
@@ -672,12 +665,12 @@ TEST_F(RoadWayPagePageTest, AStationLookupWaitsUnderTheOverlay) {
     std::function<void()> choose;
   };
   const Case cases[] = {
-      {"a scanned code", "Query_StaByStationCode/*", station("310", "鼓楼").dump(),
-       [this] { page->lookUpStationCode("A10"); }},
+      {"a scanned code", "Query_StaByStationCode/*", tripStation("310", "鼓楼").dump(),
+       [this] { page->pointInputs()->lookUpStationCode("A10"); }},
       {"a favourite kept without its position", "Query_StaByStationNameOri/*",
-       Json::array({station("101", "鼓楼")}).dump(),
+       Json::array({tripStation("101", "鼓楼")}).dump(),
        [this] {
-         page->setShouCangPoiToField({{"name", "鼓楼"}, {"StationID", "101"}, {"StationName", "鼓楼"}});
+         page->pointInputs()->setShouCangPoiToField({{"name", "鼓楼"}, {"StationID", "101"}, {"StationName", "鼓楼"}});
        }},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Value.h"
+
+// A station as the point search and the station lookups hand it to the trip
+// page: the service's five fields, its memo the name's north exit, standing
+// at 118.781, 32.041.
+inline Json tripStation(const std::string& id, const std::string& name) {
+  return {{"StationID", id},
+          {"StationName", name},
+          {"StationMemo", name + "北口"},
+          {"Longitude", "118.781000"},
+          {"Latitude", "32.041000"}};
+}
