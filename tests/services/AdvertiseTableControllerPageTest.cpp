@@ -21,8 +21,8 @@ class AdvertiseTableControllerPageTest : public AdsFixture {
  protected:
   std::shared_ptr<AdvertiseTableController> embed(const std::string& type = "City",
                                                   const Json& filter = Json::object()) {
-    auto list = std::dynamic_pointer_cast<AdvertiseTableController>(
-        AdvertiseTableController::make(AdvertiseTableControllerLink{.QueryType = type, .QueryFilter = filter}));
+    auto list = std::dynamic_pointer_cast<AdvertiseTableController>(AdvertiseTableController::make(
+        AdvertiseTableControllerLink{.QueryType = type, .QueryFilter = StationRecord::from(filter)}));
     auto host = std::make_shared<ui::ViewController>();
     navigation->pushViewController(host, false);
     list->view()->setFrame({0, 0, 320, 504});
