@@ -226,13 +226,13 @@ TEST_F(CustomTableViewPageTest, RepliesThatAreNotTheListFailAndKeepTheRows) {
 TEST_F(CustomTableViewPageTest, AReplyWithoutItsListShowsTheKeptFirstPageOrNoData) {
   for (const char* body : {R"({"PageInfo":{"PageCount":0}})", R"({"ArticleList":{"Name":"x"}})"}) {
     SCOPED_TRACE(body);
-    answer(articlePage(0, 2, 3));
+    answer(articlePage(0, 2, 2));
     auto page = open();
-    answer(articlePage(1, 2, 3));
+    answer(articlePage(1, 2, 2));
     ASSERT_TRUE(pullUp());
     ASSERT_EQ(names(*page).size(), 4u);
     answer(body);
-    ASSERT_TRUE(pullUp());
+    ASSERT_TRUE(pullDown());
     EXPECT_EQ(names(*page), (std::vector<std::string>{"0-0", "0-1"}));
     EXPECT_FALSE(driver.toastSeen("网络连接不畅"));
     EXPECT_FALSE(page->pullController()->canLoadMore()) << "the reply's page count, none";

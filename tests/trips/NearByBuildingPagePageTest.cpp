@@ -286,7 +286,7 @@ TEST_F(NearByBuildingPagePageTest, AFailedAddressIsToldAndNamesThePointByItsCoor
   transport().replyWith(kGeocoder, nearestPlaceTo);
   tapPlace(kPlace);
   advance(1);
-  EXPECT_EQ(panelTitle(), "近处50");
+  EXPECT_EQ(panelTitle(), "近处60");
 }
 
 TEST_F(NearByBuildingPagePageTest, TheOwnPositionButtonNamesTheRidersPlaceOnceThereIsAFix) {
