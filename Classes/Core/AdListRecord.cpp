@@ -5,7 +5,10 @@
 AdListRecord AdListRecord::from(const Json& reply) {
   AdListRecord record;
   record.success = RecordFields::find(reply, "success") != nullptr;
-  if (record.success) record.data = RecordFields::records<AdRecord>(RecordFields::list(reply, "data"));
+  if (!record.success) return record;
+  const Json& data = RecordFields::list(reply, "data");
+  record.data = RecordFields::records<AdRecord>(data);
+  record.dataEntries = data.size();
   return record;
 }
 

@@ -11,9 +11,12 @@
 struct AdListRecord {
   bool success = false;
   std::vector<AdRecord> data;
+  // The entries of "data", ads or not: a page is full by what the service
+  // sent, not by the ads kept of it.
+  std::size_t dataEntries = 0;
 
   static AdListRecord from(const Json& reply);
   static AdListRecord fromReply(const Value& reply);
   // Another page is offered only after a full one.
-  bool offersNextPage(std::size_t pageSize) const { return success && data.size() >= pageSize; }
+  bool offersNextPage(std::size_t pageSize) const { return success && dataEntries >= pageSize; }
 };

@@ -8,8 +8,9 @@
 
 // A found item of the lost-and-found list.
 struct LostGoodsRecord {
-  // A notice names the item found. Entries of a list without it make no row.
-  static constexpr std::array kKeys{"GoodsName"};
+  // What a notice's row shows: when, on which line and what was found. An
+  // entry with none of them makes no row; one that names no item is a row.
+  static constexpr std::array kKeys{"LostTime", "RouteName", "GoodsName"};
 
   std::string RouteName;
   std::string LostTime;

@@ -14,3 +14,12 @@ NearbyBikePointRecord NearbyBikePointRecord::from(const Json& entry) {
 std::vector<NearbyBikePointRecord> NearbyBikePointRecord::listFrom(const Json& list) {
   return RecordFields::records<NearbyBikePointRecord>(list);
 }
+
+Json NearbyBikePointRecord::toJson() const {
+  Json entry = Json::object();
+  entry["HireCycleName"] = HireCycleName;
+  RecordFields::putNullable(entry, "HireCycleMemo", HireCycleMemo);
+  RecordFields::putNullable(entry, "Address", Address);
+  entry["HireCyclePosition"] = HireCyclePosition.toJson();
+  return entry;
+}

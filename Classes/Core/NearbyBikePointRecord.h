@@ -24,5 +24,8 @@ struct NearbyBikePointRecord {
     return list ? listFrom(*list) : std::vector<NearbyBikePointRecord>{};
   }
 
+  // The entry under the service's keys.
+  Json toJson() const;
+
   bool operator==(const NearbyBikePointRecord&) const = default;
 };

@@ -13,3 +13,11 @@ NearbyICPointRecord NearbyICPointRecord::from(const Json& entry) {
 std::vector<NearbyICPointRecord> NearbyICPointRecord::listFrom(const Json& list) {
   return RecordFields::records<NearbyICPointRecord>(list);
 }
+
+Json NearbyICPointRecord::toJson() const {
+  Json entry = Json::object();
+  entry["ICPosName"] = ICPosName;
+  RecordFields::putNullable(entry, "Address", Address);
+  entry["ICPosition"] = ICPosition.toJson();
+  return entry;
+}

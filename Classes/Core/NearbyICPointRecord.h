@@ -23,5 +23,8 @@ struct NearbyICPointRecord {
     return list ? listFrom(*list) : std::vector<NearbyICPointRecord>{};
   }
 
+  // The entry under the service's keys.
+  Json toJson() const;
+
   bool operator==(const NearbyICPointRecord&) const = default;
 };

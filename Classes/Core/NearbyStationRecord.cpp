@@ -13,3 +13,11 @@ NearbyStationRecord NearbyStationRecord::from(const Json& entry) {
 std::vector<NearbyStationRecord> NearbyStationRecord::listFrom(const Json& list) {
   return RecordFields::records<NearbyStationRecord>(list);
 }
+
+Json NearbyStationRecord::toJson() const {
+  Json entry = Json::object();
+  entry["StationName"] = StationName;
+  RecordFields::putNullable(entry, "StationMemo", StationMemo);
+  entry["StationPostion"] = StationPostion.toJson();
+  return entry;
+}

@@ -23,5 +23,8 @@ struct NearbyStationRecord {
     return list ? listFrom(*list) : std::vector<NearbyStationRecord>{};
   }
 
+  // The entry under the service's keys.
+  Json toJson() const;
+
   bool operator==(const NearbyStationRecord&) const = default;
 };

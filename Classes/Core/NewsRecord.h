@@ -10,8 +10,10 @@
 // favourites carry it. The entry as it came is kept, so that a stored
 // favourite gives back exactly what the service sent.
 struct NewsRecord {
-  // An item is known by its id (read marks, favourites). Entries of a list without it make no row.
-  static constexpr std::array kKeys{"ID"};
+  // An item is known by its id (read marks, favourites) and shown by its date
+  // and title. An entry with none of them makes no row; one without an id is
+  // a row all the same, only never marked read.
+  static constexpr std::array kKeys{"ID", "RealeaseTime", "Title"};
 
   std::string ID;  // numbers written in decimal
   std::string Title;

@@ -9,6 +9,7 @@ struct PositionRecord {
   double Latitude = 0;
 
   static PositionRecord from(const Json& entry);
+  Json toJson() const { return Json{{"Longitude", Longitude}, {"Latitude", Latitude}}; }
 
   bool operator==(const PositionRecord&) const = default;
 };

@@ -106,6 +106,11 @@ Json RecordFields::object(const Json& entry, std::string_view key) {
   return field && field->is_object() ? *field : Json::object();
 }
 
+void RecordFields::putNullable(Json& entry, const char* key, const NullableField<std::string>& field) {
+  if (field.isPresent()) entry[key] = field.value;
+  if (field.isNull()) entry[key] = nullptr;
+}
+
 Json RecordFields::withTexts(const Json& entry,
                              std::initializer_list<std::pair<const char*, const std::string*>> texts) {
   Json json = entry.is_object() ? entry : Json::object();

@@ -40,9 +40,10 @@ class RecordFields {
   static Json object(const Json& entry, std::string_view key);
   // Whether a list entry reads as a record of its kind, the one rule of
   // what may become a row: it is an object, and when the record names the
-  // keys that identify it (static constexpr std::array kKeys), one of them
-  // holds a text that is not empty or a number. An entry that identifies
-  // nothing ({}, an entry of another kind) stands for nothing.
+  // keys of what its row shows (static constexpr std::array kKeys), one of
+  // them holds a text that is not empty or a number. An entry with nothing
+  // to show ({}, an entry of another kind) stands for nothing; one with
+  // something to show is a record even when its id is empty or missing.
   template <class Record>
   static bool isRecord(const Json& entry);
   // Whether the field holds a text that is not empty or a number.
@@ -60,6 +61,9 @@ class RecordFields {
   // The same readings of a bare value, for the fields above.
   static std::string textOf(const Json& value);
   static double degreesOf(const Json& value);
+
+  // Writes a field read by nullableText back: a text, the JSON null, or no key.
+  static void putNullable(Json& entry, const char* key, const NullableField<std::string>& field);
 
   // A kept entry (an empty record if it is none) with each text field
   // written over where it no longer reads back the same, so that an id

@@ -6,7 +6,9 @@ StationRecord StationRecord::from(const Json& entry) {
   StationRecord record;
   record.StationID = RecordFields::text(entry, "StationID");
   record.StationName = RecordFields::text(entry, "StationName");
-  record.StationMemo = RecordFields::text(entry, "StationMemo");
+  const auto memo = RecordFields::nullableText(entry, "StationMemo");
+  record.StationMemo = memo.value;
+  record.hasMemo = memo.isPresent();
   record.Longitude = RecordFields::text(entry, "Longitude");
   record.Latitude = RecordFields::text(entry, "Latitude");
   if (entry.is_object()) record.raw = entry;
@@ -15,6 +17,14 @@ StationRecord StationRecord::from(const Json& entry) {
 
 std::vector<StationRecord> StationRecord::listFrom(const Json& list) {
   return RecordFields::records<StationRecord>(list);
+}
+
+Json StationRecord::toJson() const {
+  return RecordFields::withTexts(raw, {{"StationID", &StationID},
+                                       {"StationName", &StationName},
+                                       {"StationMemo", &StationMemo},
+                                       {"Longitude", &Longitude},
+                                       {"Latitude", &Latitude}});
 }
 
 std::optional<StationRecord> StationRecord::fromCodeReply(const Value& reply) {

@@ -17,6 +17,8 @@ struct StationRecord {
   std::string StationID;
   std::string StationName;
   std::string StationMemo;
+  // StationMemo came as a text (an empty one too), not as null or not at all.
+  bool hasMemo = false;
   std::string Longitude;
   std::string Latitude;
   Json raw = Json::object();
@@ -29,4 +31,10 @@ struct StationRecord {
   // The station-code reply: nothing when it is not a record or is the
   // empty record (no such station).
   static std::optional<StationRecord> fromCodeReply(const Value& reply);
+  // The memo as it came; nothing when it came as null or not at all.
+  std::optional<std::string> memo() const { return hasMemo ? std::optional<std::string>(StationMemo) : std::nullopt; }
+  // The entry as it came, with any field changed since reading written over it.
+  Json toJson() const;
+
+  bool operator==(const StationRecord&) const = default;
 };

@@ -44,13 +44,6 @@ bool read(const Json& value, bool& out) {
   return true;
 }
 
-bool read(const Json& value, Json& out) {
-  const Json record = parsedIfText(value);
-  if (!record.is_object()) return false;
-  out = record;
-  return true;
-}
-
 // A point is written "longitude,latitude" in degrees, blanks allowed around
 // each number.
 bool read(const Json& value, Coordinate2D& out) {
@@ -100,24 +93,13 @@ bool read(const Json& value, std::optional<Value>& out) {
   return true;
 }
 
-// An entry of a list: a list of JSON values takes any value as it is.
-bool readEntry(const Json& entry, Json& out) {
-  out = entry;
-  return true;
-}
-
-template <class Entry>
-bool readEntry(const Json& entry, Entry& out) {
-  return read(entry, out);
-}
-
 template <class Entry>
 bool read(const Json& value, std::vector<Entry>& out) {
   const Json list = parsedIfText(value);
   if (!list.is_array()) return false;
   std::vector<Entry> entries(list.size());
   for (std::size_t index = 0; index < list.size(); ++index) {
-    if (!readEntry(list[index], entries[index])) return false;
+    if (!read(list[index], entries[index])) return false;
   }
   out = std::move(entries);
   return true;
@@ -126,7 +108,6 @@ bool read(const Json& value, std::vector<Entry>& out) {
 std::string expected(const std::string*) { return "a text in double quotes"; }
 std::string expected(const int*) { return "a whole number"; }
 std::string expected(const bool*) { return "true or false"; }
-std::string expected(const Json*) { return "a record"; }
 std::string expected(const Coordinate2D*) { return "a point \"longitude,latitude\" in degrees"; }
 std::string expected(const mapkit::TransitPlan*) { return "a transit plan"; }
 template <ServiceRecord Record>

@@ -5,9 +5,11 @@
 #include "FeedbackRecord.h"
 #include "LineStationRecord.h"
 #include "LostGoodsRecord.h"
+#include "NearbyEntry.h"
 #include "NewsRecord.h"
 #include "PageLinkField.h"
 #include "SegmentRecord.h"
+#include "StationRecord.h"
 #include "Value.h"
 #include "mapkit/TransitRouteResult.h"
 
@@ -256,11 +258,11 @@ struct MapLocationViewControllerLink {
 };
 
 // The ad list a page embeds: "City" for the city's ads, "Station" for the ads
-// at the station that QueryFilter names ({"StationID": ...}).
+// at the station that QueryFilter names (its StationID).
 struct AdvertiseTableControllerLink {
   static constexpr const char* kClassName = "AdvertiseTableController";
   std::string QueryType{};
-  Json QueryFilter = Json::object();
+  StationRecord QueryFilter{};
 
   static constexpr auto fields() {
     return std::tuple{PageLinkField{"QueryType", &AdvertiseTableControllerLink::QueryType},
@@ -545,12 +547,12 @@ struct DownMapDetViewControllerLink {
   bool operator==(const DownMapDetViewControllerLink&) const = default;
 };
 
-// The own-server nearby list: the entries of one nearby reply, as the
-// service sent them, and their kind (0 bus stations, 1 IC-card top-up
-// points, 2 bicycle rental points); its chooser is set on the page itself.
+// The own-server nearby list: the places of one nearby reply and their kind
+// (0 bus stations, 1 IC-card top-up points, 2 bicycle rental points); only
+// the places of that kind are listed. Its chooser is set on the page itself.
 struct OtherNearByListPageLink {
   static constexpr const char* kClassName = "OtherNearByListPage";
-  std::vector<Json> poiList{};
+  std::vector<NearbyEntry> poiList{};
   int busOrICOrCycle = 0;
 
   static constexpr auto fields() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,7 +13,9 @@
 // request asked last is applied, so a late reply never replaces a newer
 // list. A failed request leaves the rows and the page reached as they were,
 // so the next pull-up asks for the same page again. More pages are asked
-// for only while the last one came back full.
+// for only while the last reply came back full: its entries are counted,
+// not the rows kept of them, so an entry that makes no row never ends the
+// list early.
 template <class Row>
 class PagedRows {
  public:
@@ -32,19 +35,15 @@ class PagedRows {
     return startRequest(lastPage_ + 1);
   }
 
-  // Applies a reply's rows; false (and nothing changes) when the request was
-  // superseded or already answered.
-  bool apply(const Ticket& ticket, std::vector<Row> rows) {
-    if (!isCurrent(ticket)) return false;
-    finish();
-    canLoadMore_ = static_cast<int>(rows.size()) >= pageSize_;
-    if (ticket.page == 1) {
-      rows_ = std::move(rows);
-    } else {
-      rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    }
-    lastPage_ = ticket.page;
-    return true;
+  // Applies the rows of a reply that held `entries` entries; false (and
+  // nothing changes) when the request was superseded or already answered.
+  bool apply(const Ticket& ticket, std::vector<Row> rows, std::size_t entries) {
+    return applyAs(ticket, ticket.page, std::move(rows), entries);
+  }
+  // Whatever page was asked for, the rows become the first page (a kept
+  // copy of it standing in).
+  bool replaceWithFirstPage(const Ticket& ticket, std::vector<Row> rows, std::size_t entries) {
+    return applyAs(ticket, 1, std::move(rows), entries);
   }
 
   // The request failed: it is over, and nothing of the list changes. False
@@ -69,6 +68,18 @@ class PagedRows {
   const std::vector<Row>& rows() const { return rows_; }
 
  private:
+  bool applyAs(const Ticket& ticket, int page, std::vector<Row> rows, std::size_t entries) {
+    if (!isCurrent(ticket)) return false;
+    finish();
+    canLoadMore_ = entries >= static_cast<std::size_t>(pageSize_);
+    if (page == 1) {
+      rows_ = std::move(rows);
+    } else {
+      rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
+    lastPage_ = page;
+    return true;
+  }
   Ticket startRequest(int page) {
     running_ = true;
     loadingFirstPage_ = page == 1;

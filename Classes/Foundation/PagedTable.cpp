@@ -126,6 +126,7 @@ void PagedTable::request(const Ticket& ticket) {
 void PagedTable::show(const PageReplies::Outcome& outcome, bool laterPage) {
   if (!outcome.applied) return;
   tell(outcome);
+  noteFailure(outcome);
   const bool more = options_.loadsMore && pages_.canLoadMore();
   if (outcome.failed && options_.afterFailure == AfterFailure::AskAgainAtOnce) {
     pull_->setCanLoadMore(more);
@@ -157,6 +158,16 @@ void PagedTable::tell(const PageReplies::Outcome& outcome) {
     if (outcome.fromStore && outcome.empty && tells.emptyKeptCopy) actions_.toast(tells.emptyKeptCopy);
   } else if (outcome.empty && tells.empty) {
     actions_.toast(tells.empty);
+  }
+}
+
+void PagedTable::noteFailure(const PageReplies::Outcome& outcome) {
+  const Tells& tells = options_.tells;
+  if (!tells.failureStaysOnTheList) return;
+  if (outcome.failed && outcome.empty && tells.failure) {
+    failureNote_.show(*table_, tells.failure);
+  } else if (!outcome.failed) {
+    failureNote_.hide();
   }
 }
 

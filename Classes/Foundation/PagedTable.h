@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ListFailureNote.h"
 #include "PageActions.h"
 #include "PageLinks.h"
 #include "PageReplies.h"
@@ -31,7 +32,8 @@ class ViewController;
 // request asked last is applied. A failure is never an answer: it keeps the
 // rows, says "网络连接不畅" unless the list is silent, and the next pull-up
 // asks for the same page; a list that comes back empty says "暂无数据"
-// unless told otherwise.
+// unless told otherwise. A list may keep its failure in sight where its
+// rows would be while it has none.
 class PagedTable : public ui::TableViewDataSource,
                    public ui::TableViewDelegate,
                    public std::enable_shared_from_this<PagedTable> {
@@ -55,6 +57,9 @@ class PagedTable : public ui::TableViewDataSource,
     const char* empty = kNoDataToast;
     // After the failure, when the list's kept copy stood in and was empty.
     const char* emptyKeptCopy = nullptr;
+    // A failure that leaves the list without a row is also written where
+    // the rows would be (ListFailureNote), until a page is answered.
+    bool failureStaysOnTheList = false;
   };
   // How the first page is asked for (on the next turn of the loop).
   enum class FirstLoad {
@@ -127,6 +132,7 @@ class PagedTable : public ui::TableViewDataSource,
   void request(const Ticket& ticket);
   void show(const PageReplies::Outcome& outcome, bool laterPage);
   void tell(const PageReplies::Outcome& outcome);
+  void noteFailure(const PageReplies::Outcome& outcome);
   void offerMore(bool more);
   void showFooterText(bool shown);
   bool isRow(int index) const { return index >= 0 && index < static_cast<int>(pages_.rowCount()); }
@@ -139,4 +145,5 @@ class PagedTable : public ui::TableViewDataSource,
   PageActions actions_;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<PullToRefreshTableController> pull_;
+  ListFailureNote failureNote_;
 };

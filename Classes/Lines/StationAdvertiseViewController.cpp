@@ -28,7 +28,7 @@ void StationAdvertiseViewController::viewDidLoad() {
   view()->addSubview(container);
 
   advertiseTableController_ = PageRegistry::shared().make(
-      AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = Json{{"StationID", stationID_}}});
+      AdvertiseTableControllerLink{.QueryType = "Station", .QueryFilter = {.StationID = stationID_}});
   if (!advertiseTableController_) return;
   tableViewAdvertise_ = advertiseTableController_->view();
   // The list ends where the page does, under the bars.

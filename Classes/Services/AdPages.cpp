@@ -2,8 +2,8 @@
 
 #include "AdListRecord.h"
 
-PageReplies::Outcome AdPages::answer(const Ticket& ticket, const Json& reply, const std::string&) {
+std::optional<AdPages::Page> AdPages::pageOf(const Json& reply) const {
   AdListRecord page = AdListRecord::from(reply);
-  if (!page.success) return failure(ticket);
-  return applied(ticket, std::move(page.data));
+  if (!page.success) return std::nullopt;
+  return Page{std::move(page.data), page.dataEntries};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "AdRecord.h"
 #include "RecordPageReplies.h"
@@ -14,5 +14,6 @@ class AdPages : public RecordPageReplies<AdRecord> {
 
   AdPages() : RecordPageReplies(kPageSize) {}
 
-  Outcome answer(const Ticket& ticket, const Json& reply, const std::string& text) override;
+ protected:
+  std::optional<Page> pageOf(const Json& reply) const override;
 };

@@ -2,7 +2,6 @@
 
 #include "AdServiceUrls.h"
 #include "AdvertiseTableCell.h"
-#include "RecordFields.h"
 #include "ui/TableView.h"
 #include "ui/Window.h"
 
@@ -37,7 +36,7 @@ void AdvertiseTableController::viewDidLoad() {
 std::optional<std::string> AdvertiseTableController::urlOf(int page) const {
   if (queryType_ == "City") return AdServiceUrls::getCityData(page, kPageSize);
   if (queryType_ == "Station") {
-    return AdServiceUrls::getStationData(RecordFields::text(queryFilter_, "StationID"), page, kPageSize);
+    return AdServiceUrls::getStationData(queryFilter_.StationID, page, kPageSize);
   }
   return std::nullopt;
 }

@@ -33,8 +33,8 @@ class AdvertiseTableController : public ui::ViewController {
 
   void setQueryType(const std::string& queryType) { queryType_ = queryType; }
   const std::string& queryType() const { return queryType_; }
-  void setQueryFilter(const Json& queryFilter) { queryFilter_ = queryFilter; }
-  const Json& queryFilter() const { return queryFilter_; }
+  void setQueryFilter(const StationRecord& queryFilter) { queryFilter_ = queryFilter; }
+  const StationRecord& queryFilter() const { return queryFilter_; }
   const std::vector<AdRecord>& aryData() const { return ads_.rows(); }
   const std::shared_ptr<ui::TableView>& table() const { return table_; }
   const std::shared_ptr<PullToRefreshTableController>& pullList() const { return list_->pullController(); }
@@ -57,7 +57,7 @@ class AdvertiseTableController : public ui::ViewController {
   std::optional<std::string> urlOf(int page) const;
 
   std::string queryType_;
-  Json queryFilter_ = Json::object();
+  StationRecord queryFilter_;
   AdPages ads_;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<PagedTable> list_;

@@ -1,75 +1,62 @@
 #include "ArticlePages.h"
 
-#include <algorithm>
-#include <limits>
+#include "ArticleListRecord.h"
 
-#include "PublicMethod.h"
-#include "RecordFields.h"
-#include "ReplyReader.h"
-
-std::optional<std::vector<ArticleRecord>> ArticlePages::articlesOf(const Json& reply) {
-  const Json* list = RecordFields::find(reply, "ArticleList");
-  if (list == nullptr || !list->is_array()) return std::nullopt;
-  return ArticleRecord::listFrom(*list);
+std::optional<ArticlePages::Page> ArticlePages::pageOf(const Json& reply) const {
+  ArticleListRecord list = ArticleListRecord::from(reply);
+  if (!list.ArticleList) return std::nullopt;
+  return Page{std::move(*list.ArticleList), list.articleEntries};
 }
-
-namespace {
-
-int pageCountOf(const Json& reply) {
-  const long long count = RecordFields::wholeNumber(RecordFields::object(reply, "PageInfo"), "PageCount");
-  return static_cast<int>(std::clamp<long long>(count, 0, std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 std::optional<ArticlePages::Ticket> ArticlePages::nextPage() {
   if (!canLoadMore()) return std::nullopt;
-  return pages_.requestNextPage();
+  return RecordPageReplies::nextPage();
 }
 
 bool ArticlePages::canLoadMore() const {
-  return pages_.canLoadMore() && !lastPageShort_ && pages_.lastPage() >= 1 && pages_.lastPage() - 1 < pageCount_ - 1;
+  return RecordPageReplies::canLoadMore() && !lastPageShort_ && lastPage() >= 1 &&
+         pageIndex(lastPage()) < pageCount_ - 1;
 }
 
 ArticlePages::Outcome ArticlePages::answer(const Ticket& ticket, const Json& reply, const std::string& rawText) {
-  auto articles = articlesOf(reply);
-  if (!articles) return failure(ticket);
-  Outcome outcome;
-  const std::size_t size = articles->size();
-  if (!pages_.apply(ticket, std::move(*articles))) return outcome;
-  outcome.applied = true;
-  if (pageIndex(ticket) == 0) firstPageSize_ = size;
-  lastPageShort_ = size < firstPageSize_;
-  pageCount_ = pageCountOf(reply);
-  if (pageIndex(ticket) == 0) PublicMethod::setObject(Json(rawText), kStoreKey);
-  outcome.empty = pages_.rows().empty();
+  ArticleListRecord list = ArticleListRecord::from(reply);
+  if (!list.ArticleList) return withoutArticleList(ticket, list.PageCount);
+  const std::size_t entries = list.articleEntries;
+  const Outcome outcome = applied(ticket, Page{std::move(*list.ArticleList), entries});
+  if (!outcome.applied) return outcome;
+  if (pageIndex(ticket) == 0) {
+    keepFirstPage(rawText);
+    startedAgain(entries, list.PageCount);
+  } else {
+    lastPageShort_ = entries < firstPageEntries_;
+    pageCount_ = list.PageCount;
+  }
+  return outcome;
+}
+
+// The service answered without its list: the kept first page stands in for
+// the rows, or none does, and the page count is the reply's.
+ArticlePages::Outcome ArticlePages::withoutArticleList(const Ticket& ticket, int pageCount) {
+  if (!isCurrent(ticket)) return {};
+  auto kept = showKeptFirstPage(ticket);
+  const Outcome outcome = kept ? *kept : replacedBy(ticket, Page{});
+  startedAgain(rowCount(), pageCount);
   return outcome;
 }
 
 ArticlePages::Outcome ArticlePages::failure(const Ticket& ticket) {
-  Outcome outcome;
-  if (!pages_.fail(ticket)) return outcome;
-  outcome.applied = true;
-  outcome.failed = true;
-  // Whatever the list shows stays; only an empty list takes the stored page.
-  if (!pages_.rows().empty()) return outcome;
-  return showStoredFirstPage(outcome);
+  if (!isCurrent(ticket)) return {};
+  // Whatever the list shows stays; only an empty list takes the kept page.
+  auto kept = rows().empty() ? showKeptFirstPage(ticket) : std::nullopt;
+  if (!kept) return RecordPageReplies::failure(ticket);
+  // The kept page stands alone: nothing is loaded after it.
+  startedAgain(rowCount(), 1);
+  kept->failed = true;
+  return *kept;
 }
 
-ArticlePages::Outcome ArticlePages::showStoredFirstPage(Outcome outcome) {
-  const Value stored = PublicMethod::getObjectForKey(kStoreKey);
-  if (!stored || !stored->is_string()) {
-    outcome.empty = true;
-    return outcome;
-  }
-  const Value storedReply = net::ReplyReader::json(stored->get<std::string>());
-  auto articles = storedReply ? articlesOf(*storedReply) : std::nullopt;
-  pages_.apply(pages_.requestFirstPage(), articles.value_or(std::vector<ArticleRecord>{}));
-  firstPageSize_ = pages_.rows().size();
+void ArticlePages::startedAgain(std::size_t firstPageEntries, int pageCount) {
+  firstPageEntries_ = firstPageEntries;
   lastPageShort_ = false;
-  // The stored page stands alone: nothing is loaded after it.
-  pageCount_ = 1;
-  outcome.fromStore = true;
-  outcome.empty = pages_.rows().empty();
-  return outcome;
+  pageCount_ = pageCount;
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "ArticleRecord.h"
-#include "PageReplies.h"
-#include "PagedRows.h"
+#include "RecordPageReplies.h"
 #include "Value.h"
 
 // The pages of the article list and what each reply does to them. The
@@ -15,21 +14,21 @@
 // (PageInfo.PageCount); a reply is applied to the page it was asked for,
 // a late or superseded one is ignored, a failed page is asked for again by
 // the next pull-up, and load-more stops at the last page or at a short one
-// (one with fewer articles than the first page brought, or none). The raw text of a good first page is kept in the
-// store, and shown when the list cannot be loaded and shows nothing yet.
-class ArticlePages : public PageReplies {
+// (one with fewer entries than the first page brought, or none). The raw
+// text of a good first page is kept in the store. A reply without
+// ArticleList shows the kept first page in place of the rows, or empties
+// them when none is kept; a failure shows it only when the list shows
+// nothing yet.
+class ArticlePages : public RecordPageReplies<ArticleRecord> {
  public:
   static constexpr const char* kStoreKey = "KPTableview_array";
+
+  ArticlePages() : RecordPageReplies(1, kStoreKey) {}
 
   // The service's page index of a page counted from 1.
   static int pageIndex(int page) { return page - 1; }
   static int pageIndex(const Ticket& ticket) { return pageIndex(ticket.page); }
-  // The articles of a reply (its ArticleList's entries that are articles);
-  // nothing when it is not the list's reply.
-  static std::optional<std::vector<ArticleRecord>> articlesOf(const Json& reply);
 
-  // A reload from the first page; it supersedes any request still running.
-  Ticket reload() override { return pages_.requestFirstPage(); }
   // The next page, while more may be loaded.
   std::optional<Ticket> nextPage() override;
 
@@ -38,20 +37,20 @@ class ArticlePages : public PageReplies {
   Outcome failure(const Ticket& ticket) override;
 
   bool canLoadMore() const override;
-  bool isLoading() const override { return pages_.isLoading(); }
-  bool isCurrent(const Ticket& ticket) const override { return pages_.isCurrent(ticket); }
-  int lastPage() const override { return pages_.lastPage(); }
-  std::size_t rowCount() const override { return pages_.rows().size(); }
   int pageCount() const { return pageCount_; }
-  const std::vector<ArticleRecord>& articles() const { return pages_.rows(); }
+  const std::vector<ArticleRecord>& articles() const { return rows(); }
+
+ protected:
+  std::optional<Page> pageOf(const Json& reply) const override;
 
  private:
-  Outcome showStoredFirstPage(Outcome outcome);
+  Outcome withoutArticleList(const Ticket& ticket, int pageCount);
+  // The list now holds the first page alone, of this many entries.
+  void startedAgain(std::size_t firstPageEntries, int pageCount);
 
-  // The service names no page size: a page with no article is short to
-  // the list, one with fewer articles than the first page is short here.
-  PagedRows<ArticleRecord> pages_{1};
   int pageCount_ = 0;
-  std::size_t firstPageSize_ = 0;
+  // The service names no page size: a page with no entry is short to the
+  // list, one with fewer entries than the first page is short here.
+  std::size_t firstPageEntries_ = 0;
   bool lastPageShort_ = false;
 };

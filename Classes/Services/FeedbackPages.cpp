@@ -1,9 +1,9 @@
 #include "FeedbackPages.h"
 
 PageReplies::Outcome FeedbackPages::answer(const Ticket& ticket, const Json& reply, const std::string&) {
-  auto messages = recordsOf(reply);
+  auto messages = pageOf(reply);
   if (!messages) return failure(ticket);
-  if (messages->empty() && ticket.page == 1) {
+  if (messages->rows.empty() && ticket.page == 1) {
     pages_.fail(ticket);
     return {};
   }

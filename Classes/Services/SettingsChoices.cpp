@@ -3,7 +3,6 @@
 #include "ArrivalReminderSettings.h"
 #include "PublicMethod.h"
 #include "RealtimeRefreshInterval.h"
-#include "RecordFields.h"
 #include "StoreKeys.h"
 
 namespace {
@@ -13,11 +12,7 @@ constexpr int kDefaultRadius = 1000;
 bool isUnset(const Value& value) { return !value || value->is_null(); }
 
 // A number or a numeric text, as the other readers of the settings take it.
-long long storedNumber(const char* key) {
-  const Value setting = PublicMethod::getSetData(key);
-  if (isUnset(setting)) return 0;
-  return RecordFields::wholeNumber(Json{{key, *setting}}, key);
-}
+long long storedNumber(const char* key) { return integerValueOf(PublicMethod::getSetData(key)); }
 
 }  // namespace
 

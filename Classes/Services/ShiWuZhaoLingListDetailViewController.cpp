@@ -3,7 +3,6 @@
 #include "Config.h"
 #include "LostGoodsTexts.h"
 #include "NavigationBars.h"
-#include "RecordFields.h"
 #include "TextColumn.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -57,8 +56,7 @@ void ShiWuZhaoLingListDetailViewController::addLines() {
 
   double bottom = describeLine->frame().maxY();
   double y = bottom + 10;
-  const Value city = Config::sharedConfig().ChooseCity();
-  const std::string cityName = city ? RecordFields::textOf(*city) : std::string();
+  const std::string cityName = textValueOf(Config::sharedConfig().ChooseCity());
   for (const std::string& line : LostGoodsTexts::detailFixedLines(contentDict_, cityName)) {
     bottom = addLine(line, y, kFixedLineHeight, 14, 1)->frame().maxY();
     y += kFixedLineSpacing;

@@ -51,8 +51,9 @@ PagedTable::Rows ZiXunXinXi::listRows() {
 }
 
 PagedTable::Options ZiXunXinXi::listOptions() const {
-  // Only the news lists page on.
-  return {.rowHeight = kRowHeight, .loadsMore = source_.isPaged()};
+  // Only the news lists page on. A list that could not be had says so until
+  // a page comes, not only while the toast shows.
+  return {.rowHeight = kRowHeight, .loadsMore = source_.isPaged(), .tells = {.failureStaysOnTheList = true}};
 }
 
 std::shared_ptr<ui::TableViewCell> ZiXunXinXi::cellFor(ui::TableView& table, const NewsRecord& item) {

@@ -5,7 +5,6 @@
 #include "DownMapDetCell.h"
 #include "ListTables.h"
 #include "NavigationBars.h"
-#include "RecordFields.h"
 #include "mapkit/OfflineMap.h"
 #include "ui/AlertView.h"
 #include "ui/Button.h"
@@ -17,11 +16,7 @@ namespace {
 
 constexpr double kBarsHeight = 64;
 
-int configuredCityId() {
-  const Value id = Config::sharedConfig().DowBaiduMapCityId();
-  if (!id) return 0;
-  return static_cast<int>(RecordFields::wholeNumber(Json{{"id", *id}}, "id"));
-}
+int configuredCityId() { return static_cast<int>(integerValueOf(Config::sharedConfig().DowBaiduMapCityId())); }
 
 }  // namespace
 

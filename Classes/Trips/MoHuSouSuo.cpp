@@ -39,7 +39,7 @@ std::shared_ptr<ui::TableViewCell> MoHuSouSuo::cellForRow(ui::TableView& table, 
   if (!cell) cell = std::make_shared<ZuVoMoHuCell>(kCellIdentifier);
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(SearchArray_.size())) {
     const StationRecord& station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
-    cell->setStation(station.StationName, station.StationMemo);
+    cell->setStation(station.StationName, station.memo());
   }
   return cell;
 }

@@ -188,7 +188,7 @@ void NearByBuildingPage::addPointPanel() {
   for (const int tag : {NearbyPointPanel::kSearchButtonTag, NearbyPointPanel::kRouteButtonTag})
     detailInfoView_->button(tag)->addTarget(weakSelf(this), &NearByBuildingPage::detailBtnAtion);
   view()->addSubview(detailInfoView_);
-  panelPoint_ = std::make_shared<NearbyPanelPoint>(mapView_, detailInfoView_);
+  panelPoint_ = std::make_shared<NearbyPanelPoint>(mapView_, detailInfoView_, relay(&NearByBuildingPage::addressFailed));
   panelPoint_->start();
 }
 

@@ -65,6 +65,7 @@ class NearByBuildingPage : public FramedPage,
   static constexpr const char* kNoKeyword = "请输入关键字";
   static constexpr const char* kNoPlace = "请输入需要搜索的地点";
   static constexpr const char* kNothingFound = "未查询到符合条件的结果";
+  static constexpr const char* kNoAddress = "获取位置失败";
   static constexpr double kZoomLevel = 16;
   // A field this long (in UTF-16 code units) takes only one-character changes.
   static constexpr std::size_t kFieldLimit = 20;
@@ -152,6 +153,8 @@ class NearByBuildingPage : public FramedPage,
   void showBusy();
   void hideBusy();
   void showResultButton(bool shown);
+  // The panel point's address could not be had.
+  void addressFailed() { toast(kNoAddress); }
   void toast(const std::string& text);
 
   std::optional<LineStationRecord> showStation_;

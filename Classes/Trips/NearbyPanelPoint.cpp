@@ -28,8 +28,9 @@ class OwnPositionMark : public mapkit::Annotation {};
 
 }  // namespace
 
-NearbyPanelPoint::NearbyPanelPoint(std::shared_ptr<mapkit::MapView> map, std::shared_ptr<NearbyPointPanel> panel)
-    : map_(std::move(map)), panel_(std::move(panel)) {}
+NearbyPanelPoint::NearbyPanelPoint(std::shared_ptr<mapkit::MapView> map, std::shared_ptr<NearbyPointPanel> panel,
+                                   std::function<void()> addressFailed)
+    : map_(std::move(map)), panel_(std::move(panel)), addressFailed_(std::move(addressFailed)) {}
 
 NearbyPanelPoint::~NearbyPanelPoint() = default;
 
@@ -147,6 +148,7 @@ void NearbyPanelPoint::showWithoutAddress(Coordinate2D point) {
   removeEverything();
   panel_->setHidden(false);
   markPoint(point, CoordinateText::degrees(point.longitude) + ", " + CoordinateText::degrees(point.latitude), "");
+  if (addressFailed_) addressFailed_();
 }
 
 void NearbyPanelPoint::removeEverything() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,14 +24,17 @@ struct NearbyEntry;
 // is the panel point until the rider or the opener chooses one (a labelled
 // place, a list entry, the given station); a tapped place is looked up
 // after a short delay, unless a point-panel button comes first. Its
-// NearbyPointLookup has the rider's position and the points' addresses.
+// NearbyPointLookup has the rider's position and the points' addresses; a
+// point whose address could not be had is named by its coordinates, and
+// its owner hears of the failure (addressFailed) to tell the rider.
 class NearbyPanelPoint : public std::enable_shared_from_this<NearbyPanelPoint> {
  public:
   static constexpr const char* kOwnPosition = "我的位置";
   // The delay before a tap on a labelled place is handled.
   static constexpr double kTapDelay = 0.3;
 
-  NearbyPanelPoint(std::shared_ptr<mapkit::MapView> map, std::shared_ptr<NearbyPointPanel> panel);
+  NearbyPanelPoint(std::shared_ptr<mapkit::MapView> map, std::shared_ptr<NearbyPointPanel> panel,
+                   std::function<void()> addressFailed);
   ~NearbyPanelPoint();
 
   // Starts locating the rider.
@@ -76,6 +80,7 @@ class NearbyPanelPoint : public std::enable_shared_from_this<NearbyPanelPoint> {
 
   std::shared_ptr<mapkit::MapView> map_;
   std::shared_ptr<NearbyPointPanel> panel_;
+  std::function<void()> addressFailed_;
   std::shared_ptr<NearbyPointLookup> lookup_;
   Coordinate2D point_;
   bool chosen_ = false;

@@ -2,7 +2,6 @@
 
 #include "Console.h"
 #include "DemoPoiObject.h"
-#include "RunLoop.h"
 #include "mapkit/GeoCodeSearch.h"
 #include "mapkit/LocationService.h"
 
@@ -51,12 +50,6 @@ void NearbyPointLookup::didUpdateUserLocation(mapkit::LocationService& service, 
 
 void NearbyPointLookup::lookUp(Coordinate2D point) {
   lookedUp_ = point;
-  addressRetries_ = 0;
-  ++lookUpSerial_;
-  askAddress();
-}
-
-void NearbyPointLookup::askAddress() {
   platform::Console::log(geocoder_->reverseGeoCode(lookedUp_) ? kSentLine : kRefusedLine);
 }
 
@@ -67,14 +60,4 @@ void NearbyPointLookup::onGetReverseGeoCodeResult(mapkit::GeoCodeSearch&, const 
     return;
   }
   events_.addressFailed(lookedUp_);
-  retryLater();
-}
-
-void NearbyPointLookup::retryLater() {
-  if (addressRetries_ >= kAddressRetries) return;
-  ++addressRetries_;
-  platform::RunLoop::main().after(kAddressRetryDelay, [lookup = weak_from_this(), serial = lookUpSerial_] {
-    auto self = lookup.lock();
-    if (self && self->lookUpSerial_ == serial) self->askAddress();
-  });
 }

@@ -16,20 +16,16 @@ class LocationService;
 // The nearby page's position and the address of its point. It handles the
 // first two position fixes, each written as the rider's last known
 // position, and then stops the location service. A point's address is asked
-// of the geocoder; after a failed answer it is asked again a few times, a
-// while apart, until a newer point supersedes it.
+// of the geocoder once; a failed answer is reported, not asked again.
 class NearbyPointLookup : public LoggedLocationEvents,
                           public mapkit::GeoCodeSearchDelegate,
                           public std::enable_shared_from_this<NearbyPointLookup> {
  public:
-  static constexpr int kAddressRetries = 3;
-  static constexpr double kAddressRetryDelay = 5;
-
   struct Events {
     // A fix handled, at the rider's new position.
     std::function<void(Coordinate2D position)> located;
     std::function<void(const mapkit::ReverseGeoCodeResult& result)> addressFound;
-    // The address of the point could not be had (again).
+    // The address of the point could not be had.
     std::function<void(Coordinate2D point)> addressFailed;
   };
 
@@ -56,17 +52,12 @@ class NearbyPointLookup : public LoggedLocationEvents,
                                  int error) override;
 
  private:
-  void askAddress();
-  void retryLater();
-
   Events events_;
   std::shared_ptr<mapkit::GeoCodeSearch> geocoder_;
   std::shared_ptr<mapkit::LocationService> locationService_;
   Coordinate2D position_;
   // Counted as the page always has: 1 before the first fix.
   std::int64_t fixCount_ = 1;
-  // The point whose address was asked last, and the retries it has had.
+  // The point whose address was asked last.
   Coordinate2D lookedUp_;
-  int addressRetries_ = 0;
-  unsigned lookUpSerial_ = 0;
 };

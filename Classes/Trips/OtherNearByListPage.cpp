@@ -9,7 +9,11 @@
 
 std::shared_ptr<ui::ViewController> OtherNearByListPage::make(const OtherNearByListPageLink& link) {
   auto page = std::make_shared<OtherNearByListPage>();
-  page->setPoiList(NearbyEntry::listFrom(Json(link.poiList), link.busOrICOrCycle));
+  std::vector<NearbyEntry> places;
+  for (const NearbyEntry& place : link.poiList) {
+    if (place.kind() == link.busOrICOrCycle) places.push_back(place);
+  }
+  page->setPoiList(std::move(places));
   page->setBusOrICOrCycle(link.busOrICOrCycle);
   return page;
 }

@@ -27,8 +27,7 @@ class OtherNearByListPage : public FramedPage,
   static constexpr const char* kTitle = "周边";
   static constexpr const char* kCellIdentifier = "Cell";
 
-  // The link's entries are read as records of its kind: anything else in
-  // the list stands for no place and makes no row.
+  // Lists the link's places of its kind; a place of another kind makes no row.
   static std::shared_ptr<ui::ViewController> make(const OtherNearByListPageLink& link);
 
   // Inputs, set before the page is pushed.

@@ -2,7 +2,6 @@
 
 #include "MoHuSouSuo.h"
 #include "NavigationBars.h"
-#include "RecordFields.h"
 #include "RunLoop.h"
 #include "SearchListFrame.h"
 #include "ZuVoMoHu.h"
@@ -148,13 +147,7 @@ std::vector<std::shared_ptr<ui::ViewController>> SearchResult::embeddedChildren(
 std::string SearchResult::shareText() const {
   std::vector<SearchListFrame::ShareItem> items;
   if (SelectTab_ == StationTab && SouSuoView_) {
-    for (const StationRecord& record : SouSuoView_->SearchArray()) {
-      const Json& station = record.raw;
-      const auto memo = station.find("StationMemo");
-      std::optional<std::string> address;
-      if (memo != station.end() && !memo->is_null()) address = RecordFields::textOf(*memo);
-      items.push_back({RecordFields::text(station, "StationName"), address});
-    }
+    for (const StationRecord& station : SouSuoView_->SearchArray()) items.push_back({station.StationName, station.memo()});
   } else if (SelectTab_ == MapTab && ZuVoView_) {
     for (const auto& place : ZuVoView_->poiList()) items.push_back({place.name, place.address});
   }

@@ -2,7 +2,6 @@
 
 #include "Config.h"
 #include "Console.h"
-#include "RecordFields.h"
 #include "ui/TextField.h"
 
 std::shared_ptr<TripSuggestions> TripSuggestions::make(Answered answered) {
@@ -14,8 +13,7 @@ std::shared_ptr<TripSuggestions> TripSuggestions::make(Answered answered) {
 bool TripSuggestions::search(const std::shared_ptr<ui::TextField>& field, const std::string& keyword) {
   askedTag_ = field ? field->tag() : 0;
   typed_.ask(field, keyword);
-  const Value city = Config::sharedConfig().ChooseCity();
-  const bool sent = search_.suggestionSearch({city ? RecordFields::textOf(*city) : std::string(), keyword});
+  const bool sent = search_.suggestionSearch({textValueOf(Config::sharedConfig().ChooseCity()), keyword});
   platform::Console::log(sent ? "建议检索发送成功" : "建议检索发送失败");
   return sent;
 }

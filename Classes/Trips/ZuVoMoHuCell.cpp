@@ -8,8 +8,8 @@ constexpr double kLeftFontSize = 18;
 
 ZuVoMoHuCell::ZuVoMoHuCell(std::string reuseIdentifier) : PlaceRowCell(std::move(reuseIdentifier), kLeftFontSize) {}
 
-void ZuVoMoHuCell::setStation(const std::string& name, const std::string& memo) {
-  setLines(name, memo.empty() ? kNoMemo : memo);
+void ZuVoMoHuCell::setStation(const std::string& name, const std::optional<std::string>& memo) {
+  setLines(name, memo.value_or(kNoMemo));
 }
 
 void ZuVoMoHuCell::setpoiFavorite(const mapkit::PoiInfo& place) { setLines(place.name, place.address.value_or("")); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "PlaceRowCell.h"
@@ -9,12 +10,13 @@
 // memo, or a place's name over its address.
 class ZuVoMoHuCell : public PlaceRowCell {
  public:
-  // What a station without a memo, or a place without an address, shows.
+  // What a station shows whose memo the service sent as null, or not at all.
   static constexpr const char* kNoMemo = "暂无简介";
 
   explicit ZuVoMoHuCell(std::string reuseIdentifier = {});
 
-  void setStation(const std::string& name, const std::string& memo);
+  // The memo as it came, an empty one too; nothing for a null or missing one.
+  void setStation(const std::string& name, const std::optional<std::string>& memo);
   void setpoiFavorite(const mapkit::PoiInfo& place);
 
   std::string className() const override { return "ZuVoMoHuCell"; }

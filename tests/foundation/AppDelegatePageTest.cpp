@@ -275,7 +275,7 @@ TEST_F(ArrivalNotificationTest, OpensTheLinePageOverAnyOtherPage) {
   application().presentLocalNotificationNow(arrival());
   advance(1);
 
-  EXPECT_TRUE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
+  EXPECT_TRUE(driver.isAlertShown("到站提醒"));
   EXPECT_TRUE(driver.isAlertShown(arrival().alertBody));
   ASSERT_EQ(content()->viewControllers().size(), depth + 1);
   auto line = std::dynamic_pointer_cast<standin::EachBusListPage>(topPage());
@@ -286,8 +286,8 @@ TEST_F(ArrivalNotificationTest, OpensTheLinePageOverAnyOtherPage) {
                                                      .RouteID = "30",
                                                      .SegmentID = "",
                                                      .SegmentName = ""}));
-  EXPECT_TRUE(driver.pressAlertButton(AppDelegate::kArrivalAlertButton));
-  EXPECT_FALSE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
+  EXPECT_TRUE(driver.pressAlertButton("确定"));
+  EXPECT_FALSE(driver.isAlertShown("到站提醒"));
 }
 
 TEST_F(ArrivalNotificationTest, ALinePageOnTopOnlyShowsTheAlert) {
@@ -297,7 +297,7 @@ TEST_F(ArrivalNotificationTest, ALinePageOnTopOnlyShowsTheAlert) {
   application().openFromNotification(arrival());
   advance(1);
 
-  EXPECT_TRUE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
+  EXPECT_TRUE(driver.isAlertShown("到站提醒"));
   EXPECT_EQ(topPage(), top) << "a line page of another line stays on top";
 }
 
@@ -320,10 +320,10 @@ TEST_F(ArrivalNotificationTest, AScriptOpensTheApplicationFromANotificationThatF
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->line, 2);
   EXPECT_NE(failure->reason.find("has not fired while the application was in the background"), std::string::npos);
-  EXPECT_FALSE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle)) << "nothing reached the application";
+  EXPECT_FALSE(driver.isAlertShown("到站提醒")) << "nothing reached the application";
 
   const auto depth = content()->viewControllers().size();
-  failure = run("wait 61\n" + open + "expect alert=\"" + AppDelegate::kArrivalAlertTitle + "\"\n");
+  failure = run("wait 61\n" + open + "expect alert=\"到站提醒\"\n");
   EXPECT_FALSE(failure) << failure->reason;
   EXPECT_EQ(application().state(), ui::Application::State::Active);
   EXPECT_EQ(content()->viewControllers().size(), depth + 1);
@@ -335,7 +335,7 @@ TEST_F(ArrivalNotificationTest, WithoutALinePageBuiltInOnlyTheAlertShows) {
   const auto top = topPage();
   application().presentLocalNotificationNow(arrival());
   advance(1);
-  EXPECT_TRUE(driver.isAlertShown(AppDelegate::kArrivalAlertTitle));
+  EXPECT_TRUE(driver.isAlertShown("到站提醒"));
   EXPECT_EQ(topPage(), top);
 }
 
@@ -360,7 +360,7 @@ TEST_F(ArrivalNotificationTest, DismissingTheAlertSilencesAndRemovesTheReminderP
 
   application().presentLocalNotificationNow(arrival());
   advance(0.5);
-  ASSERT_TRUE(driver.pressAlertButton(AppDelegate::kArrivalAlertButton));
+  ASSERT_TRUE(driver.pressAlertButton("确定"));
   advance(0.5);
 
   EXPECT_FALSE(panel->audioPlayer()->isPlaying());
@@ -372,7 +372,7 @@ TEST_F(ArrivalNotificationTest, DismissingTheAlertWithoutAPanelChangesNothing) {
   const auto subviews = delegate->window()->subviews().size();
   application().presentLocalNotificationNow(arrival());
   advance(0.5);
-  ASSERT_TRUE(driver.pressAlertButton(AppDelegate::kArrivalAlertButton));
+  ASSERT_TRUE(driver.pressAlertButton("确定"));
   advance(0.5);
   EXPECT_EQ(delegate->window()->subviews().size(), subviews);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "FramedPage.h"
 #include "NewsTicker.h"
 #include "NewsTickerHost.h"
@@ -112,21 +114,25 @@ TEST_F(NewsTickerPageTest, AnEmptyListShowsAnEmptyStripThatNeitherMovesNorOpens)
   EXPECT_TRUE(details->empty());
 }
 
-// Mended: {} and items without their id were ticker lines, a blank strip and
-// a nameless one, each opening a blank page. Only news items are shown.
-TEST_F(NewsTickerPageTest, OnlyNewsItemsAreShown) {
-  Json reply =
-      Json::array({Json::object(), nullptr, 3, "x", Json{{"Title", "无号"}}, Json{{"ID", ""}, {"Title", "空号"}}});
+// Mended twice: {} and values that are no item were ticker lines, a blank
+// strip each opening a blank page; then items without their id were left
+// out as well, though they have a title to show. Only items with a date or
+// a title are shown, with or without an id.
+TEST_F(NewsTickerPageTest, OnlyItemsWithSomethingToShowAreShown) {
+  Json reply = Json::array({Json::object(), nullptr, 3, "x", Json{{"ID", ""}, {"Content", "无题"}},
+                            Json{{"Title", "无号"}}, Json{{"ID", ""}, {"Title", "空号"}}});
   reply.push_back(newsReply(1)[0]);
   transport().reply(newsUrl(), reply.dump());
   details = registerStandIns({AdvertisingDetailLink::kClassName});
   launch();
   advance(3);
   auto host = pushHost();
+  std::set<std::string> seen;
   for (int tick = 0; tick < 6; ++tick) {
     advance(10);
-    EXPECT_EQ(shown(*host), "T0") << tick;
+    seen.insert(shown(*host));
   }
+  EXPECT_EQ(seen, (std::set<std::string>{"无号", "空号", "T0"}));
 }
 
 TEST_F(NewsTickerPageTest, OneItemStaysAndATapOpensIt) {

@@ -68,7 +68,7 @@ TEST_F(PageRequestsPageTest, OnlyARealReplyOfTheRightShapeIsAnAnswer) {
     EXPECT_EQ(counting->failures, c.answered ? 0 : 1);
     EXPECT_EQ(toasts(), toastsBefore + (c.answered ? 0 : 1));
     if (!c.answered) {
-      EXPECT_EQ(ui::Application::shared().toasts().back().text, PageRequests::kNetworkToast);
+      EXPECT_EQ(ui::Application::shared().toasts().back().text, "网络连接不畅");
     }
   }
 }

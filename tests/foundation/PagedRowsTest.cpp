@@ -19,43 +19,43 @@ TEST(PagedRowsTest, FirstPageReplacesAndLaterPagesAppend) {
   PagedRows<std::string> list(3);
   EXPECT_FALSE(list.requestNextPage()) << "no next page before the first came";
 
-  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3), 3));
   auto second = list.requestNextPage();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->page, 2);
-  ASSERT_TRUE(list.apply(*second, rowsNamed("b", 3)));
+  ASSERT_TRUE(list.apply(*second, rowsNamed("b", 3), 3));
   EXPECT_EQ(list.rows().size(), 6u);
   EXPECT_EQ(list.lastPage(), 2);
 
-  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("c", 3)));
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("c", 3), 3));
   EXPECT_EQ(list.rows(), rowsNamed("c", 3));
   EXPECT_EQ(list.lastPage(), 1);
 }
 
 TEST(PagedRowsTest, LateReplyOfASupersededRequestChangesNothing) {
   PagedRows<std::string> list(3);
-  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3), 3));
   auto pullUp = *list.requestNextPage();
   auto reload = list.requestFirstPage();
 
-  EXPECT_FALSE(list.apply(pullUp, rowsNamed("late", 3)));
+  EXPECT_FALSE(list.apply(pullUp, rowsNamed("late", 3), 3));
   EXPECT_FALSE(list.fail(pullUp));
   EXPECT_TRUE(list.isLoading());
-  ASSERT_TRUE(list.apply(reload, rowsNamed("new", 2)));
+  ASSERT_TRUE(list.apply(reload, rowsNamed("new", 2), 2));
   EXPECT_EQ(list.rows(), rowsNamed("new", 2));
-  EXPECT_FALSE(list.apply(reload, rowsNamed("twice", 3))) << "a request is answered once";
+  EXPECT_FALSE(list.apply(reload, rowsNamed("twice", 3), 3)) << "a request is answered once";
 }
 
 TEST(PagedRowsTest, NoPullUpWhileAReloadRuns) {
   PagedRows<std::string> list(3);
-  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3), 3));
   list.requestFirstPage();
   EXPECT_FALSE(list.requestNextPage());
 }
 
 TEST(PagedRowsTest, FailedPullUpAsksForTheSamePageAgain) {
   PagedRows<std::string> list(3);
-  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3), 3));
   auto failed = *list.requestNextPage();
   ASSERT_TRUE(list.fail(failed));
   EXPECT_EQ(list.rows(), rowsNamed("a", 3));
@@ -68,12 +68,12 @@ TEST(PagedRowsTest, FailedPullUpAsksForTheSamePageAgain) {
 
 TEST(PagedRowsTest, ShortPageStopsLoadMoreUntilTheNextReload) {
   PagedRows<std::string> list(3);
-  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3)));
-  ASSERT_TRUE(list.apply(*list.requestNextPage(), rowsNamed("b", 1)));
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3), 3));
+  ASSERT_TRUE(list.apply(*list.requestNextPage(), rowsNamed("b", 1), 1));
   EXPECT_FALSE(list.canLoadMore());
   EXPECT_FALSE(list.requestNextPage());
 
-  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("c", 3)));
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("c", 3), 3));
   EXPECT_TRUE(list.canLoadMore());
 }
 
@@ -82,7 +82,7 @@ TEST(PagedRowsTest, CancelledRequestIsNeverApplied) {
   auto first = list.requestFirstPage();
   list.cancel();
   EXPECT_FALSE(list.isLoading());
-  EXPECT_FALSE(list.apply(first, rowsNamed("a", 3)));
+  EXPECT_FALSE(list.apply(first, rowsNamed("a", 3), 3));
   EXPECT_TRUE(list.rows().empty());
 }
 

@@ -131,7 +131,7 @@ TEST_F(PagedTablePageTest, APullReloadsFromPageOneAndALateReplyIsDropped) {
   ASSERT_TRUE(driver.pullDown()) << driver.lastError();
   loop().runDue();
   EXPECT_EQ(page->list->table()->numberOfRows(0), 0);
-  EXPECT_TRUE(driver.toastSeen(PagedTable::kNoDataToast));
+  EXPECT_TRUE(driver.toastSeen("暂无数据"));
 }
 
 // Whatever goes wrong, the rows stay, the rider hears of it, and the same
@@ -154,13 +154,13 @@ TEST_F(PagedTablePageTest, AFailedPageKeepsTheRowsAndIsAskedForAgain) {
     answer(1, records(1, 2));
     auto page = open(c.mode);
     transport().reply(pageUrl(2), c.body, c.status);
-    const std::size_t failures = toastCount(PageRequests::kNetworkToast);
+    const std::size_t failures = toastCount("网络连接不畅");
     ASSERT_TRUE(driver.pullUp()) << driver.lastError();
     loop().runDue();
-    EXPECT_GT(toastCount(PageRequests::kNetworkToast), failures);
+    EXPECT_GT(toastCount("网络连接不畅"), failures);
     EXPECT_EQ(ids(*page), (std::vector<std::string>{"1", "2"}));
     if (c.mode == PageRequests::Mode::Blocking) {
-      EXPECT_EQ(toastCount(PageRequests::kNetworkToast), failures + 1);
+      EXPECT_EQ(toastCount("网络连接不畅"), failures + 1);
       EXPECT_EQ(transport().requestedUrlsContaining("Index=2").size(), 1u) << "not again under the same finger";
     }
 

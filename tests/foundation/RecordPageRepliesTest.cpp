@@ -14,7 +14,7 @@ TEST(RecordPageRepliesTest, OnlyAnArrayIsAPageAndOnlyItsRecordsAreRows) {
     std::size_t rows;
   };
   const Case cases[] = {{R"([{"ID":"1"},2,"x",null,{"ID":"2"}])", false, 2},
-                        {R"([{},{"Title":"无号"},{"ID":""},{"ID":null},{"ID":[1]},{"ID":7}])", false, 1},
+                        {R"([{},{"Title":"无号"},{"ID":""},{"ID":null},{"ID":[1]},{"ID":7}])", false, 2},
                         {R"([{},null,3])", false, 0},
                         {"[]", false, 0},
                         {R"({"ID":"1"})", true, 1},

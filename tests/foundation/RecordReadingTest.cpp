@@ -72,9 +72,10 @@ std::size_t recordsRead(const Json& list) {
   return Record::listFrom(list).size();
 }
 
-// Each list kind reads only the entries that identify a record of it: not
-// {}, null, numbers, texts, lists, nor an entry whose identifying key is
-// missing, null, empty or of another type.
+// Each list kind reads only the entries that identify a record of it, or,
+// for news and lost notices, that hold something their row shows: not {},
+// null, numbers, texts, lists, nor an entry whose key is missing, null,
+// empty or of another type.
 TEST(RecordReadingTest, EachListKindReadsOnlyTheEntriesThatIdentifyOneOfIt) {
   struct Case {
     const char* kind;
@@ -84,12 +85,24 @@ TEST(RecordReadingTest, EachListKindReadsOnlyTheEntriesThatIdentifyOneOfIt) {
     Json keyless;
   };
   const Case cases[] = {
-      {"news", &recordsRead<NewsRecord>, "ID", {{"ID", 301}}, {{"Title", "通知"}}},
-      {"lost goods",
+      {"news by id", &recordsRead<NewsRecord>, "ID", {{"ID", 301}}, {{"Content", "正文"}}},
+      {"news by title", &recordsRead<NewsRecord>, "Title", {{"Title", "通知"}}, {{"ID", ""}, {"Content", "正文"}}},
+      {"news by date", &recordsRead<NewsRecord>, "RealeaseTime", {{"ID", nullptr}, {"RealeaseTime", "12-01"}}, {{"ID", ""}}},
+      {"lost goods by item",
        &recordsRead<LostGoodsRecord>,
        "GoodsName",
        {{"GoodsName", "雨伞"}},
-       {{"RouteName", "1路"}, {"LostTime", "2015-05-02"}}},
+       {{"IsGet", "1"}, {"Telephone", "110"}}},
+      {"lost goods by line",
+       &recordsRead<LostGoodsRecord>,
+       "RouteName",
+       {{"GoodsName", ""}, {"RouteName", "1路"}},
+       {{"GoodsName", ""}, {"AddressInfo", "总站"}}},
+      {"lost goods by date",
+       &recordsRead<LostGoodsRecord>,
+       "LostTime",
+       {{"LostTime", "2015-05-02"}},
+       {{"ContactPerson", "王"}}},
       {"bus type by id", &recordsRead<BusTypeRecord>, "Busvoltype", {{"Bustypeid", 1}}, {{"Chairenum", "30"}}},
       {"bus type by name", &recordsRead<BusTypeRecord>, "Bustypeid", {{"Busvoltype", "中巴"}}, {{"Buslength", "8米"}}},
       {"bus type by picture", &recordsRead<BusTypeRecord>, "Bustypeid", {{"Bustypepic", "p"}}, {{"Facility", "空调"}}},

@@ -214,12 +214,12 @@ TEST_F(BusPagePageTest, VehicleRowsHaveNoDeleteButtonAndTheEmptyFavouritesNoFoot
   FavouritesAndHistories::saveBusHistory("苏A12345");
   auto page = open(2);
   EXPECT_EQ(page->tableViewFavourite()->numberOfRows(0), 0);
-  EXPECT_FALSE(driver.isTextShown(BusPage::kClearAllTitle));
+  EXPECT_FALSE(driver.isTextShown("清空所有记录"));
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryTab));
   auto cell = std::dynamic_pointer_cast<BusShouCangCell>(page->tableViewHistory()->cellForRow({0, 0}));
   ASSERT_TRUE(cell);
   EXPECT_TRUE(cell->btn()->isHidden());
-  EXPECT_TRUE(driver.isTextShown(BusPage::kClearAllTitle));
+  EXPECT_TRUE(driver.isTextShown("清空所有记录"));
 }
 
 TEST_F(BusPagePageTest, ADeleteButtonRemovesExactlyItsEntryFromTheStoreAndTheList) {
@@ -259,7 +259,7 @@ TEST_F(BusPagePageTest, StationRowsAreDeletedByTheirStationID) {
   ASSERT_TRUE(driver.tapTag(BusPage::kHistoryDeleteBase + 0));
   EXPECT_TRUE(FavouritesAndHistories::getStationHistory().empty());
   EXPECT_EQ(page->tableViewHistory()->numberOfRows(0), 0);
-  EXPECT_FALSE(driver.isTextShown(BusPage::kClearAllTitle));
+  EXPECT_FALSE(driver.isTextShown("清空所有记录"));
 }
 
 TEST_F(BusPagePageTest, ClearAllAsksFirstAndClearsTheShownListOfTheMode) {
@@ -287,17 +287,17 @@ TEST_F(BusPagePageTest, ClearAllAsksFirstAndClearsTheShownListOfTheMode) {
     ASSERT_TRUE(driver.tapTag(c.tab));
     auto& table = c.tab == BusPage::kHistoryTab ? *page->tableViewHistory() : *page->tableViewFavourite();
 
-    ASSERT_TRUE(driver.tapText(BusPage::kClearAllTitle));
+    ASSERT_TRUE(driver.tapText("清空所有记录"));
     ASSERT_TRUE(driver.isAlertShown("您确定要清空所有记录吗？"));
     ASSERT_TRUE(driver.pressAlertButton("取消"));
     EXPECT_EQ(c.stored(), 1u);
     EXPECT_EQ(table.numberOfRows(0), 1);
 
-    ASSERT_TRUE(driver.tapText(BusPage::kClearAllTitle));
+    ASSERT_TRUE(driver.tapText("清空所有记录"));
     ASSERT_TRUE(driver.pressAlertButton("确定"));
     EXPECT_EQ(c.stored(), 0u);
     EXPECT_EQ(table.numberOfRows(0), 0);
-    EXPECT_FALSE(driver.isTextShown(BusPage::kClearAllTitle));
+    EXPECT_FALSE(driver.isTextShown("清空所有记录"));
     navigation->popViewController(false);
   }
   // Each question cleared only its own list.
@@ -775,7 +775,7 @@ TEST_F(BusPagePageTest, AScannedTextThatIsNoStationCodeIsToldAndSendsNothing) {
     SCOPED_TRACE(scanned);
     ASSERT_TRUE(driver.tapTag(BusPage::kQRButton));
     page->didScanResult(*scanner::ScannerScreen::presented(), scanned);
-    EXPECT_TRUE(driver.toastSeen(BusPage::kNoSuchStation));
+    EXPECT_TRUE(driver.toastSeen("暂无该站点公交信息"));
     EXPECT_EQ(navigation->topViewController(), page);
   }
   EXPECT_TRUE(transport().requestedUrls().empty());

@@ -217,7 +217,7 @@ TEST_F(EachBusMapPageTest, FailuresKeepTheVehiclesShownAndTellTheRider) {
     loop().advance(EachBusMapPage::kExtraRequestDelay + EachBusMapPage::kTimeout + 0.1);
     EXPECT_EQ(marks(*page, true).size(), 3u);
     EXPECT_GT(toastCount(), toasts);
-    EXPECT_EQ(lastToast(), PageRequests::kNetworkToast);
+    EXPECT_EQ(lastToast(), "网络连接不畅");
   }
 }
 
@@ -254,7 +254,7 @@ TEST_F(EachBusMapPageTest, ACircularLineStaysOnItsOnlyDirection) {
     EXPECT_EQ(marks(*page, false).size(), 3u);
     page->rightBtnPressed();
     loop().runDue();
-    EXPECT_EQ(lastToast(), EachBusMapPage::kNoDownToast);
+    EXPECT_EQ(lastToast(), "环行路线暂无下行");
     EXPECT_EQ(page->downUp(), "上行");
     EXPECT_EQ(marks(*page, false).size(), 3u);
     loop().advance(page->timer().interval());

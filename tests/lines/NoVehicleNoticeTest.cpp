@@ -16,8 +16,8 @@ TEST(NoVehicleNoticeTest, ServiceHasEndedOnlyWhenTheLineSaysSoOrItsLastDeparture
     int now;
     const char* text;
   };
-  const char* ended = NoVehicleNotice::kServiceEnded;
-  const char* notYet = NoVehicleNotice::kNoneComingYet;
+  const char* ended = "当日运营已结束";
+  const char* notYet = "暂无来车";
   const Case cases[] = {
       // The last bus has just passed in the morning of a line that runs until evening.
       {"首班06:00 末班21:49", false, at(8, 0), notYet},

@@ -63,7 +63,7 @@ TEST_F(RecognizerDialogPageTest, WhatTheRiderTypesComesBackAsTheResultAfterTheDi
   EXPECT_FALSE(dialog->startWithParams({})) << "a dialog starts once";
 
   ASSERT_TRUE(driver.typeText(RecognizerDialog::kSpeechFieldTag, "新街口"));
-  ASSERT_TRUE(driver.tapText(RecognizerDialog::kFinishTitle)) << driver.lastError();
+  ASSERT_TRUE(driver.tapText("说完了")) << driver.lastError();
 
   ASSERT_EQ(delegate->endings.size(), 1u);
   EXPECT_EQ(delegate->endings[0], RecognitionResults::array({"新街口"}));
@@ -117,7 +117,7 @@ TEST_F(RecognizerDialogPageTest, TonesMarkTheStartAndTheEndOnlyWhenAsked) {
 
 TEST_F(RecognizerDialogPageTest, CancelClosesWithoutAnEnding) {
   auto dialog = started();
-  ASSERT_TRUE(driver.tapText(RecognizerDialog::kCancelTitle)) << driver.lastError();
+  ASSERT_TRUE(driver.tapText("取消")) << driver.lastError();
   EXPECT_EQ(RecognizerDialog::shown(), nullptr);
   EXPECT_TRUE(window->overlays().empty());
   std::string reason;

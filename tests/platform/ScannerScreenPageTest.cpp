@@ -70,7 +70,7 @@ TEST_F(ScannerScreenPageTest, ACodeBeepsAndReachesTheDelegateWhichTakesTheScreen
   ASSERT_TRUE(screen->present(true));
   EXPECT_EQ(ScannerScreen::presented(), screen);
   EXPECT_FALSE(screen->present(true)) << "up already";
-  EXPECT_TRUE(driver.isTextShown(ScannerScreen::kTitle));
+  EXPECT_TRUE(driver.isTextShown("二维码扫描"));
 
   screen->scanFile(codePicture("1024;新街口;3"));
 
@@ -93,9 +93,9 @@ TEST_F(ScannerScreenPageTest, APictureWithoutACodeKeepsTheScreenUpAndSaysWhy) {
     const char* shown;
   };
   const Case cases[] = {
-      {blank, ScannerScreen::kNoCodeText},
-      {text, ScannerScreen::kNotPictureText},
-      {pictures.file("missing.png"), ScannerScreen::kMissingFileText},
+      {blank, "未发现二维码，请换一张图片"},
+      {text, "无法读取该图片"},
+      {pictures.file("missing.png"), "找不到该图片文件"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -119,14 +119,14 @@ TEST_F(ScannerScreenPageTest, TheStatusTextsFitTheirLinesWithoutBreakingAWord) {
   std::shared_ptr<ui::Label> status;
   for (const auto& child : screen->subviews()) {
     auto label = std::dynamic_pointer_cast<ui::Label>(child);
-    if (label && label->text() == ScannerScreen::kReadyText) status = label;
+    if (label && label->text() == "将二维码图片拖到窗口上，\n或填入图片路径后点扫描") status = label;
   }
   ASSERT_TRUE(status);
   ui::TextStyle oneLine = status->effectiveStyle();
   oneLine.numberOfLines = 1;
   oneLine.lineBreak = ui::LineBreakMode::Clip;
-  for (const std::string text : {ScannerScreen::kReadyText, ScannerScreen::kNoCodeText, ScannerScreen::kNotPictureText,
-                                 ScannerScreen::kMissingFileText}) {
+  for (const std::string text : {"将二维码图片拖到窗口上，\n或填入图片路径后点扫描", "未发现二维码，请换一张图片", "无法读取该图片",
+                                 "找不到该图片文件"}) {
     std::size_t lines = 0;
     std::size_t from = 0;
     while (from <= text.size()) {
@@ -149,7 +149,7 @@ TEST_F(ScannerScreenPageTest, TheRiderNamesAPictureOnTheScreenOrCancels) {
   auto again = ScannerScreen::make();
   again->setDelegate(delegate);
   ASSERT_TRUE(again->present(true));
-  ASSERT_TRUE(driver.tapText(ScannerScreen::kCancelTitle)) << driver.lastError();
+  ASSERT_TRUE(driver.tapText("取消")) << driver.lastError();
   EXPECT_EQ(delegate->cancels, 1);
   EXPECT_EQ(ScannerScreen::presented(), nullptr);
 }
@@ -168,7 +168,7 @@ TEST_F(ScannerScreenPageTest, WithoutAWindowOrADelegateNothingBreaks) {
   silent.soundName.clear();
   auto quiet = ScannerScreen::make(silent);
   ASSERT_TRUE(quiet->present(true));
-  EXPECT_FALSE(driver.isTextShown(ScannerScreen::kCancelTitle));
+  EXPECT_FALSE(driver.isTextShown("取消"));
   EXPECT_TRUE(quiet->scanFile(codePicture("5120")).found()) << "no delegate: the code is read all the same";
   EXPECT_TRUE(sound::SoundLog::shared().playedSounds().empty());
   quiet->dismiss(false);

@@ -72,7 +72,7 @@ TEST_F(ScriptVoiceAndScanPageTest, ScanShowsAPictureToTheOpenScanner) {
   EXPECT_EQ(run("scan \"" + pictures.file("missing.png") + "\""),
             "cannot read the picture \"" + pictures.file("missing.png") + "\"");
   EXPECT_EQ(run("scan \"" + notes + "\""), std::nullopt) << "a frame the camera cannot use";
-  EXPECT_EQ(run("expect text=\"" + std::string(scanner::ScannerScreen::kNotPictureText) + "\""), std::nullopt);
+  EXPECT_EQ(run("expect text=\"无法读取该图片\""), std::nullopt);
   EXPECT_EQ(run("scan \"" + code + "\""), std::nullopt);
   EXPECT_EQ(seen->codes, std::vector<std::string>{"1024;新街口"});
   EXPECT_EQ(run("expect sound=\"beep-beep\""), std::nullopt);

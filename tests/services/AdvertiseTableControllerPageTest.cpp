@@ -21,8 +21,8 @@ class AdvertiseTableControllerPageTest : public AdsFixture {
  protected:
   std::shared_ptr<AdvertiseTableController> embed(const std::string& type = "City",
                                                   const Json& filter = Json::object()) {
-    auto list = std::dynamic_pointer_cast<AdvertiseTableController>(
-        AdvertiseTableController::make(AdvertiseTableControllerLink{.QueryType = type, .QueryFilter = filter}));
+    auto list = std::dynamic_pointer_cast<AdvertiseTableController>(AdvertiseTableController::make(
+        AdvertiseTableControllerLink{.QueryType = type, .QueryFilter = StationRecord::from(filter)}));
     auto host = std::make_shared<ui::ViewController>();
     navigation->pushViewController(host, false);
     list->view()->setFrame({0, 0, 320, 504});
@@ -113,7 +113,7 @@ TEST_F(AdvertiseTableControllerPageTest, EachReplyDecidesTheRowsAndWhetherMoreMa
        R"({"success": 1, "data": [{}, null, {"title": "无号"}, {"adid": null, "title": "空号"}, {"adid": "", "title": "空号"},
                                   {"adid": 8, "title": "商家8"}]})",
        {"商家1", "商家2", "商家3", "商家4", "商家5", "商家8"},
-       false},
+       true},  // six entries are a full page, whatever became a row
   };
   for (const auto& c : cases) {
     auto list = loaded();

@@ -208,10 +208,7 @@ TEST_F(CustomTableViewPageTest, RepliesThatAreNotTheListFailAndKeepTheRows) {
     std::string body;
     int status;
   };
-  const std::vector<Case> cases = {{articlePage(0, 3, 1), 500},
-                                   {"<html>busy</html>", 200},
-                                   {R"({"PageInfo":{"PageCount":0}})", 200},
-                                   {R"({"ArticleList":{"Name":"x"}})", 200}};
+  const std::vector<Case> cases = {{articlePage(0, 3, 1), 500}, {"<html>busy</html>", 200}, {"[1,2]", 200}};
   for (const auto& reply : cases) {
     answer(articlePage(0, 10, 3));
     auto page = open();
@@ -219,6 +216,32 @@ TEST_F(CustomTableViewPageTest, RepliesThatAreNotTheListFailAndKeepTheRows) {
     ASSERT_TRUE(pullDown());
     EXPECT_EQ(names(*page).size(), 10u) << reply.body;
     EXPECT_TRUE(driver.toastSeen("网络连接不畅")) << reply.body;
+    navigation->popViewController(false);
+  }
+}
+
+// Mended: a reply without its list was taken for a failure that kept the
+// rows. It is the service's answer: the kept first page takes the rows'
+// place, or, when none is kept, the list empties and says "暂无数据".
+TEST_F(CustomTableViewPageTest, AReplyWithoutItsListShowsTheKeptFirstPageOrNoData) {
+  for (const char* body : {R"({"PageInfo":{"PageCount":0}})", R"({"ArticleList":{"Name":"x"}})"}) {
+    SCOPED_TRACE(body);
+    answer(articlePage(0, 2, 2));
+    auto page = open();
+    answer(articlePage(1, 2, 2));
+    ASSERT_TRUE(pullUp());
+    ASSERT_EQ(names(*page).size(), 4u);
+    answer(body);
+    ASSERT_TRUE(pullDown());
+    EXPECT_EQ(names(*page), (std::vector<std::string>{"0-0", "0-1"}));
+    EXPECT_FALSE(driver.toastSeen("网络连接不畅"));
+    EXPECT_FALSE(page->pullController()->canLoadMore()) << "the reply's page count, none";
+
+    PublicMethod::removeObjectForKey(ArticlePages::kStoreKey);
+    ASSERT_TRUE(pullDown());
+    EXPECT_TRUE(names(*page).empty());
+    EXPECT_TRUE(driver.toastSeen("暂无数据"));
+    EXPECT_FALSE(driver.toastSeen("网络连接不畅"));
     navigation->popViewController(false);
   }
 }

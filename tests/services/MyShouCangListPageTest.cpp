@@ -87,15 +87,18 @@ TEST_F(MyShouCangListPageTest, NewsTabCutsTitlesAtTheFirstAsciiQuestionMark) {
 // Mended: a kept entry that is no news item ({}, one without its id) was a
 // blank row that opened a blank page.
 TEST_F(MyShouCangListPageTest, KeptEntriesThatAreNoNewsMakeNoRow) {
-  const Json hostile = Json::array({Json::object(), nullptr, 3, "x", Json{{"Title", "无号"}}, news("", "空号")});
+  // An item kept without an id still has its title to show.
+  const Json hostile = Json::array({Json::object(), nullptr, 3, "x", Json{{"ID", ""}, {"Content", "无题"}}});
   Json kept = hostile;
+  kept.push_back(Json{{"Title", "无号"}});
+  kept.push_back(news("", "空号"));
   kept.push_back(news("7", "停运通知"));
   PublicMethod::setObject(kept, "FavouriteNews");
   auto page = open();
   ASSERT_TRUE(driver.tapTag(MyShouCangList::kNewsTabTag));
   advance(0.3);
-  EXPECT_EQ(rows(*page), (std::vector<std::string>{"停运通知"}));
-  EXPECT_FALSE(driver.isTextShown("无号"));
+  EXPECT_EQ(rows(*page), (std::vector<std::string>{"无号", "空号", "停运通知"}));
+  EXPECT_FALSE(driver.isTextShown("无题"));
 
   PublicMethod::setObject(hostile, "FavouriteNews");
   ASSERT_TRUE(driver.tapTag(MyShouCangList::kNewsTabTag));

@@ -349,33 +349,42 @@ TEST_F(NewsListPageTest, TheLastItemScrollsClearOfTheMenuButtonAndTheTicker) {
 
 namespace {
 
-// Mended: {} and items without their id made blank rows that opened blank
-// pages. Only items that read as news are rows, in the news list and in a
-// line's notices alike; a page of nothing else is an empty page.
-TEST_F(NewsListPageTest, OnlyNewsItemsBecomeRows) {
-  const Json hostile =
-      Json::array({Json::object(), nullptr, 3, "x", newsItems(1, 1), Json{{"Title", "无号"}, {"Content", "无号"}},
-                   Json{{"ID", nullptr}, {"Title", "空号"}}, Json{{"ID", ""}, {"Title", "空号"}}});
+// Mended twice: {} and values that are no item made blank rows that opened
+// blank pages; then items without their id were dropped as well, though the
+// list shows them. An entry is a row when it has a date or a title to show,
+// with or without an id, in the news list and in a line's notices alike; an
+// item without an id opens as any other and is never marked read.
+TEST_F(NewsListPageTest, EntriesWithADateOrATitleAreRowsEvenWithoutAnId) {
+  const Json nothingToShow = Json::array({Json::object(), nullptr, 3, "x", newsItems(1, 1),
+                                          Json{{"ID", ""}, {"Content", "无题"}},
+                                          Json{{"ID", nullptr}, {"Title", ""}, {"RealeaseTime", nullptr}}});
+  const Json withoutId = Json::array({Json{{"Title", "无号"}, {"Content", "无号"}}, Json{{"ID", nullptr}, {"Title", "空号"}},
+                                      Json{{"ID", ""}, {"RealeaseTime", "2026-12-05 08:00:00"}}});
   const ZiXunXinXiLink links[] = {{}, {.RouteID = "12", .StationID = ""}};
   const std::string urls[] = {newsUrl(1), serviceUrl("Query_NewInfoNP/?RouteID=12&StationID=")};
   for (std::size_t i = 0; i < std::size(links); ++i) {
     SCOPED_TRACE(urls[i]);
-    Json reply = hostile;
+    Json reply = nothingToShow;
+    reply.insert(reply.end(), withoutId.begin(), withoutId.end());
     reply.push_back(newsItem(7));
     transport().reply(urls[i], reply.dump());
     auto page = openList(links[i]);
     loop().runDue();
-    EXPECT_EQ(page->table()->numberOfRows(0), 1);
-    EXPECT_TRUE(driver.isTextShown("标题7"));
-    EXPECT_FALSE(driver.isTextShown("无号"));
-    EXPECT_FALSE(driver.isTextShown("空号"));
+    EXPECT_EQ(page->table()->numberOfRows(0), 4);
+    for (const char* shown : {"无号", "空号", "2026-12-05", "标题7"}) EXPECT_TRUE(driver.isTextShown(shown)) << shown;
+    EXPECT_FALSE(driver.isTextShown("无题"));
+
     ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
     auto pager = std::dynamic_pointer_cast<AdvertisingDetail>(topPage());
     ASSERT_TRUE(pager);
-    EXPECT_EQ(pager->infoArray(), std::vector<NewsRecord>{NewsRecord::from(newsItem(7))});
+    EXPECT_EQ(pager->infoArray().size(), 4u);
+    EXPECT_TRUE(driver.isTextShown("无号"));
     navigation->popViewController(false);
+    loop().runDue();
+    EXPECT_FALSE(PublicMethod::getNewsRead("")) << "an item without an id is never marked read";
+    EXPECT_TRUE(row(*page, 0)->isUnread());
 
-    transport().reply(urls[i], hostile.dump());
+    transport().reply(urls[i], nothingToShow.dump());
     page->addItemsOnTop();
     loop().runDue();
     EXPECT_EQ(page->table()->numberOfRows(0), 0);
@@ -383,6 +392,37 @@ TEST_F(NewsListPageTest, OnlyNewsItemsBecomeRows) {
     EXPECT_FALSE(driver.toastSeen("网络连接不畅")) << "a list of no news is an empty list, not a failure";
     navigation->popViewController(false);
   }
+}
+
+// Mended: after a failed first load the list was blank once the toast had
+// gone. The failure stays where the rows would be until a page comes.
+TEST_F(NewsListPageTest, AFailedFirstLoadStaysSaidOnTheListUntilAPageComes) {
+  transport().fail(newsUrl(1));
+  auto page = openList();
+  loop().runDue();
+  EXPECT_TRUE(driver.toastSeen("网络连接不畅"));
+  advance(3);
+  EXPECT_TRUE(driver.isTextShown("网络连接不畅")) << "the toast has gone; the list still says why it is empty";
+
+  ASSERT_TRUE(driver.pullDown());
+  loop().runDue();
+  advance(3);
+  EXPECT_TRUE(driver.isTextShown("网络连接不畅")) << "a second failure leaves it";
+
+  answerPage(1, newsItems(1, 3));
+  ASSERT_TRUE(driver.pullDown());
+  loop().runDue();
+  advance(3);
+  EXPECT_FALSE(driver.isTextShown("网络连接不畅"));
+  EXPECT_EQ(page->table()->numberOfRows(0), 3);
+
+  // A failure over rows keeps the rows, and only the toast says so.
+  transport().fail(newsUrl(1));
+  ASSERT_TRUE(driver.pullDown());
+  loop().runDue();
+  advance(3);
+  EXPECT_FALSE(driver.isTextShown("网络连接不畅"));
+  EXPECT_EQ(page->table()->numberOfRows(0), 3);
 }
 
 }  // namespace

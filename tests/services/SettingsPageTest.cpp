@@ -101,7 +101,7 @@ TEST_F(SettingsPageTest, CheckBoxesFlipAndStoreAtOnce) {
   ASSERT_TRUE(driver.tapTag(settings::kSoundTag));
   EXPECT_EQ(stored("isVoiceOP"), "\"0\"");
   // The reminder reads them: vibration off and sound off leave the message only.
-  EXPECT_EQ(ArrivalReminderSettings::initialMode(), ArrivalReminderChoices::kMessageOnly);
+  EXPECT_EQ(ArrivalReminderSettings::initialMode(), "消息提醒");
   ASSERT_TRUE(driver.tapTag(settings::kNewsBarTag));
   EXPECT_EQ(stored("IsHideNewsBar"), "true");
   EXPECT_TRUE(NewsTicker::getHideNewsBar());
@@ -140,7 +140,7 @@ TEST_F(SettingsPageTest, TheReadersOfTheOtherPagesSeeTheChoices) {
   EXPECT_EQ(ArrivalReminderSettings::toneName(), "alert4");
   ASSERT_TRUE(driver.tapTag(settings::kSoundTag));
   ASSERT_TRUE(driver.tapTag(settings::kVibrationTag));
-  EXPECT_EQ(ArrivalReminderSettings::initialMode(), ArrivalReminderChoices::kSound);
+  EXPECT_EQ(ArrivalReminderSettings::initialMode(), "声音");
 }
 
 TEST_F(SettingsPageTest, ChoosingAToneSoundsItTwiceAtHalfVolume) {

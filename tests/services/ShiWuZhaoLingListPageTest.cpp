@@ -262,31 +262,42 @@ TEST_F(ShiWuZhaoLingListPageTest, ARowOpensItsNoticeAndTheMenuSharesTheListAndOp
   EXPECT_EQ(detail->contentDict(), LostGoodsRecord::from(list[1]));
 }
 
-// Mended: {} and notices that name no item made blank rows ("物品：",
-// "线路：") that opened blank notices. Only notices are rows, in the live
-// page and in the kept copy alike; a page of nothing else is an empty page.
-TEST_F(ShiWuZhaoLingListPageTest, OnlyNoticesBecomeRows) {
-  const Json hostile = Json::array(
-      {Json::object(), nullptr, 3, "x", notices(1, 1), Json{{"RouteName", "9路"}, {"LostTime", "2026-12-09"}},
-       Json{{"GoodsName", nullptr}, {"RouteName", "9路"}}, Json{{"GoodsName", ""}, {"RouteName", "9路"}}});
+// Mended twice: {} and values that are no notice made blank rows ("物品：",
+// "线路：") that opened blank notices; then notices that name no item were
+// dropped as well, though the list shows them. An entry is a row when it has
+// a date, a line or an item to show, in the live page and in the kept copy
+// alike; a page of nothing else is an empty page.
+TEST_F(ShiWuZhaoLingListPageTest, EntriesWithADateALineOrAnItemAreRows) {
+  const Json hostile = Json::array({Json::object(), nullptr, 3, "x", notices(1, 1),
+                                    Json{{"IsGet", "1"}, {"Telephone", "110"}, {"GoodsDescribe", "黑色"}},
+                                    Json{{"GoodsName", ""}, {"RouteName", nullptr}, {"LostTime", ""}}});
+  const Json unnamed{{"GoodsName", ""}, {"RouteName", "9路"}, {"LostTime", "2026-12-09"}, {"IsGet", "0"}};
   Json reply = hostile;
+  reply.push_back(unnamed);
   reply.push_back(notice(5));
   answerPage(1, reply);
   answerPage(2, hostile);
   auto page = openList();
-  EXPECT_EQ(page->table()->numberOfRows(0), 1);
+  EXPECT_EQ(page->table()->numberOfRows(0), 2);
+  EXPECT_TRUE(driver.isTextShown("线路：9路"));
   EXPECT_TRUE(driver.isTextShown("物品：物品5"));
-  EXPECT_FALSE(driver.isTextShown("线路：9路"));
+  EXPECT_FALSE(driver.isTextShown("110"));
+  ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+  auto unnamedDetail = std::dynamic_pointer_cast<ShiWuZhaoLingListDetailViewController>(topPage());
+  ASSERT_TRUE(unnamedDetail);
+  EXPECT_EQ(unnamedDetail->contentDict(), LostGoodsRecord::from(unnamed));
+  navigation->popViewController(false);
+  loop().runDue();
 
   ASSERT_TRUE(driver.pullUp());
   loop().runDue();
-  EXPECT_EQ(page->table()->numberOfRows(0), 1) << "a later page of no notice adds nothing";
+  EXPECT_EQ(page->table()->numberOfRows(0), 2) << "a later page of no notice adds nothing";
 
   transport().fail(lostGoodsUrl(1));
   ASSERT_TRUE(driver.pullDown());
   loop().runDue();
-  EXPECT_EQ(page->table()->numberOfRows(0), 1) << "the kept copy is read the same way";
-  ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+  EXPECT_EQ(page->table()->numberOfRows(0), 2) << "the kept copy is read the same way";
+  ASSERT_TRUE(driver.selectRow(0, 1)) << driver.lastError();
   auto detail = std::dynamic_pointer_cast<ShiWuZhaoLingListDetailViewController>(topPage());
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->contentDict(), LostGoodsRecord::from(notice(5)));

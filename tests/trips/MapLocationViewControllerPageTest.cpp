@@ -109,7 +109,7 @@ TEST_F(MapLocationViewControllerPageTest, AFailedGeocodingToastsAndKeepsTheLastK
     transport().reply(kGeocoder, R"({"error": "no address here"})", status);
     moveTo(32.04, 118.78);
     auto locator = embed();
-    EXPECT_EQ(toasts().back(), MapLocationViewController::kLocateFailedToast) << status;
+    EXPECT_EQ(toasts().back(), "获取位置失败") << status;
     EXPECT_DOUBLE_EQ(known().latitude, 31.5) << status;
   }
   transport().fail(kGeocoder);

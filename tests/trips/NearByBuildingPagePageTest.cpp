@@ -257,35 +257,36 @@ TEST_F(NearByBuildingPagePageTest, AGeocodingAnswerWithoutPlacesKeepsThePanelTex
   EXPECT_TRUE(page->mapView()->annotations().empty()) << "every mark goes, the own position's too";
 }
 
-// Mended: a failed address no longer hides the known position for good.
-TEST_F(NearByBuildingPagePageTest, AFailedAddressNamesThePointByItsCoordinatesUntilAnotherTryNamesIt) {
+// Mended: a failed address hid the known position for good; the panel now
+// names the point by its coordinates. The failure is told as it always was
+// ("获取位置失败"), and the address is not asked again: the rider's next
+// choice asks for its own.
+TEST_F(NearByBuildingPagePageTest, AFailedAddressIsToldAndNamesThePointByItsCoordinatesWithoutAskingAgain) {
   transport().reply(kGeocoder, "{}", 500);
   openLocated();
+  EXPECT_EQ(lastToast(), "获取位置失败");
   EXPECT_FALSE(page->detailInfoView()->isHidden());
   EXPECT_EQ(panelTitle(), "118.790000, 32.050000");
   EXPECT_EQ(panelDetail(), "");
   ASSERT_EQ(plainMarks().size(), 1u);
   EXPECT_DOUBLE_EQ(plainMarks()[0]->coordinate().latitude, kRider.latitude);
-  EXPECT_TRUE(std::find(toasts().begin(), toasts().end(), "获取位置失败") == toasts().end());
 
   transport().replyWith(kGeocoder, nearestPlaceTo);
-  advance(NearbyPointLookup::kAddressRetryDelay);
-  EXPECT_EQ(panelTitle(), "近处50");
-  EXPECT_EQ(panelDetail(), "中山路12号");
-  EXPECT_EQ(geocodings(), 2u);
-}
+  advance(60);
+  EXPECT_EQ(geocodings(), 1u) << "asked once";
+  EXPECT_EQ(panelTitle(), "118.790000, 32.050000");
 
-TEST_F(NearByBuildingPagePageTest, AFailedAddressIsAskedAgainAFewTimesForTheNewestPointOnly) {
+  // A dropped connection is told the same way; a new choice asks for its own address.
   transport().fail(kGeocoder);
-  openLocated();
-  // A tap on a place while a try for the position is due.
   tapPlace(kPlace);
   advance(1);
   EXPECT_EQ(panelTitle(), "118.800000, 32.060000");
-  advance(60);
-  EXPECT_EQ(transport().requestedUrlsContaining("lat=32.050000").size(), 1u) << "the tap superseded the position";
-  EXPECT_EQ(transport().requestedUrlsContaining("lat=32.060000").size(), 1u + NearbyPointLookup::kAddressRetries)
-      << "the tries end";
+  const std::vector<std::string> told = toasts();
+  EXPECT_EQ(std::count(told.begin(), told.end(), "获取位置失败"), 2);
+  transport().replyWith(kGeocoder, nearestPlaceTo);
+  tapPlace(kPlace);
+  advance(1);
+  EXPECT_EQ(panelTitle(), "近处60");
 }
 
 TEST_F(NearByBuildingPagePageTest, TheOwnPositionButtonNamesTheRidersPlaceOnceThereIsAFix) {

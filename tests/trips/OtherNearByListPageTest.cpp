@@ -31,10 +31,10 @@ class NearbyPage : public OtherNearByListPageDelegate {
 
 class OtherNearByListPageTest : public PointSearchFixture {
  protected:
-  // Opened by its link, with the reply's entries as they came.
-  std::shared_ptr<OtherNearByListPage> open(std::vector<Json> entries, int kind) {
-    auto page = std::dynamic_pointer_cast<OtherNearByListPage>(
-        OtherNearByListPage::make(OtherNearByListPageLink{.poiList = std::move(entries), .busOrICOrCycle = kind}));
+  // Opened by its link, with the places the search read from the reply's entries.
+  std::shared_ptr<OtherNearByListPage> open(const std::vector<Json>& entries, int kind) {
+    auto page = std::dynamic_pointer_cast<OtherNearByListPage>(OtherNearByListPage::make(
+        OtherNearByListPageLink{.poiList = NearbyEntry::listFrom(Json(entries), kind), .busOrICOrCycle = kind}));
     page->setDelegate(nearby);
     navigation->pushViewController(page, false);
     advance(0.1);
@@ -233,7 +233,7 @@ TEST_F(OtherNearByListPageTest, SharesTheCategoryAndEveryEntryWithItsAddress) {
 TEST_F(OtherNearByListPageTest, OpensByItsLinkAndMayBeRefilled) {
   PageCatalogue::registerAll(PageRegistry::shared());
   auto made =
-      PageRegistry::shared().make(OtherNearByListPageLink{.poiList = {bikePoint("A", "m", "X")}, .busOrICOrCycle = 2});
+      PageRegistry::shared().make(OtherNearByListPageLink{.poiList = {NearbyEntry::from(bikePoint("A", "m", "X"))}, .busOrICOrCycle = 2});
   auto page = std::dynamic_pointer_cast<OtherNearByListPage>(made);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->busOrICOrCycle(), 2);

@@ -92,20 +92,20 @@ TEST_F(SearchListPageTest, AnswersThatBringNoPlaceToastAndKeepTheList) {
 
   transport().reply(kPlacesUrl, placesPage({}));
   scrollToEnd(*page);
-  EXPECT_EQ(toasts().back(), NearbyPlacePages::kEmptyPageToast);
+  EXPECT_EQ(toasts().back(), "请稍等或位置改变后重新定位!");
   EXPECT_EQ(page->poiList().size(), 1u);
 
   // A failed page is asked again, not skipped.
   transport().reply(kPlacesUrl, "{\"error\": 1}", 500);
   scrollToEnd(*page);
-  EXPECT_EQ(toasts().back(), NearbyPlacePages::kFailedToast);
+  EXPECT_EQ(toasts().back(), "网络连接不畅");
   EXPECT_EQ(page->poiList().size(), 1u);
   EXPECT_TRUE(page->frame().canLoadMore());
   transport().reply(kPlacesUrl, "", 404);
   scrollToEnd(*page);
   EXPECT_NE(placeRequests().back().find("page=2"), std::string::npos) << placeRequests().back();
 
-  EXPECT_EQ(toasts().back(), NearbyPlacePages::kNoMoreToast);
+  EXPECT_EQ(toasts().back(), "无更多搜索信息!");
   EXPECT_FALSE(page->frame().canLoadMore());
   EXPECT_TRUE(page->frame().footer()->infoLabel()->isHidden());
   const auto asked = placeRequests().size();

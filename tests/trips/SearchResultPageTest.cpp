@@ -81,7 +81,7 @@ TEST_F(SearchResultPageTest, OpensOnTheStationTabAndHandsBackACopyOfTheChosenEnt
   ASSERT_EQ(table->numberOfRows(0), 2);
   auto second = std::dynamic_pointer_cast<ZuVoMoHuCell>(table->cellForRow({0, 1}));
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->detailLabel()->text(), ZuVoMoHuCell::kNoMemo) << "a null memo does not fail the row";
+  EXPECT_EQ(second->detailLabel()->text(), "暂无简介") << "a null memo does not fail the row";
 
   page->SouSuoView()->didSelectRow(*table, {0, 0});
   advance(0.5);
@@ -89,6 +89,34 @@ TEST_F(SearchResultPageTest, OpensOnTheStationTabAndHandsBackACopyOfTheChosenEnt
   EXPECT_EQ(fields->stations[0], stations()[0]) << "every field of the entry";
   EXPECT_EQ(fields->numbers, std::vector<int>{2});
   EXPECT_EQ(navigation->topViewController(), root) << "only the result page leaves";
+}
+
+// Mended: a station whose memo was empty showed "暂无简介"; a row shows the
+// memo as it came, an empty one too. Only a memo the service sent as null,
+// or not at all, reads "暂无简介", and the share text says "暂无信息" for it.
+TEST_F(SearchResultPageTest, StationRowsShowTheMemoAsItCame) {
+  struct Case {
+    Value memo;  // nothing: no memo at all
+    const char* row;
+    const char* shared;
+  };
+  const Case cases[] = {{Json("北口"), "北口", "北口"},
+                        {Json(""), "", ""},
+                        {Json(nullptr), "暂无简介", "暂无信息"},
+                        {std::nullopt, "暂无简介", "暂无信息"}};
+  for (const Case& c : cases) {
+    Json station{{"StationID", "300"}, {"StationName", "鼓楼"}};
+    if (c.memo) station["StationMemo"] = *c.memo;
+    SCOPED_TRACE(station.dump());
+    transport().reply(kStationsUrl, Json::array({station}).dump());
+    auto page = open();
+    auto cell = std::dynamic_pointer_cast<ZuVoMoHuCell>(page->SouSuoView()->SearchTableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->detailLabel()->text(), c.row);
+    EXPECT_EQ(page->shareText(), std::string("导乘站点查询：1、鼓楼 地址：") + c.shared + "。");
+    navigation->popViewController(false);
+    advance(0.5);
+  }
 }
 
 TEST_F(SearchResultPageTest, TheStationTabIsSilentOnNoMatchAndToastsAFailure) {
