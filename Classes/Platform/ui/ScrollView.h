@@ -24,7 +24,10 @@ class ScrollView : public View {
   explicit ScrollView(Rect frame);
 
   Size contentSize() const { return contentSize_; }
-  void setContentSize(Size size) { contentSize_ = size; DisplayChanges::markChanged(); }
+  // Content that shrinks (or a view that grows) past the offset pulls the
+  // offset back to the end of the content, as a phone's list does, so that
+  // no blank stands below the last line; not while a finger drags it.
+  void setContentSize(Size size);
   Point contentOffset() const { return bounds().origin; }
   void setContentOffset(Point offset);
   // Animated, the offset is set at once and the end of the animation is
@@ -62,10 +65,12 @@ class ScrollView : public View {
   std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return scrollDelegate_.lock(); }
 
   bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
+  void setFrame(Rect frame) override;
   std::string className() const override { return "ScrollView"; }
 
  private:
   void installPan();
+  void keepOffsetWithinContent();
   void followPan(PanGestureRecognizer& pan);
 
   Size contentSize_;
