@@ -89,11 +89,6 @@ void ScrollView::setContentSize(Size size) {
   keepOffsetWithinContent();
 }
 
-void ScrollView::setFrame(Rect frame) {
-  View::setFrame(frame);
-  keepOffsetWithinContent();
-}
-
 // Only the far end is held: an offset above the top (a pulled refresh
 // header) is the drag's or the header's to settle.
 void ScrollView::keepOffsetWithinContent() {

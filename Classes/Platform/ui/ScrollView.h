@@ -24,9 +24,9 @@ class ScrollView : public View {
   explicit ScrollView(Rect frame);
 
   Size contentSize() const { return contentSize_; }
-  // Content that shrinks (or a view that grows) past the offset pulls the
-  // offset back to the end of the content, as a phone's list does, so that
-  // no blank stands below the last line; not while a finger drags it.
+  // Content that shrinks under the offset pulls the offset back to the end
+  // of the content, as a phone's list does, so that no blank stands below
+  // the last line; not while a finger drags it.
   void setContentSize(Size size);
   Point contentOffset() const { return bounds().origin; }
   void setContentOffset(Point offset);
@@ -65,7 +65,6 @@ class ScrollView : public View {
   std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return scrollDelegate_.lock(); }
 
   bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
-  void setFrame(Rect frame) override;
   std::string className() const override { return "ScrollView"; }
 
  private:
