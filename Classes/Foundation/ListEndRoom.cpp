@@ -1,16 +1,18 @@
 #include "ListEndRoom.h"
 
 #include "NewsTicker.h"
+#include "ui/PagingView.h"
 #include "ui/RadialMenu.h"
-#include "ui/TableView.h"
+#include "ui/ScrollView.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
 // The frames, in window coordinates, of the views that float over the lower
-// end of the page's lists.
+// end of the page's content.
 void collectFloating(ui::View& view, std::vector<ui::Rect>& floating) {
   for (const auto& child : view.subviews()) {
     if (child->isHidden()) continue;
@@ -26,25 +28,48 @@ void collectFloating(ui::View& view, std::vector<ui::Rect>& floating) {
   }
 }
 
-void giveRoom(ui::ScrollView& list, const std::vector<ui::Rect>& floating) {
-  const ui::Rect frame = list.frameInWindow();
+// Whether the scrolling view reaches below the top of what floats over it;
+// if so it gets room down to its bottom edge.
+bool giveRoom(ui::ScrollView& scrolling, const std::vector<ui::Rect>& floating) {
+  const ui::Rect frame = scrolling.frameInWindow();
   double covered = 0;
   for (const ui::Rect& over : floating) {
     const bool across = over.maxX() > frame.minX() && over.minX() < frame.maxX();
     if (across && over.minY() < frame.maxY() && over.maxY() > frame.minY())
       covered = std::max(covered, frame.maxY() - over.minY());
   }
-  ui::EdgeInsets inset = list.contentInset();
-  if (covered <= inset.bottom) return;
-  inset.bottom = covered;
-  list.setContentInset(inset);
+  if (covered <= 0) return false;
+  ui::EdgeInsets inset = scrolling.contentInset();
+  if (covered > inset.bottom) {
+    inset.bottom = covered;
+    scrolling.setContentInset(inset);
+  }
+  return true;
 }
 
-void giveListsRoom(ui::View& view, const std::vector<ui::Rect>& floating) {
+// Gives room to the scrolling views in and under the view, the innermost
+// first; tells whether one of them is covered.
+bool giveRoomFromInside(ui::View& view, const std::vector<ui::Rect>& floating) {
+  bool coveredInside = false;
   for (const auto& child : view.subviews()) {
-    if (dynamic_cast<ui::RadialMenu*>(child.get())) continue;
-    if (auto* list = dynamic_cast<ui::TableView*>(child.get())) giveRoom(*list, floating);
-    giveListsRoom(*child, floating);
+    if (dynamic_cast<ui::RadialMenu*>(child.get()) || child->tag() == NewsTicker::kBarTag) continue;
+    coveredInside = giveRoomFromInside(*child, floating) || coveredInside;
+  }
+  auto* scrolling = dynamic_cast<ui::ScrollView*>(&view);
+  if (!scrolling || scrolling->isPagingEnabled() || coveredInside) return coveredInside;
+  return giveRoom(*scrolling, floating);
+}
+
+// A pager makes its pages as they come into view, after the page gave its
+// room: its pages get theirs each time it comes to rest on them.
+void followPagers(ui::View& view, const std::weak_ptr<ui::View>& pageView) {
+  for (const auto& child : view.subviews()) {
+    if (auto* pager = dynamic_cast<ui::PagingView*>(child.get())) {
+      pager->setCameToRest([weakPage = pageView] {
+        if (auto page = weakPage.lock()) ListEndRoom::giveRoom(*page);
+      });
+    }
+    followPagers(*child, pageView);
   }
 }
 
@@ -54,5 +79,6 @@ void ListEndRoom::giveRoom(ui::View& pageView) {
   std::vector<ui::Rect> floating;
   collectFloating(pageView, floating);
   if (floating.empty()) return;
-  giveListsRoom(pageView, floating);
+  giveRoomFromInside(pageView, floating);
+  followPagers(pageView, pageView.weak_from_this());
 }

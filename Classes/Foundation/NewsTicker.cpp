@@ -1,6 +1,7 @@
 #include "NewsTicker.h"
 
 #include "AppDelegate.h"
+#include "ListEndRoom.h"
 #include "NewsTickerHost.h"
 #include "PageRegistry.h"
 #include "PublicMethod.h"
@@ -58,6 +59,8 @@ void NewsTicker::buildBar(ui::ViewController& page) {
   const ui::Size size = view->frame().size;
   auto bar = std::make_shared<ui::View>(ui::Rect{0, size.height - kBarHeight, size.width, kBarHeight});
   bar->setTag(kBarTag);
+  // An empty strip is a dark band with only its close button.
+  bar->setHidden(true);
   bar->setBackgroundColor(ui::Color::blackColor().withAlpha(kBarOpacity));
 
   const ui::Rect labelFrame{kLabelLeft, 0, size.width - kLabelRightMargin, kBarHeight};
@@ -94,6 +97,16 @@ void NewsTicker::refreshNewsBarInfo(ui::View& view) {
   const int next = (current + 1) % count;
   delegate->setCurrentNewsIndex(next);
   label->setText(news[static_cast<std::size_t>(next)].Title);
+  revealBar(view);
+}
+
+// The strip waits hidden until it has a title to show; the page's content
+// then makes room for it.
+void NewsTicker::revealBar(ui::View& view) {
+  auto bar = view.viewWithTag(kBarTag);
+  if (!bar || !bar->isHidden()) return;
+  bar->setHidden(false);
+  ListEndRoom::giveRoom(view);
 }
 
 void NewsTicker::clickNewsBar(ui::NavigationController* navigation) {

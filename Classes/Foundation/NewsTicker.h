@@ -12,7 +12,8 @@ class ViewController;
 }  // namespace ui
 
 // The news ticker: a dark strip along the bottom of a host page in which
-// the title of one of the latest news items scrolls by. The items, the
+// the title of one of the latest news items scrolls by, hidden while there
+// is no item to show. The items, the
 // index of the item shown last and the hidden-for-this-run flag are the
 // application delegate's; the ticker never fetches anything. Host pages
 // drive it through NewsTickerHost.
@@ -35,8 +36,8 @@ class NewsTicker {
   // Builds the strip anew on the page's view and shows the next title.
   // Nothing happens while the ticker is hidden for this run.
   static void addNewsBar(ui::ViewController& page);
-  // Moves on to the next item and shows its title, when the view holds a
-  // strip and there are items.
+  // Moves on to the next item and shows its title and the strip, when the
+  // view holds a strip and there are items.
   static void refreshNewsBarInfo(ui::View& view);
   // Opens the item shown now in the news detail pager, as a one-page list.
   static void clickNewsBar(ui::NavigationController* navigation);
@@ -50,4 +51,5 @@ class NewsTicker {
  private:
   static void buildBar(ui::ViewController& page);
   static std::shared_ptr<ui::MarqueeLabel> makeLabel(ui::Rect frame);
+  static void revealBar(ui::View& view);
 };

@@ -1,6 +1,5 @@
 #include "NewsTickerHost.h"
 
-#include "ListEndRoom.h"
 #include "NewsTicker.h"
 #include "RunLoop.h"
 #include "Timer.h"
@@ -44,7 +43,6 @@ void NewsTickerHost::createNewsTimer() {
 
 void NewsTickerHost::showNewsBar() {
   NewsTicker::addNewsBar(page_);
-  ListEndRoom::giveRoom(*page_.view());
   platform::Timer::resume(timer_);
 }
 

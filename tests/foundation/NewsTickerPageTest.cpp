@@ -7,9 +7,12 @@
 #include "NewsTickerHost.h"
 #include "ShellFixture.h"
 #include "Timer.h"
+#include "ui/Application.h"
 #include "ui/Button.h"
+#include "ui/Driver.h"
 #include "ui/Label.h"
 #include "ui/MarqueeLabel.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -72,6 +75,7 @@ class NewsTickerPageTest : public ShellFixture {
   }
 
   std::shared_ptr<std::vector<std::shared_ptr<StandInPage>>> details;
+  ui::Driver driver;
 };
 
 TEST_F(NewsTickerPageTest, EachAppearanceAdvancesTwiceThenEveryTenSecondsWrapping) {
@@ -103,15 +107,34 @@ TEST_F(NewsTickerPageTest, TheStripLiesAlongTheBottomOfThePage) {
   EXPECT_EQ(host->view()->subviews().back(), bar) << "above the page's own views";
 }
 
-TEST_F(NewsTickerPageTest, AnEmptyListShowsAnEmptyStripThatNeitherMovesNorOpens) {
+// Mended: without news (its request failed) the strip was an empty dark band
+// with only its close button. It stays hidden until it has an item, and the
+// page's content then makes room for it.
+TEST_F(NewsTickerPageTest, WithoutNewsTheStripStaysHiddenUntilAnItemComesAndThenTheContentMakesRoom) {
   start(0);
   auto host = pushHost();
+  // Content a little taller than the page, to be scrolled to its end.
+  const ui::Size page = host->view()->frame().size;
+  auto content = std::make_shared<ui::ScrollView>(ui::Rect{{0, 0}, page});
+  content->setContentSize({page.width, page.height + 20});
+  // Under the strip, which stands above the page's own views.
+  host->view()->insertSubview(content, host->view()->subviews().size() - 1);
   advance(30);
-  EXPECT_EQ(shown(*host), "");
-  EXPECT_EQ(delegate->currentNewsIndex(), 0);
-  stripButton(*host, 0)->sendActions(ui::ControlEvent::TouchUpInside);
-  advance(1);
+  EXPECT_FALSE(driver.isTagShown(NewsTicker::kBarTag));
+  driver.tapAt({100, host->view()->frameInWindow().maxY() - 20});
   EXPECT_TRUE(details->empty());
+  EXPECT_EQ(delegate->currentNewsIndex(), 0);
+
+  transport().reply(newsUrl(), newsReply(2).dump());
+  ui::Application::shared().enterBackground();
+  ui::Application::shared().enterForeground();
+  advance(10);
+  EXPECT_TRUE(driver.isTagShown(NewsTicker::kBarTag));
+  EXPECT_EQ(shown(*host), "T1");
+  for (int swipe = 0; swipe < 3; ++swipe) ASSERT_TRUE(driver.drag({160, 300}, {0, -200})) << driver.lastError();
+  const double contentEnd =
+      content->frameInWindow().minY() + content->contentSize().height - content->contentOffset().y;
+  EXPECT_LE(contentEnd, driver.findTag(NewsTicker::kBarTag)->frameInWindow().minY());
 }
 
 // Mended twice: {} and values that are no item were ticker lines, a blank

@@ -20,6 +20,7 @@
 #include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
 #include "ui/RadialMenuItem.h"
+#include "ui/Sight.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextLayout.h"
@@ -252,6 +253,31 @@ TEST_F(EachBusListPageTest, ADirectionChangeClearsTheOpenStationAndLoadsThatDire
   EXPECT_FALSE(page->view()->viewWithTag(ProgressHud::kTag));
   page->directionTapped(*page->upTab());
   EXPECT_TRUE(openSections(*page).empty());
+}
+
+// Mended: after the rider scrolled a long direction down, the other, shorter
+// direction opened scrolled past its end: its stations at the top, blank below.
+TEST_F(EachBusListPageTest, SwitchingFromALongScrolledDirectionShowsTheOtherDirectionsLastStationWithNoBlankBelow) {
+  Json stations = Json::array();
+  for (int index = 0; index < 30; ++index)
+    stations.push_back(station(std::to_string(300 + index), "上行站" + std::to_string(index)));
+  Json line = lineReply();
+  line[0]["SegmentList"][0]["StationList"] = stations;
+  transport().reply(lineUrl(), line.dump());
+  auto page = open();
+  for (int swipe = 0; swipe < 5; ++swipe) ASSERT_TRUE(driver.drag({160, 400}, {0, -250})) << driver.lastError();
+  // A header's name lies under the header's own tap area: the eye looks at the header.
+  const auto seen = [&](int section) { return ui::Sight::seen(*window, *header(*page, section)).ok; };
+  ASSERT_TRUE(seen(29)) << "the last station up";
+
+  ASSERT_TRUE(driver.tapText("开往→鼓楼")) << driver.lastError();
+  EXPECT_EQ(header(*page, 0)->titleLabel()->text(), "火车站北");
+  EXPECT_TRUE(seen(0));
+  ASSERT_TRUE(seen(2)) << "the last station";
+  // Three 35-point stations right under the tabs, nothing scrolled away.
+  const auto& table = page->table();
+  EXPECT_EQ(header(*page, 0)->frameInWindow().minY(), table->frameInWindow().minY());
+  EXPECT_EQ(header(*page, 2)->frameInWindow().maxY(), table->frameInWindow().minY() + 3 * 35);
 }
 
 TEST_F(EachBusListPageTest, TheOpenRowIsAsHighAsItsVehiclesNeedAndItsPanelShowsThem) {

@@ -4,6 +4,7 @@
 
 #include "AdvertisingDetail.h"
 #include "FavouritesAndHistories.h"
+#include "ListClearance.h"
 #include "NewsFixture.h"
 #include "NewsSwipePager.h"
 #include "PublicMethod.h"
@@ -219,6 +220,51 @@ TEST_F(NewsDetailPageTest, AWebLinkInThePlainTextCanBeTapped) {
     found = text->linkAtPoint({x, 10}) == "http://bus.test/notice";
   }
   EXPECT_TRUE(found);
+}
+
+// Mended: the round menu button covered the end of a news item's body, for
+// good when the body fitted the screen and could not scroll.
+TEST_F(NewsDetailPageTest, TheBodysLastLineScrollsClearOfTheMenuButton) {
+  std::string manyParagraphs;
+  for (int index = 0; index < 40; ++index) manyParagraphs += "<p>第" + std::to_string(index) + "段</p>";
+  struct Case {
+    const char* what;
+    Json html;   // a null stands for an item without usable HTML
+    bool swipe;  // to the second item, whose page is made after the menu
+  };
+  const Case cases[] = {{"a web page that fits", R"(<div style="height:400px"></div><p>末段</p>)", false},
+                        {"a long web page, after a swipe", manyParagraphs + "<p>末段</p>", true},
+                        {"long plain text", nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json item = newsItem(1);
+    if (c.html.is_null()) {
+      item["ContentHtml"] = "System.Byte[]";
+      item["Content"] = std::string(3000, 'W') + " 末段";
+    } else {
+      item["ContentHtml"] = c.html;
+    }
+    std::vector<NewsRecord> list{NewsRecord::from(item), NewsRecord::from(item)};
+    auto pager = std::dynamic_pointer_cast<AdvertisingDetail>(
+        open(AdvertisingDetailLink{.ContentDict = list[0], .InfoArray = list, .CurrentIndex = 0}));
+    if (c.swipe) ASSERT_TRUE(driver.drag({250, 300}, {-200, 0})) << driver.lastError();
+    advance(1);
+    auto detail = detailOn(*pager, c.swipe ? 1 : 0);
+    ASSERT_TRUE(detail);
+    ui::ScrollView& body =
+        c.html.is_null() ? static_cast<ui::ScrollView&>(*detail->textView()) : *detail->webView()->scrollView();
+    const auto bodyEnd = [&body] {
+      const double end = body.frameInWindow().minY() + body.contentSize().height - body.contentOffset().y;
+      return ui::Rect{0, end - 1, 320, 1};
+    };
+    if (!c.swipe && !c.html.is_null()) {  // the page that fits
+      ASSERT_LE(body.contentSize().height, body.frame().height());
+      ASSERT_FALSE(clearOfMenuAndTicker(bodyEnd(), *pager->view())) << "its end under the button";
+    }
+    ASSERT_TRUE(fingerScrollsToTheEnd(driver, body)) << driver.lastError();
+    EXPECT_TRUE(clearOfMenuAndTicker(bodyEnd(), *pager->view()));
+    navigation->popViewController(false);
+  }
 }
 
 TEST(ZiXunDetailTextTest, ThePlainBodyIsIndentedAfterTheBlankSpaceIsCut) {

@@ -6,9 +6,10 @@
 #include "BusroutesPageDetail.h"
 #include "FavouriteList.h"
 #include "FavouritesAndHistories.h"
-#include "PlanPagesFixture.h"
+#include "ListClearance.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
+#include "PlanPagesFixture.h"
 #include "TripPlans.h"
 #include "subView.h"
 #include "ui/Button.h"
@@ -26,6 +27,8 @@ using TripPlans::walk;
 
 constexpr const char* kLiveBuses = "http://bus.test/BusService/Query_ByStationIDEx/*";
 const ui::Color kCurrentTab = ui::Color::rgb(111, 168, 115);
+// A walk whose instruction takes several lines, to bring a plan's end low.
+const std::string kTallWalk = "步行到车站，沿中山路向北经过两个路口，穿过人行天桥后右转，再向东走一百米到达车站";
 
 // A page opened by link from the pager: it remembers the link.
 class OpenedFromPlanPage : public ui::ViewController {
@@ -145,6 +148,42 @@ TEST_F(BusroutesPageDetailPageTest, ATabTapShowsItsPlanOnANewStepView) {
   EXPECT_TRUE(before.expired());
   ASSERT_TRUE(stepView(*page, 2));
   EXPECT_EQ(topLine(*stepView(*page, 2)), "3路");
+}
+
+// Mended: the round menu button covered the destination row at a plan's
+// end, for good when the plan fitted the screen and could not scroll.
+TEST_F(BusroutesPageDetailPageTest, TheDestinationRowScrollsClearOfTheMenuButtonOnEveryPlan) {
+  const auto fitting = plan({walk(100), ride("1路", 3), walk(60, kTallWalk), walk(70)});
+  const auto longer = plan({walk(100), ride("1路", 3), ride("2路", 4), walk(80)});
+  struct Case {
+    const char* what;
+    std::vector<std::optional<mapkit::TransitPlan>> plans;
+    bool swipe;  // to the second plan, whose page is made after the menu
+  };
+  const Case cases[] = {{"fits the screen", {fitting}, false},
+                        {"longer than the screen", {longer}, false},
+                        {"shown after a swipe", {longer, longer}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto page = open({.itemDict = c.plans});
+    if (c.swipe) swipeLeft();
+    auto step = stepView(*page, c.swipe ? 1 : 0);
+    ASSERT_TRUE(step);
+    std::shared_ptr<ui::View> destination;
+    for (const auto& view : step->scrollView()->subviews()) {
+      if (auto label = std::dynamic_pointer_cast<ui::Label>(view); label && label->text() == "夫子庙")
+        destination = label;
+    }
+    ASSERT_TRUE(destination);
+    if (c.plans[0] == fitting) {
+      ASSERT_LE(step->scrollView()->contentSize().height, step->scrollView()->frame().height());
+      ASSERT_FALSE(clearOfMenuAndTicker(destination->frameInWindow(), *page->view())) << "under the button";
+    }
+    ASSERT_TRUE(fingerScrollsToTheEnd(driver, *step->scrollView())) << driver.lastError();
+    EXPECT_TRUE(driver.isTextShown("夫子庙"));
+    EXPECT_TRUE(clearOfMenuAndTicker(destination->frameInWindow(), *page->view()));
+    navigation->popViewController(false);
+  }
 }
 
 TEST_F(BusroutesPageDetailPageTest, TheMapEntryDrawsThePlanOnScreenAndFeedbackNamesTheTrip) {

@@ -93,7 +93,8 @@ TEST_F(TableViewTest, ReloadAsksAgainAndReusesCells) {
   table->reloadData();
   EXPECT_EQ(rowNames(), (std::vector<std::string>{"c0", "d0", "d1"}));
   bool reused = false;
-  for (const auto& path : {IndexPath{0, 0}, IndexPath{1, 0}, IndexPath{1, 1}}) reused |= table->cellForRow(path) == firstCell;
+  for (const auto& path : {IndexPath{0, 0}, IndexPath{1, 0}, IndexPath{1, 1}})
+    reused |= table->cellForRow(path) == firstCell;
   EXPECT_TRUE(reused);
   EXPECT_EQ(model->cellsBuilt["c0"], 1);  // one layout per reload
 }
@@ -208,7 +209,8 @@ struct LongList : ui::TableViewDataSource, ui::TableViewDelegate {
 // Tables of 44-point rows, 440 points high: ten rows fill the screen.
 class LongTableTest : public UiFixture {
  protected:
-  std::shared_ptr<TableView> makeTable(std::vector<int> rowsPerSection, TableView::Style style = TableView::Style::Plain) {
+  std::shared_ptr<TableView> makeTable(std::vector<int> rowsPerSection,
+                                       TableView::Style style = TableView::Style::Plain) {
     list = std::make_shared<LongList>(std::move(rowsPerSection));
     table = std::make_shared<TableView>(Rect{0, 64, 320, 440}, style);
     table->setDataSource(list);
@@ -310,6 +312,45 @@ TEST_F(LongTableTest, TheDriverScrollsAnOffScreenRowIntoSightToSelectIt) {
   table->scrollToRow({0, 500}, TableView::ScrollPosition::Middle, false);
   EXPECT_TRUE(table->cellForRow({0, 500})->isSelected());
   EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 500}));
+}
+
+// Mended: a list scrolled down and then shortened (a line's other direction)
+// stayed scrolled past its end, its few rows above a blank.
+TEST_F(LongTableTest, AListShortenedBelowItsOffsetShowsItsLastRowAtTheEndWithNoBlankBelow) {
+  struct Case {
+    int rowsLeft;
+    bool byDelete;
+    double room;  // the bottom inset the list keeps clear of what floats over it
+  };
+  const Case cases[] = {{4, false, 0}, {15, false, 0}, {10, true, 0}, {15, false, 50}, {4, false, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rowsLeft << " rows" << (c.byDelete ? " by delete" : "") << ", room "
+                                    << c.room);
+    makeTable({40});
+    table->setContentInset({0, 0, c.room, 0});
+    for (int swipe = 0; swipe < 5; ++swipe) ASSERT_TRUE(driver.drag({160, 400}, {0, -300})) << driver.lastError();
+    ASSERT_TRUE(driver.isTextShown("39"));
+
+    auto& rows = list->sections[0];
+    if (c.byDelete) {
+      std::vector<IndexPath> gone;
+      for (int row = c.rowsLeft; row < 40; ++row) gone.push_back({0, row});
+      rows.resize(static_cast<std::size_t>(c.rowsLeft));
+      table->deleteRows(gone);
+    } else {
+      rows.resize(static_cast<std::size_t>(c.rowsLeft));
+      table->reloadData();
+    }
+    const std::string last = std::to_string(c.rowsLeft - 1);
+    EXPECT_TRUE(driver.isTextShown(last));
+    auto lastCell = table->cellForRow({0, c.rowsLeft - 1});
+    ASSERT_TRUE(lastCell);
+    // Right under the rows above it when they fit, else at the list's end.
+    const double listTop = table->frameInWindow().minY();
+    const double end = std::min(listTop + 44.0 * c.rowsLeft, table->frameInWindow().maxY() - c.room);
+    EXPECT_EQ(lastCell->frameInWindow().maxY(), end);
+    table->removeFromSuperview();
+  }
 }
 
 TEST_F(LongTableTest, APlainTablesHeaderFloatsAtTheTopUntilItsSectionEnds) {

@@ -41,11 +41,18 @@ void PagingView::showPage(int index) {
   // Set before moving, so that the move reports no change.
   scrollView_->setContentOffset({current_ * frame().width(), 0});
   buildPagesInView();
+  tellCameToRest();
 }
 
 void PagingView::reloadPages() {
   while (!pages_.empty()) dropPage(pages_.begin());
   buildPagesInView();
+  tellCameToRest();
+}
+
+void PagingView::tellCameToRest() {
+  // A copy: the listener may set itself anew.
+  if (const auto tell = cameToRest_) tell();
 }
 
 std::shared_ptr<ViewController> PagingView::pageAt(int index) const {
@@ -72,6 +79,8 @@ void PagingView::scrollViewDidScroll(ScrollView&) {
   current_ = nearest;
   if (changed_) changed_(current_);
 }
+
+void PagingView::scrollViewDidEndDecelerating(ScrollView&) { tellCameToRest(); }
 
 int PagingView::nearestPage() const {
   const double width = frame().width();

@@ -40,9 +40,13 @@ class PagingView : public View, public ScrollViewDelegate {
   std::vector<int> shownPages() const;
   std::vector<std::shared_ptr<ViewController>> pageControllers() const;
   const std::shared_ptr<ScrollView>& scrollView() const { return scrollView_; }
+  // Told each time the pager comes to rest with its pages in place: after
+  // a swipe, a move to a page or a reload.
+  void setCameToRest(std::function<void()> rested) { cameToRest_ = std::move(rested); }
 
   // ScrollViewDelegate
   void scrollViewDidScroll(ScrollView& view) override;
+  void scrollViewDidEndDecelerating(ScrollView& view) override;
 
   std::string className() const override { return "PagingView"; }
 
@@ -53,6 +57,7 @@ class PagingView : public View, public ScrollViewDelegate {
 
  private:
   void buildPagesInView();
+  void tellCameToRest();
   void dropPage(std::map<int, std::shared_ptr<ViewController>>::iterator page);
   int nearestPage() const;
 
@@ -60,6 +65,7 @@ class PagingView : public View, public ScrollViewDelegate {
   int pageCount_;
   PageMaker maker_;
   PageChanged changed_;
+  std::function<void()> cameToRest_;
   int current_ = 0;
   std::map<int, std::shared_ptr<ViewController>> pages_;
 };

@@ -83,6 +83,21 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
   });
 }
 
+void ScrollView::setContentSize(Size size) {
+  contentSize_ = size;
+  DisplayChanges::markChanged();
+  keepOffsetWithinContent();
+}
+
+// Only the far end is held: an offset above the top (a pulled refresh
+// header) is the drag's or the header's to settle.
+void ScrollView::keepOffsetWithinContent() {
+  if (isDragging()) return;
+  const Point most = maximumContentOffset();
+  const Point offset = contentOffset();
+  setContentOffset({std::min(offset.x, most.x), std::min(offset.y, most.y)});
+}
+
 Point ScrollView::maximumContentOffset() const {
   return {std::max(-contentInset_.left, contentSize_.width + contentInset_.right - frame().width()),
           std::max(-contentInset_.top, contentSize_.height + contentInset_.bottom - frame().height())};

@@ -24,7 +24,10 @@ class ScrollView : public View {
   explicit ScrollView(Rect frame);
 
   Size contentSize() const { return contentSize_; }
-  void setContentSize(Size size) { contentSize_ = size; DisplayChanges::markChanged(); }
+  // Content that shrinks under the offset pulls the offset back to the end
+  // of the content, as a phone's list does, so that no blank stands below
+  // the last line; not while a finger drags it.
+  void setContentSize(Size size);
   Point contentOffset() const { return bounds().origin; }
   void setContentOffset(Point offset);
   // Animated, the offset is set at once and the end of the animation is
@@ -66,6 +69,7 @@ class ScrollView : public View {
 
  private:
   void installPan();
+  void keepOffsetWithinContent();
   void followPan(PanGestureRecognizer& pan);
 
   Size contentSize_;
