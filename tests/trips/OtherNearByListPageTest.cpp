@@ -48,12 +48,16 @@ class OtherNearByListPageTest : public PointSearchFixture {
   std::shared_ptr<OtherNeraByCell> row(OtherNearByListPage& page, int index) {
     return std::dynamic_pointer_cast<OtherNeraByCell>(page.frame().table()->cellForRow({0, index}));
   }
-  // The row drawn at 2x: the dark (text) pixels inside the pin's frame that
-  // lie off the white round of its head (radius 6.5 points about 10, 10.75).
+  // The row drawn at 2x on white: the dark (text) pixels inside the pin's
+  // frame that lie off the white round of its head (radius 6.5 points about
+  // 10, 10.75).
   static int darkPixelsOffTheRound(OtherNeraByCell& cell) {
     const ui::Rect pin = cell.pin()->frame();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 100);
     cairo_t* cr = cairo_create(surface);
+    // The row is clear: it stands on the list's light ground.
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
     cairo_scale(cr, 2, 2);
     ui::Renderer::renderView(cr, *cell.contentView());
     cairo_destroy(cr);
