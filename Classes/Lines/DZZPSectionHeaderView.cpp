@@ -32,6 +32,9 @@ void DZZPSectionHeaderView::build() {
   routeLabel_->setFont(ui::Font::boldSystem(16));
   routeLabel_->setTextColor(ui::Color::blackColor());
   routeLabel_->setTextAlignment(ui::TextAlignment::Center);
+  // A four-character name shrinks a little rather than losing its end.
+  routeLabel_->setAdjustsFontSizeToFitWidth(true);
+  routeLabel_->setMinimumFontSize(12);
   addSubview(routeLabel_);
 }
 

@@ -20,17 +20,19 @@ struct AnnotationLook {
   const char* image;
   // Flags stand with their foot on the point; dots are centred on it.
   bool standsOnPoint;
+  // The line's two end flags stand above the vehicles passing them.
+  int displayLayer;
 };
 
 AnnotationLook lookOf(BusLineAnnotation::Kind kind) {
   switch (kind) {
-    case BusLineAnnotation::Kind::FirstStation: return {"start_node", "begin_point", true};
-    case BusLineAnnotation::Kind::LastStation: return {"end_node", "end_point", true};
-    case BusLineAnnotation::Kind::Station: return {"bus_node", "circle_blue", false};
-    case BusLineAnnotation::Kind::Vehicle: return {kVehicleReuseId, "carNow", false};
+    case BusLineAnnotation::Kind::FirstStation: return {"start_node", "begin_point", true, 1};
+    case BusLineAnnotation::Kind::LastStation: return {"end_node", "end_point", true, 1};
+    case BusLineAnnotation::Kind::Station: return {"bus_node", "circle_blue", false, 0};
+    case BusLineAnnotation::Kind::Vehicle: return {kVehicleReuseId, "carNow", false, 0};
     case BusLineAnnotation::Kind::DirectionArrow: break;
   }
-  return {"route_node", "direction", false};
+  return {"route_node", "direction", false, 0};
 }
 
 }  // namespace
@@ -226,6 +228,7 @@ std::shared_ptr<mapkit::AnnotationView> EachBusMapPage::viewForAnnotation(
                                                                          : image);
   view->setCanShowCallout(true);
   view->setCenterOffset({0, look.standsOnPoint ? -view->image().size().height / 2 : 0});
+  view->setDisplayLayer(look.displayLayer);
   return view;
 }
 

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr double kBarsHeight = 64;
-constexpr double kLeft = 5;
-constexpr double kTextWidth = 310;
+constexpr double kLeft = TextColumn::kLeft;
+constexpr double kTextWidth = TextColumn::kWidth;
 constexpr double kGap = 10;
 
 std::shared_ptr<ui::Label> textLabel(int tag, const std::string& text, double fontSize, int lines, double top,

@@ -6,6 +6,7 @@
 #include "FramedPage.h"
 #include "PageActions.h"
 #include "PageLinks.h"
+#include "TextColumn.h"
 #include "ui/RadialMenuDelegate.h"
 
 namespace ui {
@@ -21,8 +22,8 @@ class ShiWuZhaoLingListDetailViewController : public FramedPage, public ui::Radi
  public:
   static constexpr const char* kTitle = "失物详情";
   static constexpr const char* kFeedbackSubject = "失物招领";
-  static constexpr double kLineX = 5;
-  static constexpr double kLineWidth = 310;
+  static constexpr double kLineX = TextColumn::kLeft;
+  static constexpr double kLineWidth = TextColumn::kWidth;
   static constexpr double kFixedLineHeight = 20;
   static constexpr double kFixedLineSpacing = 30;
 

@@ -7,9 +7,12 @@
 namespace {
 
 constexpr double kTextFontSize = 14;
-// The number is measured within this width; the texts take what is left.
+// The number stands in from the edge as a table cell's text does; it is
+// measured within this width, and the texts take what is left up to their
+// right end, short of the chevron.
+constexpr double kNumberX = ui::TableViewCell::kTextInset;
 constexpr double kNumberMeasureWidth = 310;
-constexpr double kTextsWidth = 270;
+constexpr double kTextsRight = 280;
 constexpr double kTextsGap = 10;
 
 ui::Color contentColor() { return ui::Color::blueColor(); }
@@ -19,7 +22,7 @@ ui::Color contentColor() { return ui::Color::blueColor(); }
 fankuiCell::fankuiCell(std::string reuseIdentifier) : ui::TableViewCell(Style::Default, std::move(reuseIdentifier)) {
   setFrame({0, 0, 320, kRowHeight});
   setSelectionStyle(SelectionStyle::None);
-  number_ = addLabel(kNumberTag, {0, 0, 50, 50}, 18, ui::Color::blackColor());
+  number_ = addLabel(kNumberTag, {kNumberX, 0, 50, 50}, 18, ui::Color::blackColor());
   content_ = addLabel(kContentTag, {0, 5, 0, 20}, kTextFontSize, contentColor());
   answer_ = addLabel(kAnswerTag, {0, 25, 0, 20}, kTextFontSize, ui::Color::blackColor());
   side_ = addLabel(kSideTag, {220, 0, 60, 50}, 12, ui::Color::grayColor());
@@ -45,9 +48,9 @@ std::shared_ptr<ui::Label> fankuiCell::addLabel(int tag, ui::Rect frame, double 
 
 void fankuiCell::setStation(const std::string& content, const std::string& answer, const std::string& number) {
   const ui::TextStyle numberStyle{ui::Font::system(kTextFontSize)};
-  const double width = ui::TextLayout::measure(number, numberStyle, {kNumberMeasureWidth, 0}).width;
-  content_->setFrame({width + kTextsGap, 5, kTextsWidth - width, 20});
-  answer_->setFrame({width + kTextsGap, 25, kTextsWidth - width, 20});
+  const double textsX = kNumberX + ui::TextLayout::measure(number, numberStyle, {kNumberMeasureWidth, 0}).width + kTextsGap;
+  content_->setFrame({textsX, 5, kTextsRight - textsX, 20});
+  answer_->setFrame({textsX, 25, kTextsRight - textsX, 20});
   content_->setText(content);
   answer_->setText(answer);
   number_->setText(number);

@@ -18,9 +18,11 @@ class SearchListCell : public PlaceRowCell {
   static constexpr int kPinTag = 5;
   static constexpr const char* kFirstPin = "zhoubian_place2.png";
   static constexpr const char* kOtherPin = "zhoubian_place1.png";
-  // The pin, and the white round inside its head, where the number goes.
+  // The pin, and where the number goes: as wide as the square inside the
+  // white round of its head (13.5 points across about the pin's middle),
+  // so that a number fitted to that width stays off the ring.
   static ui::Rect pinFrame() { return {4, (kRowHeight - 30) / 2, 20, 30}; }
-  static ui::Rect pinHeadInside() { return {pinFrame().x() + 3.5, pinFrame().y(), 13, 21}; }
+  static ui::Rect pinHeadInside() { return {pinFrame().x() + 5, pinFrame().y(), 10, 21}; }
 
   explicit SearchListCell(std::string reuseIdentifier = {});
 

@@ -15,6 +15,7 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/NavigationController.h"
+#include "ui/Sight.h"
 
 namespace {
 
@@ -168,6 +169,34 @@ TEST_F(EachBusMapPageTest, EveryVehicleOfAReplyIsDrawnAndANewReplyReplacesThemLe
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0]->vehicleIndex(), 0u);
   EXPECT_EQ(marks(*page, false).size(), 3u);
+}
+
+// Mended: vehicles at the line's ends covered its start and end flags; the
+// flags stand above every vehicle, as on the plan map.
+TEST_F(EachBusMapPageTest, TheStartAndEndFlagsStandAboveTheVehiclesAtThem) {
+  transport().reply(vehiclesUrl("1"), vehicles(0).dump());
+  auto page = open();
+  ASSERT_TRUE(page);
+  std::vector<std::shared_ptr<mapkit::AnnotationView>> flags;
+  Json reply = vehicles(0);
+  for (const auto& mark : marks(*page, false)) {
+    if (mark->kind() == BusLineAnnotation::Kind::Station) continue;
+    flags.push_back(page->mapView()->viewForAnnotation(*mark));
+    ASSERT_TRUE(flags.back()) << mark->title();
+    // A vehicle right over the middle of the flag.
+    const Coordinate2D under = page->mapView()->convertPoint(flags.back()->frame().center());
+    reply["BusPosList"].push_back({{"BusName", "车"},
+                                   {"NextStaInfo", mark->title()},
+                                   {"BusPostion", {{"Longitude", under.longitude}, {"Latitude", under.latitude}}}});
+  }
+  ASSERT_EQ(flags.size(), 2u);
+  transport().reply(vehiclesUrl("1"), reply.dump());
+  loop().advance(EachBusMapPage::kExtraRequestDelay);
+  ASSERT_EQ(marks(*page, true).size(), 2u);
+  for (const auto& flag : flags) {
+    const ui::SightResult seen = ui::Sight::seen(*window, *flag);
+    EXPECT_TRUE(seen) << flag->annotation()->title() << " " << seen.problem;
+  }
 }
 
 TEST_F(EachBusMapPageTest, BeforeTheFirstReplyANewerRequestReplacesTheRunningOneAfterItTicksWaitForIt) {

@@ -1,15 +1,19 @@
 #include "DemoCityMap.h"
 #include "UiFixture.h"
+#include "mapkit/CityLabels.h"
 #include "mapkit/CityMapStore.h"
 #include "mapkit/MapView.h"
 #include "mapkit/Mercator.h"
+#include "ui/Renderer.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -30,6 +34,8 @@ class RecordingDelegate : public mapkit::MapViewDelegate {
       view->setCanShowCallout(true);
       ++created;
     }
+    const auto layer = layers.find(annotation->title());
+    view->setDisplayLayer(layer == layers.end() ? 0 : layer->second);
     ++asked;
     return view;
   }
@@ -37,6 +43,8 @@ class RecordingDelegate : public mapkit::MapViewDelegate {
   void didSelectAnnotationView(MapView&, AnnotationView&) override { ++selections; }
   void regionDidChange(MapView&, bool) override { ++regionChanges; }
 
+  // The display layer of the marks with these titles; 0 for others.
+  std::map<std::string, int> layers;
   int created = 0;
   int asked = 0;
   int selections = 0;
@@ -151,29 +159,65 @@ TEST_F(MapViewTest, AnnotationViewsAreAskedOnlyOnScreenAndReusedByIdentifier) {
   EXPECT_EQ(annotationViews(), 0);
 }
 
-// Mended: marks hid the street names under them. The names a mark covers
-// are lettered again over the marks, under the bubble.
-TEST_F(MapViewTest, NamesAreLetteredOverTheMarksAndUnderTheBubble) {
+// Mended: the names a mark covered were lettered again over it, so a chosen
+// point's mark lay under a street's name. Marks stand above the map and its
+// names: the mark's red middle shows whole.
+TEST_F(MapViewTest, AMarkOnAStreetsNameStandsAboveIt) {
   auto map = showMap();
-  auto first = annotationAt(map->centerCoordinate(), "鼓楼站");
-  auto later = annotationAt({map->centerCoordinate().latitude + 0.001, map->centerCoordinate().longitude}, "新街口站");
+  const auto city = map->cityMap();
+  ASSERT_TRUE(city);
+  const mapkit::CityLabels& labels = city->labelsAt(static_cast<int>(std::lround(map->zoomLevel())));
+  ASSERT_FALSE(labels.streets().empty());
+  const mapkit::CityLabels::StreetLabel& name = labels.streets().front();
+  map->setCenterMapPoint(name.centre);
+  map->addAnnotation(annotationAt(Mercator::coordinateForMapPoint(name.centre), "鼓楼站"));
+  advance(0.1);
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 1136);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, 2, 2);
+  ui::Renderer::render(cr, *window);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  // The middle of the 14-point mark, well inside its white ring, in pixels.
+  const ui::Point middle = map->convertToWindow(map->convertCoordinate(Mercator::coordinateForMapPoint(name.centre)));
+  int notRed = 0;
+  for (int y = static_cast<int>(middle.y * 2) - 5; y < static_cast<int>(middle.y * 2) + 5; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                             y * cairo_image_surface_get_stride(surface));
+    for (int x = static_cast<int>(middle.x * 2) - 5; x < static_cast<int>(middle.x * 2) + 5; ++x) {
+      const std::uint32_t pixel = row[x];
+      const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
+      if (red < 200 || green > 90 || blue > 80) ++notRed;
+    }
+  }
+  cairo_surface_destroy(surface);
+  EXPECT_EQ(notRed, 0) << "the street's name is drawn over the mark";
+}
+
+// Marks of a higher layer stand above those of a lower one whenever they
+// came; within a layer the later stands above; the bubble above them all.
+TEST_F(MapViewTest, MarksStandByTheirLayerAndTheBubbleAboveThem) {
+  auto map = showMap();
+  delegate->layers = {{"终点", 1}};
+  const Coordinate2D centre = map->centerCoordinate();
+  auto flag = annotationAt(centre, "终点");
+  auto first = annotationAt({centre.latitude + 0.0005, centre.longitude}, "车1");
+  auto later = annotationAt({centre.latitude - 0.0005, centre.longitude}, "车2");
   map->addAnnotation(first);
+  map->addAnnotation(flag);
   map->selectAnnotation(first);
   map->addAnnotation(later);
   const auto& views = map->subviews();
   const auto place = [&views](const std::shared_ptr<ui::View>& view) {
     return std::find(views.begin(), views.end(), view) - views.begin();
   };
-  const auto layer = std::find_if(views.begin(), views.end(), [](const auto& view) {
-    return std::dynamic_pointer_cast<mapkit::MapNameLayer>(view) != nullptr;
-  });
-  ASSERT_NE(layer, views.end());
-  EXPECT_FALSE((*layer)->isUserInteractionEnabled());
-  EXPECT_EQ((*layer)->frame(), map->bounds());
-  for (const auto& mark : {first, later}) EXPECT_LT(place(map->viewForAnnotation(*mark)), layer - views.begin());
+  const auto flagView = map->viewForAnnotation(*flag);
+  ASSERT_TRUE(flagView);
+  EXPECT_LT(place(map->viewForAnnotation(*first)), place(map->viewForAnnotation(*later)));
+  EXPECT_GT(place(flagView), place(map->viewForAnnotation(*later))) << "a vehicle came after the flag";
   ASSERT_TRUE(map->callout());
-  EXPECT_GT(place(map->callout()), layer - views.begin());
-  EXPECT_EQ(map->annotationViewFrames().size(), 2u);
+  EXPECT_GT(place(map->callout()), place(flagView));
 }
 
 TEST_F(MapViewTest, TappingAnAnnotationSelectsItAndItsBubbleReportsTaps) {

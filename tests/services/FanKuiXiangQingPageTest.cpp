@@ -40,6 +40,19 @@ TEST_F(FanKuiXiangQingPageTest, ShowsTheMessageAndAnswerUnderTheirCaptions) {
   EXPECT_TRUE(transport().requestedUrls().empty());
 }
 
+// Mended: the texts began 5 points from the screen's edge; they stand in 15
+// points on both sides, as the texts of table cells do.
+TEST_F(FanKuiXiangQingPageTest, TheTextsStandInFromTheScreensEdges) {
+  ASSERT_TRUE(openEntry({{"Content", std::string(60, 'w')}, {"QueTime", "2026-12-01 08:00"}, {"AnsContent", "已转交"},
+                         {"AnsTime", "2026-12-01 08:10"}}));
+  for (const int tag : {FanKuiXiangQing::kContentTag, FanKuiXiangQing::kQueTimeTag, FanKuiXiangQing::kAnswerTag,
+                        FanKuiXiangQing::kAnsTimeTag}) {
+    const ui::Rect shown = label(tag)->frameInWindow();
+    EXPECT_GE(shown.minX(), 15) << text(tag);
+    EXPECT_LE(shown.maxX(), 305) << text(tag);
+  }
+}
+
 TEST_F(FanKuiXiangQingPageTest, AnUnansweredOrOddRecordShowsNothingAfterTheCaptions) {
   const Json records[] = {
       {{"Content", "车站太远"}, {"AnsContent", ""}, {"AnsTime", nullptr}},

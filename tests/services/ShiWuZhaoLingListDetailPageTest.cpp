@@ -2,6 +2,7 @@
 
 #include "LostGoodsFixture.h"
 #include "ShiWuZhaoLingListDetailViewController.h"
+#include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
 
@@ -38,6 +39,23 @@ TEST_F(ShiWuZhaoLingListDetailPageTest, TheCityDecidesWhetherTheContactLinesShow
     }
     navigation->popViewController(false);
   }
+}
+
+// Mended: the lines began 5 points from the screen's edge; they stand in 15
+// points on both sides, as the texts of table cells do.
+TEST_F(ShiWuZhaoLingListDetailPageTest, TheLinesStandInFromTheScreensEdges) {
+  useCity("南京市");
+  auto page = openDetail(notice(7, "1"));
+  ASSERT_TRUE(page);
+  int lines = 0;
+  for (const auto& view : page->scrollView()->subviews()) {
+    const auto line = std::dynamic_pointer_cast<ui::Label>(view);
+    if (!line) continue;
+    ++lines;
+    EXPECT_GE(line->frameInWindow().minX(), 15) << line->text();
+    EXPECT_LE(line->frameInWindow().maxX(), 305) << line->text();
+  }
+  EXPECT_EQ(lines, 8);
 }
 
 TEST_F(ShiWuZhaoLingListDetailPageTest, ALongDescriptionWrapsAndAFingerScrollsToTheLastLine) {

@@ -26,6 +26,7 @@
 #include "ui/NavigationController.h"
 #include "ui/RadialMenu.h"
 #include "ui/TableView.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -355,6 +356,29 @@ TEST_F(TravellingRouteTableViewPageTest, PullingDownWhileSendingLeavesTheSubmiss
   advance(2);
   EXPECT_TRUE(toasted("提交成功"));
   EXPECT_TRUE(page->submitButton()->isEnabled());
+}
+
+// Mended: the row's number "1." stood at the screen's edge; it stands in as a
+// table cell's text does, and the message begins after it, clear of the
+// chevron.
+TEST_F(TravellingRouteTableViewPageTest, TheRowsNumberStandsInFromTheScreensEdge) {
+  transport().reply(listUrl(1), messages(10).dump());
+  auto page = open();
+  ASSERT_TRUE(pullDown());
+  for (const int index : {0, 9}) {
+    page->table()->scrollToRow({0, index}, ui::TableView::ScrollPosition::Middle, false);
+    page->view()->layoutTree();
+    auto row = std::dynamic_pointer_cast<fankuiCell>(page->table()->cellForRow({0, index}));
+    ASSERT_TRUE(row) << index;
+    const ui::Rect number = row->numberLabel()->frameInWindow();
+    const ui::Rect message = row->contentLabel()->frameInWindow();
+    EXPECT_EQ(row->numberLabel()->text(), std::to_string(index + 1) + ".");
+    EXPECT_GE(number.minX(), 15);
+    const double numberWidth =
+        ui::TextLayout::measure(row->numberLabel()->text(), row->numberLabel()->effectiveStyle(), {}).width;
+    EXPECT_GE(message.minX(), number.minX() + numberWidth) << "the message begins after the number";
+    EXPECT_LE(message.maxX(), 295) << "clear of the chevron";
+  }
 }
 
 TEST_F(TravellingRouteTableViewPageTest, ARowOpensItsDetailAndALeftPageHearsNoLateReply) {

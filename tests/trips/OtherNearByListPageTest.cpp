@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <cairo.h>
 
 #include "DemoTableFooterView.h"
 #include "ListClearance.h"
@@ -13,6 +17,7 @@
 #include "ui/ActivityIndicator.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
+#include "ui/Renderer.h"
 #include "ui/TableView.h"
 #include "ui/TextLayout.h"
 
@@ -42,6 +47,34 @@ class OtherNearByListPageTest : public PointSearchFixture {
   }
   std::shared_ptr<OtherNeraByCell> row(OtherNearByListPage& page, int index) {
     return std::dynamic_pointer_cast<OtherNeraByCell>(page.frame().table()->cellForRow({0, index}));
+  }
+  // The row drawn at 2x on white: the dark (text) pixels inside the pin's
+  // frame that lie off the white round of its head (radius 6.5 points about
+  // 10, 10.75).
+  static int darkPixelsOffTheRound(OtherNeraByCell& cell) {
+    const ui::Rect pin = cell.pin()->frame();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 100);
+    cairo_t* cr = cairo_create(surface);
+    // The row is clear: it stands on the list's light ground.
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, 2, 2);
+    ui::Renderer::renderView(cr, *cell.contentView());
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    int dark = 0;
+    for (int y = static_cast<int>(pin.minY() * 2); y < static_cast<int>(pin.maxY() * 2); ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                                y * cairo_image_surface_get_stride(surface));
+      for (int x = static_cast<int>(pin.minX() * 2); x < static_cast<int>(pin.maxX() * 2); ++x) {
+        const std::uint32_t pixel = line[x];
+        const int sum = static_cast<int>(((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff));
+        const double dx = (x + 0.5) / 2 - (pin.minX() + 10), dy = (y + 0.5) / 2 - (pin.minY() + 10.75);
+        if (sum < 150 && std::hypot(dx, dy) > 6.5) ++dark;
+      }
+    }
+    cairo_surface_destroy(surface);
+    return dark;
   }
 
   std::shared_ptr<NearbyPage> nearby = std::make_shared<NearbyPage>();
@@ -106,8 +139,9 @@ TEST_F(OtherNearByListPageTest, RowsShowTheNameAndTheMemoOrAddressOfTheirKind) {
   }
 }
 
-// Mended: the number was drawn across the pin's ring and tail; it sits in
-// the round head of the pin, two-digit numbers shrunk to stay inside it.
+// Mended: the number was drawn across the pin's ring and tail, and numbers
+// from 10 up still spilt onto the ring; each sits in the white round of the
+// pin's head, two-digit numbers shrunk to stay inside it.
 TEST_F(OtherNearByListPageTest, EachNumberSitsInsideItsPinsHead) {
   std::vector<Json> entries;
   for (int index = 0; index < 12; ++index) entries.push_back(station("站" + std::to_string(index), "路口"));
@@ -121,14 +155,10 @@ TEST_F(OtherNearByListPageTest, EachNumberSitsInsideItsPinsHead) {
     const ui::Label& number = *cell->leftLabel();
     SCOPED_TRACE(number.text());
     const ui::Rect pin = cell->pin()->frame();
-    const ui::Rect head{pin.x(), pin.y(), pin.width(), pin.height() * 0.7};
-    const ui::Rect box = number.frame();
-    EXPECT_TRUE(box.minX() >= head.minX() && box.maxX() <= head.maxX() && box.minY() >= head.minY() &&
-                box.maxY() <= head.maxY())
-        << "the number's box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
-    EXPECT_DOUBLE_EQ(box.midX(), pin.midX());
+    EXPECT_DOUBLE_EQ(number.frame().midX(), pin.midX());
     const ui::Size text = ui::TextLayout::measure(number.text(), number.effectiveStyle(), {});
-    EXPECT_LE(text.width, box.width()) << "the whole number shows";
+    EXPECT_LE(text.width, number.frame().width()) << "the whole number shows";
+    EXPECT_EQ(darkPixelsOffTheRound(*cell), 0) << "the number runs onto the pin's ring";
   }
 }
 

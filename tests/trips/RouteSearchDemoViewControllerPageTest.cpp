@@ -180,7 +180,11 @@ TEST_F(RouteSearchDemoViewControllerPageTest, MarksWearTheirBundlePicturesAndWal
   EXPECT_EQ(page->viewForAnnotation(map, map.annotations()[4])->reuseIdentifier(), "end_node");
   auto walkView = page->viewForAnnotation(map, map.annotations()[0]);
   EXPECT_EQ(walkView->reuseIdentifier(), "walk_node");
-  EXPECT_EQ(walkView->image().scale(), 1) << "the walking picture is the turned one";
+  // Mended: the turned picture came back at scale 1, twice its size on a 2x screen.
+  const ui::Image upright = ui::Image::named("icon_nav_walk");
+  ASSERT_EQ(upright.scale(), 2);
+  EXPECT_EQ(walkView->image().size(), upright.size()) << "the turned walking picture keeps its size";
+  EXPECT_EQ(walkView->frame().size, upright.size());
 
   EXPECT_FALSE(page->viewForAnnotation(map, std::make_shared<mapkit::Annotation>()));
   auto unknown = std::make_shared<RouteAnnotation>();

@@ -41,21 +41,23 @@ Pixel pixelAt(const Image& image, int x, int y) {
   return Pixel::Other;
 }
 
-TEST(ImageRotationTest, KeepsThePixelSizeAtScaleOneAndCutsTheTurnedCorners) {
+// Mended: the turned picture came back at scale 1, twice its size in points
+// on a 2x screen; it keeps the source's pixels and scale.
+TEST(ImageRotationTest, KeepsThePixelSizeAndScaleAndCutsTheTurnedCorners) {
   TemporaryFolder folder;
   const Image source = halfRedHalfBlue(folder.file("halves.png"));
   ASSERT_FALSE(source.isEmpty());
 
   const Image upright = source.imageRotatedByDegrees(0);
-  EXPECT_EQ(upright.scale(), 1);
-  EXPECT_EQ(upright.size().width, 20);
-  EXPECT_EQ(upright.size().height, 10);
+  EXPECT_EQ(upright.scale(), 2);
+  EXPECT_EQ(upright.size().width, 10);
+  EXPECT_EQ(upright.size().height, 5);
   EXPECT_EQ(pixelAt(upright, 2, 5), Pixel::Red) << "upright and not mirrored";
   EXPECT_EQ(pixelAt(upright, 17, 5), Pixel::Blue);
 
   const Image turned = source.imageRotatedByDegrees(90);
-  EXPECT_EQ(turned.size().width, 20);
-  EXPECT_EQ(turned.size().height, 10);
+  EXPECT_EQ(turned.size().width, 10);
+  EXPECT_EQ(turned.size().height, 5);
   // Clockwise: the left half comes on top, the right half below; the turned
   // picture is 10 wide, so the sides are empty, and its ends are cut off.
   EXPECT_EQ(pixelAt(turned, 10, 1), Pixel::Red);

@@ -87,6 +87,29 @@ TEST_F(WebViewRenderTest, ABoldRunIsDrawnHeavierThanThePlainTextBesideIt) {
   EXPECT_EQ(inkIn(png, 170, 200), 0) << "ink below the text";
 }
 
+// Mended: lines began with "，" and "。", which the engine took for words of
+// their own. Each width below once put one of them at the start of a line.
+// Every line of 20-point characters here begins with an ideograph, whose ink
+// reaches into the upper half of its cell, where a comma or a full stop has
+// none.
+TEST_F(WebViewRenderTest, NoLineOfChineseTextBeginsWithClosingPunctuation) {
+  const std::string paragraph = "线路调整通知，线路调整通知线路。路调整通知线路调整通，路线调整通知线路调整。";
+  for (const int width : {100, 120, 260, 300}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    web->loadHTMLString(std::string(kRows) + "<p style='width:" + std::to_string(width) + "px'>" + paragraph +
+                        "</p>");
+    advance(0.1);
+    PngPixels png(render("web-punctuation.png"));
+    ASSERT_TRUE(png.loaded());
+    int lines = 0;
+    for (int top = 0; inkIn(png, top, 80) > 0; top += 80, ++lines) {
+      const int upperHalfOfFirstCell = png.countDifferent(0, top + 16, 40, 22, 255, 255, 255);
+      EXPECT_GT(upperHalfOfFirstCell, 20) << "line " << lines + 1 << " begins with punctuation";
+    }
+    EXPECT_GE(lines, 38 * 20 / width) << "the paragraph wraps at its width";
+  }
+}
+
 TEST_F(WebViewRenderTest, ListItemsAreIndentedBehindTheirMarkers) {
   web->loadHTMLString(std::string(kRows) +
                       "<style>ul,ol{margin:0;padding-left:40px} li{line-height:40px;font-size:20px}</style>"

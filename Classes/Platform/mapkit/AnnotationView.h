@@ -26,6 +26,11 @@ class AnnotationView : public ui::View {
   // Whether a selected annotation shows its bubble with the title.
   bool canShowCallout() const { return canShowCallout_; }
   void setCanShowCallout(bool shows) { canShowCallout_ = shows; }
+  // Views of a higher layer stand above those of a lower one, whatever order
+  // their annotations came in; within a layer, a view shown later stands
+  // above. The layer counts when the map shows the view.
+  int displayLayer() const { return displayLayer_; }
+  void setDisplayLayer(int layer) { displayLayer_ = layer; }
   bool isSelected() const { return selected_; }
   void setSelected(bool selected) { selected_ = selected; }
 
@@ -41,6 +46,7 @@ class AnnotationView : public ui::View {
   ui::Image image_;
   ui::Point centerOffset_;
   bool canShowCallout_ = false;
+  int displayLayer_ = 0;
   bool selected_ = false;
 };
 

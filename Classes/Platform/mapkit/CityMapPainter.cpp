@@ -88,46 +88,37 @@ void CityMapPainter::drawStreets(cairo_t* cr, const MapProjection& projection, c
 
 void CityMapPainter::drawStreetNames(cairo_t* cr, const CityLabels& labels, const MapProjection& projection,
                                      const MapRect& area) const {
+  ui::TextStyle style;
+  style.font = ui::Font::system(CityLabels::kFontSize);
+  style.color = ui::Color::rgb(90, 86, 80);
+  style.alignment = ui::TextAlignment::Center;
   for (const CityLabels::StreetLabel& label : labels.streets()) {
-    if (contains(area, label.centre)) drawStreetName(cr, label, projection.pointFor(label.centre));
+    if (!contains(area, label.centre)) continue;
+    const ui::Point at = projection.pointFor(label.centre);
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, label.angle);
+    ui::TextLayout::draw(cr, *label.name, style,
+                         ui::Rect(-label.size.width / 2, -label.size.height / 2, label.size.width, label.size.height));
+    cairo_restore(cr);
   }
 }
 
 void CityMapPainter::drawPlaceNames(cairo_t* cr, const CityLabels& labels, const MapProjection& projection,
                                     const MapRect& area) const {
-  for (const CityLabels::PlaceLabel& label : labels.places()) {
-    if (contains(area, label.place->point)) drawPlaceName(cr, label, projection.pointFor(label.place->point));
-  }
-}
-
-void CityMapPainter::drawStreetName(cairo_t* cr, const CityLabels::StreetLabel& label, ui::Point at, double scale) {
-  ui::TextStyle style;
-  style.font = ui::Font::system(CityLabels::kFontSize);
-  style.color = ui::Color::rgb(90, 86, 80);
-  style.alignment = ui::TextAlignment::Center;
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_scale(cr, scale, scale);
-  cairo_rotate(cr, label.angle);
-  ui::TextLayout::draw(cr, *label.name, style,
-                       ui::Rect(-label.size.width / 2, -label.size.height / 2, label.size.width, label.size.height));
-  cairo_restore(cr);
-}
-
-void CityMapPainter::drawPlaceName(cairo_t* cr, const CityLabels::PlaceLabel& label, ui::Point at, double scale) {
   ui::TextStyle style;
   style.font = ui::Font::boldSystem(CityLabels::kFontSize);
   style.color = kPlaceColor;
   style.alignment = ui::TextAlignment::Center;
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_scale(cr, scale, scale);
   ui::Painter::setColor(cr, kPlaceColor);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, CityLabels::kPlaceDotRadius, 0, 2 * std::numbers::pi);
-  cairo_fill(cr);
-  ui::TextLayout::draw(cr, label.place->name, style, CityLabels::placeLabelBox({0, 0}, label.size));
-  cairo_restore(cr);
+  for (const CityLabels::PlaceLabel& label : labels.places()) {
+    if (!contains(area, label.place->point)) continue;
+    const ui::Point at = projection.pointFor(label.place->point);
+    cairo_new_path(cr);
+    cairo_arc(cr, at.x, at.y, CityLabels::kPlaceDotRadius, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    ui::TextLayout::draw(cr, label.place->name, style, CityLabels::placeLabelBox(at, label.size));
+  }
 }
 
 }  // namespace mapkit

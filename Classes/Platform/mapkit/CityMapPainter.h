@@ -27,12 +27,6 @@ class CityMapPainter {
   // Draws what lies in `area` (map points) through the projection.
   void draw(cairo_t* cr, const MapProjection& projection, const MapRect& area) const;
 
-  // One name as the map letters it: a street's centred on the point and
-  // turned along the street, a place's above its dot at the point; at the
-  // scale, for a map shown between two whole zoom levels.
-  static void drawStreetName(cairo_t* cr, const CityLabels::StreetLabel& label, ui::Point at, double scale = 1);
-  static void drawPlaceName(cairo_t* cr, const CityLabels::PlaceLabel& label, ui::Point at, double scale = 1);
-
  private:
   void drawAreas(cairo_t* cr, const std::vector<CityMap::Area>& areas, ui::Color color, const MapProjection& projection,
                  const MapRect& area) const;

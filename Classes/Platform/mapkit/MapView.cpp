@@ -43,8 +43,6 @@ void MapView::setUpOnce() {
   auto tap = std::make_shared<ui::TapGestureRecognizer>();
   tap->addTarget(std::weak_ptr<MapView>(self), &MapView::tapped);
   addGestureRecognizer(tap);
-  nameLayer_ = std::make_shared<MapNameLayer>(*this);
-  addSubview(nameLayer_);
   if (callout_) bringSubviewToFront(callout_);
   loadCity();
 }
@@ -235,11 +233,21 @@ void MapView::showViewFor(const std::shared_ptr<Annotation>& annotation, ui::Poi
       if (auto tapped = weakAnnotation.lock()) selectAnnotation(tapped);
     });
     shownViews_[annotation.get()] = view;
-    addSubview(view);
-    if (nameLayer_) bringSubviewToFront(nameLayer_);
-    if (callout_) bringSubviewToFront(callout_);
+    stack(view);
   }
   view->placeAt(at);
+}
+
+void MapView::stack(const std::shared_ptr<AnnotationView>& view) {
+  // Under the bubble and under the first view of a higher layer, so above
+  // every view of its own layer shown before it.
+  const auto& views = subviews();
+  const auto above = std::find_if(views.begin(), views.end(), [&](const std::shared_ptr<ui::View>& other) {
+    if (other == callout_) return true;
+    const auto mark = std::dynamic_pointer_cast<AnnotationView>(other);
+    return mark && mark->displayLayer() > view->displayLayer();
+  });
+  insertSubview(view, static_cast<std::size_t>(above - views.begin()));
 }
 
 void MapView::recycleViewOf(const Annotation& annotation) {
@@ -318,16 +326,7 @@ std::vector<std::shared_ptr<Polyline>> MapView::overlays() const {
 
 // --- Drawing ---
 
-void MapView::layoutSubviews() {
-  if (nameLayer_) nameLayer_->setFrame(bounds());
-  placeAnnotationViews();
-}
-
-std::vector<ui::Rect> MapView::annotationViewFrames() const {
-  std::vector<ui::Rect> frames;
-  for (const auto& [annotation, view] : shownViews_) frames.push_back(view->frame());
-  return frames;
-}
+void MapView::layoutSubviews() { placeAnnotationViews(); }
 
 void MapView::draw(cairo_t* cr) const {
   // Land wherever the city's tiles do not reach, and under a map not yet loaded.

@@ -5,7 +5,6 @@
 #include "mapkit/AnnotationView.h"
 #include "mapkit/CalloutView.h"
 #include "mapkit/CityTileCache.h"
-#include "mapkit/MapNameLayer.h"
 #include "mapkit/MapProjection.h"
 #include "mapkit/MapRect.h"
 #include "mapkit/MapViewDelegate.h"
@@ -29,8 +28,9 @@ class TapGestureRecognizer;
 namespace mapkit {
 
 // A map of the city: the drawn streets, blocks, water and parks underneath (from
-// the map kit's city store, drawn once per tile and zoom level), the overlays'
-// lines over them and the annotations' views on top. Dragging pans it, pinching
+// the map kit's city store, drawn once per tile and zoom level, with their
+// names), the overlays' lines over them and the annotations' views on top,
+// stacked by their display layer, and the bubble above them all. Dragging pans it, pinching
 // zooms it; a tap away from the annotations closes the bubble and tells the
 // delegate what was tapped: a labelled place of the base map (its label or
 // its dot, where the map letters names) or the map's coordinate there.
@@ -83,8 +83,6 @@ class MapView : public ui::View {
   const std::shared_ptr<Annotation>& selectedAnnotation() const { return selected_; }
   // The bubble of the selected annotation, while one is shown.
   const std::shared_ptr<CalloutView>& callout() const { return callout_; }
-  // The frames of the annotation views shown now, in the map's coordinates.
-  std::vector<ui::Rect> annotationViewFrames() const;
 
   // Overlays: lines drawn as the delegate's overlay view says.
   void addOverlay(const std::shared_ptr<Polyline>& overlay);
@@ -121,6 +119,7 @@ class MapView : public ui::View {
   void regionChanged(bool finished);
   void placeAnnotationViews();
   void showViewFor(const std::shared_ptr<Annotation>& annotation, ui::Point at);
+  void stack(const std::shared_ptr<AnnotationView>& view);
   void recycleViewOf(const Annotation& annotation);
   void showCallout();
   void drawCity(cairo_t* cr) const;
@@ -137,8 +136,6 @@ class MapView : public ui::View {
   std::vector<OverlayEntry> overlays_;
   std::shared_ptr<Annotation> selected_;
   std::shared_ptr<CalloutView> callout_;
-  // Over the annotation views, under the bubble.
-  std::shared_ptr<MapNameLayer> nameLayer_;
   std::shared_ptr<const CityMap> cityMap_;
   std::unique_ptr<CityTileCache> tiles_;
   MapPoint gestureStartCentre_;

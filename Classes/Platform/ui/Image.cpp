@@ -109,6 +109,7 @@ Image Image::imageRotatedByDegrees(double degrees) const {
   cairo_destroy(cr);
   Image turned;
   turned.surface_ = std::shared_ptr<cairo_surface_t>(raw, cairo_surface_destroy);
+  turned.scale_ = scale_;
   return turned;
 }
 

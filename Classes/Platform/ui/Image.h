@@ -34,9 +34,10 @@ class Image {
   // the right and bottom ones what remains beside a one-point middle.
   Image stretchable(double leftCapWidth, double topCapHeight) const;
   Image resizable(EdgeInsets caps) const;
-  // A new picture of the same pixel size at scale 1, showing this one
-  // turned about its centre by the angle (clockwise on screen for a
-  // positive one); corners turned outside it are cut off.
+  // A new picture of the same pixel size and scale (so the same size in
+  // points), showing this one turned about its centre by the angle
+  // (clockwise on screen for a positive one); corners turned outside it are
+  // cut off.
   Image imageRotatedByDegrees(double degrees) const;
   cairo_surface_t* surface() const { return surface_.get(); }
 

@@ -12,7 +12,6 @@ namespace ui {
 
 namespace {
 
-constexpr double kTextMargin = 15;
 constexpr double kAccessoryWidth = 33;
 constexpr double kSeparatorInset = 15;
 
@@ -50,13 +49,13 @@ void TableViewCell::layoutSubviews() {
 
   const Image picture = imageView_->image();
   imageView_->setHidden(picture.isEmpty());
-  double left = kTextMargin;
+  double left = kTextInset;
   if (!picture.isEmpty()) {
     const Size size = picture.size();
-    imageView_->setFrame({kTextMargin, (content.height() - size.height) / 2, size.width, size.height});
-    left = imageView_->frame().maxX() + kTextMargin;
+    imageView_->setFrame({kTextInset, (content.height() - size.height) / 2, size.width, size.height});
+    left = imageView_->frame().maxX() + kTextInset;
   }
-  const double width = std::max(0.0, content.width() - left - kTextMargin);
+  const double width = std::max(0.0, content.width() - left - kTextInset);
   textLabel_->setHidden(textLabel_->text().empty());
   detailTextLabel_->setHidden(detailTextLabel_->text().empty() || style_ == Style::Default);
   if (style_ == Style::Subtitle && !detailTextLabel_->isHidden()) {
@@ -68,7 +67,7 @@ void TableViewCell::layoutSubviews() {
     const double detailWidth =
         std::min(width, std::ceil(detailTextLabel_->sizeThatFits({width, content.height()}).width));
     detailTextLabel_->setFrame({left + width - detailWidth, 0, detailWidth, content.height()});
-    textLabel_->setFrame({left, 0, std::max(0.0, width - detailWidth - kTextMargin), content.height()});
+    textLabel_->setFrame({left, 0, std::max(0.0, width - detailWidth - kTextInset), content.height()});
   } else {
     textLabel_->setFrame({left, 0, width, content.height()});
     detailTextLabel_->setFrame({left, 0, width, content.height()});

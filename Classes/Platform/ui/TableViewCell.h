@@ -20,6 +20,8 @@ class TableViewCell : public View {
   enum class Style { Default, Value1, Value2, Subtitle };
   enum class SelectionStyle { None, Blue, Gray };
   enum class Accessory { None, DisclosureIndicator, Checkmark };
+  // How far the built-in texts stand in from the cell's edges.
+  static constexpr double kTextInset = 15;
 
   explicit TableViewCell(Style style = Style::Default, std::string reuseIdentifier = {});
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace ui {
@@ -379,6 +380,40 @@ void WebDocumentContainer::get_media_features(litehtml::media_features& media) c
   media.monochrome = 0;
   media.color_index = 256;
   media.resolution = 96;
+}
+
+void WebDocumentContainer::split_text(const char* text,
+                                      const std::function<void(const litehtml::tchar_t*)>& on_word,
+                                      const std::function<void(const litehtml::tchar_t*)>& on_space) {
+  if (!text) return;
+  const int length = static_cast<int>(std::strlen(text));
+  if (!g_utf8_validate(text, length, nullptr)) {
+    litehtml::document_container::split_text(text, on_word, on_space);
+    return;
+  }
+  // One entry per character and one past the last.
+  std::vector<PangoLogAttr> breaks(static_cast<std::size_t>(g_utf8_strlen(text, length)) + 1);
+  pango_get_log_attrs(text, length, -1, pango_language_from_string("zh-cn"), breaks.data(),
+                      static_cast<int>(breaks.size()));
+  std::string word;
+  const auto endWord = [&] {
+    if (!word.empty()) on_word(word.c_str());
+    word.clear();
+  };
+  std::size_t index = 0;
+  for (const char* at = text; *at; ++index) {
+    const char* next = g_utf8_next_char(at);
+    const std::string character(at, next);
+    at = next;
+    if (character == " " || character == "\t" || character == "\n" || character == "\r" || character == "\f") {
+      endWord();
+      on_space(character.c_str());
+      continue;
+    }
+    if (breaks[index].is_line_break) endWord();
+    word += character;
+  }
+  endWord();
 }
 
 void WebDocumentContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {

@@ -2,6 +2,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ class WebDocumentContainer final : public litehtml::document_container {
   void on_anchor_click(const litehtml::tchar_t*, const litehtml::element::ptr&) override {}
   void set_cursor(const litehtml::tchar_t*) override {}
   void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
+  // Cuts a text into the pieces a line may break between, by pango's
+  // line-breaking rules (the labels' own): Chinese breaks between characters
+  // but never before closing punctuation or after an opening bracket, Latin
+  // words stay whole. White space comes out one character at a time.
+  void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                  const std::function<void(const litehtml::tchar_t*)>& on_space) override;
   // Style sheets are not fetched: a page is drawn with its own styles.
   void import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) override {}
   void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& bdr_radius, bool valid_x,
