@@ -1,11 +1,11 @@
 #include "PullToRefreshTableController.h"
 
-#include <chrono>
 #include <numbers>
 
 #include "DemoTableFooterView.h"
 #include "DemoTableHeaderView.h"
 #include "RunLoop.h"
+#include "ServiceClock.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/Animation.h"
 #include "ui/Label.h"
@@ -112,9 +112,8 @@ void PullToRefreshTableController::refreshCompleted() {
     arrowTurned_ = false;
     header_->arrowImage()->setRotation(0);
     header_->arrowImage()->setHidden(false);
-    const auto now = clock_ ? clock_() : std::chrono::system_clock::now();
     std::string line = kUpdatedFormat;
-    line.replace(line.find("%@"), 2, DateFormat::format(now, kUpdatedDatePattern));
+    line.replace(line.find("%@"), 2, DateFormat::format(net::ServiceClock::shared().now(), kUpdatedDatePattern));
     header_->time()->setText(line);
   }
   auto table = table_.lock();

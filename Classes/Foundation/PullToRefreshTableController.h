@@ -24,7 +24,6 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
                                      public std::enable_shared_from_this<PullToRefreshTableController> {
  public:
   using Hook = std::function<void()>;
-  using Clock = std::function<DateFormat::Date()>;
 
   static constexpr const char* kPullText = "下拉即可刷新...";
   static constexpr const char* kReleaseText = "松开即可更新...";
@@ -60,8 +59,6 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   void setWaitingText(std::string text) { waitingText_ = std::move(text); }
   // Where the next page starts loading (near the end unless told).
   void setLoadMoreTrigger(LoadMoreTrigger trigger) { loadMoreTrigger_ = trigger; }
-  // The time the "last updated" line shows (the system clock unless told).
-  void setClock(Clock clock) { clock_ = std::move(clock); }
 
   // Whether more rows may be loaded: the pages decide from their replies.
   bool canLoadMore() const { return canLoadMore_; }
@@ -83,7 +80,9 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   // The header says the list loads, as while a pull-down's refresh runs,
   // for a list that loads by itself.
   void showRefreshing();
-  // The refresh's request has started: the header closes and tells the time.
+  // The refresh's request has started: the header closes and tells the
+  // time on the service's clock, as every time the rider reads about the
+  // service is told.
   void refreshCompleted();
   // The next page's request has started: the footer's spinner stops and its
   // text shows only while more may be loaded.
@@ -113,7 +112,6 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   Hook addItemsOnBottom_;
   std::string waitingText_ = kDefaultWaitingText;
   LoadMoreTrigger loadMoreTrigger_ = kNearTheEnd;
-  Clock clock_;
   bool canLoadMore_ = false;
   bool retryOnNextDrag_ = false;
   bool refreshing_ = false;

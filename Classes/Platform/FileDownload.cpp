@@ -13,13 +13,13 @@ namespace net {
 namespace fs = std::filesystem;
 
 FileDownload::FileDownload(std::string url, std::string folder, std::weak_ptr<FileDownloadReceiver> receiver,
-                           std::string leadingBytes)
-    : url_(std::move(url)),
-      folder_(std::move(folder)),
-      receiver_(std::move(receiver)),
-      leadingBytes_(std::move(leadingBytes)) {
+                           FileKind kind)
+    : url_(std::move(url)), folder_(std::move(folder)), receiver_(std::move(receiver)), kind_(std::move(kind)) {
   const std::string name = fileNameOf(url_);
-  if (!name.empty()) path_ = (fs::path(folder_) / name).string();
+  if (!name.empty()) {
+    path_ = (fs::path(folder_) / name).string();
+    asidePath_ = asidePath();
+  }
 }
 
 FileDownload::~FileDownload() {
@@ -58,8 +58,11 @@ void FileDownload::start(DownloadTransport& transport) {
   fs::create_directories(folder_, error);
   offset_ = fs::is_regular_file(path_, error) ? fs::file_size(path_, error) : 0;
   // A partial file that does not begin as its kind does is no start to go on from.
-  const std::size_t checkable = static_cast<std::size_t>(std::min<std::uint64_t>(offset_, leadingBytes_.size()));
-  if (error || !fileBeginsWith(path_, std::string_view(leadingBytes_).substr(0, checkable))) offset_ = 0;
+  const std::string_view leading = kind_.leadingBytes;
+  const std::size_t checkable = static_cast<std::size_t>(std::min<std::uint64_t>(offset_, leading.size()));
+  if (error || !fileBeginsWith(path_, leading.substr(0, checkable))) offset_ = 0;
+  // What a run that ended without a word (a killed program) wrote aside.
+  dropAside();
   transport_ = &transport;
   const std::weak_ptr<FileDownload> weak = weak_from_this();
   DownloadTransport::Handlers handlers;
@@ -78,7 +81,24 @@ void FileDownload::start(DownloadTransport& transport) {
 void FileDownload::cancel() {
   stopTransfer();
   closeFile();
+  // A reply written aside has not come whole: the partial file stays as it was.
+  if (writing_ == Writing::Aside) dropAside();
   running_ = false;
+}
+
+std::string FileDownload::asidePath() const {
+  fs::path folder = fs::path(folder_).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();
+  const fs::path aside = folder.parent_path() / ("." + folder.filename().string() + ".incoming");
+  return (aside / fs::path(path_).filename()).string();
+}
+
+void FileDownload::dropAside() {
+  if (asidePath_.empty()) return;
+  std::error_code ignored;
+  fs::remove(asidePath_, ignored);
+  // The folder goes once nothing else is written aside there.
+  fs::remove(fs::path(asidePath_).parent_path(), ignored);
 }
 
 void FileDownload::stopTransfer() {
@@ -93,8 +113,13 @@ void FileDownload::closeFile() {
 }
 
 bool FileDownload::openFile(const char* mode) {
-  file_ = std::fopen(path_.c_str(), mode);
-  if (file_ == nullptr) fail("cannot write " + path_);
+  const std::string& path = writtenPath();
+  if (writing_ == Writing::Aside) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+  }
+  file_ = std::fopen(path.c_str(), mode);
+  if (file_ == nullptr) fail("cannot write " + path);
   return file_ != nullptr;
 }
 
@@ -103,16 +128,19 @@ void FileDownload::didReceiveResponse(const DownloadResponse& response) {
     // The partial file already holds every byte.
     alreadyWhole_ = true;
     received_ = expected_ = offset_;
-  } else if (response.status == 206 && response.bodyOffset == offset_ && response.totalSize > 0 &&
-             response.totalSize >= offset_) {
+  } else if (response.status == 206 && response.bodyOffset == offset_ && offset_ > 0 && response.totalSize >= offset_) {
+    writing_ = Writing::Append;
     if (!openFile("ab")) return;
     received_ = offset_;
     expected_ = response.totalSize;
-  } else if (response.status == 200 && response.totalSize > 0) {
+  } else if ((response.status == 200 || (response.status == 206 && response.bodyOffset == 0)) &&
+             response.totalSize > 0) {
     received_ = 0;
     expected_ = response.totalSize;
-    // The partial file is replaced only once the body shows it is the file.
-    awaitingLeadingBytes_ = !leadingBytes_.empty();
+    // A partial file is replaced only by a reply that has come whole.
+    writing_ = offset_ > 0 ? Writing::Aside : Writing::Fresh;
+    // Nothing is written before the body shows it begins as the file does.
+    awaitingLeadingBytes_ = !kind_.leadingBytes.empty();
     if (!awaitingLeadingBytes_ && !openFile("wb")) return;
   } else {
     fail("not the file: HTTP status " + std::to_string(response.status) + ", size " +
@@ -125,8 +153,8 @@ void FileDownload::didReceiveResponse(const DownloadResponse& response) {
 void FileDownload::didReceiveData(std::string_view data) {
   if (awaitingLeadingBytes_) {
     pendingHead_.append(data);
-    if (pendingHead_.size() < leadingBytes_.size()) return;
-    if (!pendingHead_.starts_with(leadingBytes_)) {
+    if (pendingHead_.size() < kind_.leadingBytes.size()) return;
+    if (!pendingHead_.starts_with(kind_.leadingBytes)) {
       fail("not the file: it does not begin as its kind does");
       return;
     }
@@ -139,6 +167,11 @@ void FileDownload::didReceiveData(std::string_view data) {
 }
 
 void FileDownload::write(std::string_view data) {
+  // Bytes past the stated size belong to no file of that size.
+  if (data.size() > expected_ - received_) {
+    fail("not the file: longer than the server stated");
+    return;
+  }
   if (std::fwrite(data.data(), 1, data.size(), file_) != data.size()) {
     fail("cannot write " + path_);
     return;
@@ -156,26 +189,51 @@ void FileDownload::didEnd(const std::string& error) {
   if (!error.empty()) {
     fail(error);
   } else if (!flushed) {
-    fail("cannot write " + path_);
+    fail("cannot write " + writtenPath());
   } else if (awaitingLeadingBytes_) {
     fail("not the file: shorter than its kind's first bytes");
-  } else if (!holdsTheWholeFile()) {
+  } else if (received_ < expected_) {
     fail("the reply ended before the whole file");
   } else {
-    running_ = false;
-    if (auto receiver = this->receiver()) receiver->downloadDidFinish(*this, true, path_);
+    finishWhole();
   }
 }
 
-bool FileDownload::holdsTheWholeFile() const {
+// Every byte the server stated has come: the file is whole, or it is not
+// the file at all.
+void FileDownload::finishWhole() {
+  if (!holdsTheWholeFile(writtenPath())) {
+    // A continued or fresh file with all its bytes can never be made whole
+    // by asking for more; what was written aside just goes.
+    std::error_code ignored;
+    if (writing_ != Writing::Aside) fs::remove(path_, ignored);
+    fail("not the file: it has every byte and is not whole");
+    return;
+  }
+  if (writing_ == Writing::Aside) {
+    std::error_code error;
+    fs::rename(asidePath_, path_, error);
+    if (error) {
+      fail("cannot write " + path_);
+      return;
+    }
+    dropAside();
+  }
+  running_ = false;
+  if (auto receiver = this->receiver()) receiver->downloadDidFinish(*this, true, path_);
+}
+
+bool FileDownload::holdsTheWholeFile(const std::string& path) const {
   std::error_code error;
-  const std::uint64_t size = fs::file_size(path_, error);
-  return !error && expected_ > 0 && received_ == expected_ && size == expected_ && fileBeginsWith(path_, leadingBytes_);
+  const std::uint64_t size = fs::file_size(path, error);
+  return !error && expected_ > 0 && received_ == expected_ && size == expected_ &&
+         fileBeginsWith(path, kind_.leadingBytes) && (!kind_.isWhole || kind_.isWhole(path));
 }
 
 void FileDownload::fail(const std::string& error) {
   stopTransfer();
   closeFile();
+  if (writing_ == Writing::Aside) dropAside();
   running_ = false;
   if (auto receiver = this->receiver()) receiver->downloadDidFail(*this, error);
 }

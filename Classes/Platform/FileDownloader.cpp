@@ -35,10 +35,9 @@ DownloadTransport& FileDownloader::transport() {
 }
 
 std::shared_ptr<FileDownload> FileDownloader::start(const std::string& url, const std::string& folder,
-                                                    std::weak_ptr<FileDownloadReceiver> receiver,
-                                                    std::string leadingBytes) {
+                                                    std::weak_ptr<FileDownloadReceiver> receiver, FileKind kind) {
   forgetStopped();
-  auto download = std::make_shared<FileDownload>(url, folder, std::move(receiver), std::move(leadingBytes));
+  auto download = std::make_shared<FileDownload>(url, folder, std::move(receiver), std::move(kind));
   download->start(transport());
   running_.push_back(download);
   return download;

@@ -31,10 +31,10 @@ class FileDownloader {
   void setTransport(std::shared_ptr<DownloadTransport> transport);
 
   // Fetches the URL into the folder under the URL's last path component,
-  // continuing a partial file of that name. `leadingBytes` are the bytes
-  // every file of its kind begins with (FileDownload); empty when any do.
+  // continuing a partial file of that name; the file is finished once it is
+  // whole as its kind tells (FileDownload).
   std::shared_ptr<FileDownload> start(const std::string& url, const std::string& folder,
-                                      std::weak_ptr<FileDownloadReceiver> receiver, std::string leadingBytes = {});
+                                      std::weak_ptr<FileDownloadReceiver> receiver, FileKind kind = {});
 
  private:
   DownloadTransport& transport();

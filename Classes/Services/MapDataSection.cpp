@@ -7,6 +7,7 @@
 #include "MapDataRecord.h"
 #include "PublicMethod.h"
 #include "PublicMethodViews.h"
+#include "mapkit/MapDataFile.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -107,25 +108,8 @@ void MapDataSection::showRecord() {
   progressView_->setProgress(record->fractionValue());
 }
 
-bool MapDataSection::isWhole(const std::string& name) const {
-  const Value whole = PublicMethod::getObjectForKey(kWholeKey);
-  if (!whole || !whole->is_object()) return false;
-  const auto size = whole->find(name);
-  if (size == whole->end() || !size->is_number_integer() || size->get<std::int64_t>() < 0) return false;
-  std::error_code error;
-  const fs::path path = fs::path(folder()) / name;
-  return fs::is_regular_file(path, error) && fs::file_size(path, error) == size->get<std::uint64_t>() && !error &&
-         net::FileDownload::fileBeginsWith(path.string(), kFileHeader);
-}
-
-void MapDataSection::markWhole(const std::string& path) {
-  Value whole = PublicMethod::getObjectForKey(kWholeKey);
-  Json sizes = whole && whole->is_object() ? *whole : Json::object();
-  std::error_code error;
-  const std::uint64_t size = fs::file_size(path, error);
-  if (error) return;
-  sizes[fs::path(path).filename().string()] = size;
-  PublicMethod::setObject(sizes, kWholeKey);
+bool MapDataSection::isWhole(const std::string& name) {
+  return mapkit::MapDataFile::isWholeFile((fs::path(folder()) / name).string());
 }
 
 void MapDataSection::isMapData() {
@@ -166,7 +150,8 @@ void MapDataSection::beginDownload(const std::string& url) {
 
 void MapDataSection::resumeDownload() {
   if (sharedDownload_) sharedDownload_->cancel();
-  sharedDownload_ = net::FileDownloader::shared().start(downloadPath_, folder(), weak_from_this(), kFileHeader);
+  sharedDownload_ =
+      net::FileDownloader::shared().start(downloadPath_, folder(), weak_from_this(), mapkit::MapDataFile::kind());
 }
 
 void MapDataSection::pauseDownload() {
@@ -178,7 +163,6 @@ void MapDataSection::removeDownloadFile() {
   std::error_code ignored;
   fs::remove(fs::path(folder()) / kFirstFile, ignored);
   fs::remove(fs::path(folder()) / kSecondFile, ignored);
-  PublicMethod::removeObjectForKey(kWholeKey);
   setProgressAreaHidden(true);
   progressView_->setProgress(0);
   toast(kRemovedToast);
@@ -229,12 +213,10 @@ void MapDataSection::downloadDidFinish(net::FileDownload&, bool success, const s
   platform::Console::log("FINISHED" + std::to_string(success ? 1 : 0) + "---" + path);
   if (!success) return;
   if (contains(path, kFirstFile)) {
-    markWhole(path);
     MapDataRecord::remove();
     beginDownload(secondUrl());
     totalSizeLabel_->setText(kSecondStatus);
   } else if (contains(path, kSecondFile)) {
-    markWhole(path);
     MapDataRecord::remove();
     setProgressAreaHidden(true);
     currentSizeLabel_->setText("0M");

@@ -23,10 +23,10 @@ class View;
 // folder, with a progress bar, three labels and one of four buttons (下载,
 // 暂停, 继续下载, 清除离线地图). The progress of the file under way is kept
 // in MapDataRecord so that a pause outlives the page and the run. A file
-// counts as whole only once its download finished with every byte the
-// server stated and the map files' first bytes (its size is kept under
-// "MapDataWhole"), so neither a partial file nor a reply that is not a map
-// file ever reads as complete. A failed download can be continued.
+// counts as whole only when the map kit opens it as a whole map data file
+// (mapkit::MapDataFile), so neither a partial file nor a reply that is not
+// a map file ever reads as complete or replaces a partial file. A failed
+// download can be continued.
 class MapDataSection : public net::FileDownloadReceiver, public std::enable_shared_from_this<MapDataSection> {
  public:
   static constexpr int kDownloadTag = 322;
@@ -35,10 +35,6 @@ class MapDataSection : public net::FileDownloadReceiver, public std::enable_shar
   static constexpr int kClearTag = 325;
   static constexpr const char* kFirstFile = "base.pvf";
   static constexpr const char* kSecondFile = "jiangsu.pvf";
-  static constexpr const char* kWholeKey = "MapDataWhole";
-  // Every map data file begins with these bytes; a body that does not is an
-  // error page or some other reply, never the file.
-  static constexpr const char* kFileHeader = "PVF1";
   static constexpr const char* kFirstStatus = "正在下载(1/2)...";
   static constexpr const char* kSecondStatus = "正在下载(2/2)...";
 
@@ -80,8 +76,7 @@ class MapDataSection : public net::FileDownloadReceiver, public std::enable_shar
   void showOnly(int tag);
   void setProgressAreaHidden(bool hidden);
   void showRecord();
-  bool isWhole(const std::string& name) const;
-  void markWhole(const std::string& path);
+  static bool isWhole(const std::string& name);
   void toast(const std::string& text) const;
 
   std::function<void()> openPackages_;

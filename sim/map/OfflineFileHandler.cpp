@@ -1,9 +1,10 @@
 #include "map/OfflineFileHandler.h"
 
+#include "map/MapDataFileWriter.h"
 #include "protocol/SimJson.h"
 
 #include <cstdio>
-#include <string_view>
+#include <vector>
 
 namespace bussim {
 namespace {
@@ -24,12 +25,16 @@ std::string fixedBytes(const std::string &name, std::size_t size) {
     return bytes;
 }
 
-// A map data file: the four bytes that name its kind, then data of its own.
+// A map data file of exactly `size` bytes: four sections of data of its own.
 std::string mapDataFile(const std::string &name, std::size_t size) {
-    constexpr std::string_view kHeader = "PVF1";
-    std::string bytes = fixedBytes(name, size);
-    bytes.replace(0, kHeader.size(), kHeader);
-    return bytes;
+    constexpr std::size_t kSections = 4;
+    const std::size_t data = size - MapDataFileWriter::kHeaderBytes - kSections * MapDataFileWriter::kEntryBytes;
+    std::vector<std::string> sections;
+    for (std::size_t i = 0; i < kSections; ++i) {
+        const std::size_t length = i + 1 < kSections ? data / kSections : data - i * (data / kSections);
+        sections.push_back(fixedBytes(name + "#" + std::to_string(i), length));
+    }
+    return MapDataFileWriter::write(sections);
 }
 
 Reply throttled(std::string body) {
@@ -64,12 +69,8 @@ const std::vector<OfflineFileHandler::Package> &OfflineFileHandler::packages() {
 }
 
 std::string OfflineFileHandler::checksum(const std::string &bytes) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (unsigned char byte : bytes) {
-        hash = (hash ^ byte) * 1099511628211ULL;
-    }
     char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(MapDataFileWriter::checksum(bytes)));
     return text;
 }
 

@@ -14,8 +14,8 @@ namespace bussim {
 // Files the application downloads whole, each answered with a Range when one is
 // asked (a continued download gets "206 Partial Content" from its offset on) and
 // sent at kBytesPerSecond so that a rider can watch, pause and continue it:
-//   /base.pvf, /jiangsu.pvf     the two offline map data files: "PVF1", then fixed bytes
-//                               of their own
+//   /base.pvf, /jiangsu.pvf     the two offline map data files (MapDataFileWriter), their
+//                               sections fixed bytes of their own
 //   /map/offline/list/          the offline packages: [{id, name, city, size, version,
 //                               checksum}], checksum the FNV-1a 64 of the bytes in hex
 //   /map/offline/<id>.pkg       one package's bytes: the nationwide package (id 1) is

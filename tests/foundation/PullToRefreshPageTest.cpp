@@ -5,6 +5,7 @@
 #include "DemoTableFooterView.h"
 #include "DemoTableHeaderView.h"
 #include "PullToRefreshTableController.h"
+#include "ServiceClock.h"
 #include "TestEnvironment.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/Application.h"
@@ -39,7 +40,8 @@ class PullToRefreshPageTest : public HeadlessTest {
     table->reloadData();
     list->setAddItemsOnTop([this] { ++refreshes; });
     list->setAddItemsOnBottom([this] { ++loads; });
-    list->setClock([] { return std::chrono::system_clock::from_time_t(1700000000); });
+    // No reply has come: the service's clock is the device's.
+    net::ServiceClock::shared().setDeviceClock([] { return std::chrono::system_clock::from_time_t(1700000000); });
   }
 
   double endDistance() const {

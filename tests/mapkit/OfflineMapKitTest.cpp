@@ -11,6 +11,7 @@
 #include "mapkit/CityMapStore.h"
 #include "mapkit/OfflineMap.h"
 #include "mapkit/OfflineMapKit.h"
+#include "server/FaultInjector.h"
 
 namespace fs = std::filesystem;
 using mapkit::OfflineMapKit;
@@ -110,6 +111,38 @@ TEST_F(OfflineMapKitTest, APausedPackageContinuesFromItsPartialFile) {
   ASSERT_TRUE(offline->start(1));
   EXPECT_EQ(files->started().back().offset, 2000u);
   files->serve(nationwide);
+  EXPECT_EQ(record(1).status, OfflinePackageRecord::kFinished);
+}
+
+// A package paused at 40 % is asked for again and the server answers the
+// whole package instead of its rest, but not with the package: the partial
+// file stays until a reply is the package the list names.
+TEST_F(OfflineMapKitTest, NoReplyButThePackageReplacesAPartialOne) {
+  const FakeDownloadTransport::WholeReply replies[] = {
+      {"garbage", 28, bussim::FaultInjector::garbage().body, ""},
+      {"cut short", nationwide.size(), nationwide.substr(0, 3000), "transfer closed with outstanding data"},
+      {"the right size, other bytes", nationwide.size(), std::string(5000, 'x'), ""},
+  };
+  auto offline = service();
+  ASSERT_TRUE(offline->start(1));
+  advance(1);
+  files->respond(200, 0, nationwide.size());
+  files->send(nationwide.substr(0, 2000));
+  ASSERT_TRUE(offline->pause(1));
+  for (const auto& reply : replies) {
+    SCOPED_TRACE(reply.name);
+    ASSERT_TRUE(offline->start(1));
+    EXPECT_EQ(files->started().back().offset, 2000u);
+    files->play(reply);
+    EXPECT_TRUE(readFile(packagePath(1)) == nationwide.substr(0, 2000));
+    EXPECT_EQ(record(1).status, OfflinePackageRecord::kPaused);
+    EXPECT_EQ(record(1).ratio, 40);
+  }
+  ASSERT_TRUE(offline->start(1));
+  files->respond(200, 0, nationwide.size());
+  files->send(nationwide);
+  files->end();
+  EXPECT_TRUE(readFile(packagePath(1)) == nationwide);
   EXPECT_EQ(record(1).status, OfflinePackageRecord::kFinished);
 }
 

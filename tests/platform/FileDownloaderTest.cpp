@@ -6,6 +6,9 @@
 #include "FakeDownloadTransport.h"
 #include "FileDownloader.h"
 #include "TestEnvironment.h"
+#include "map/MapDataFileWriter.h"
+#include "mapkit/MapDataFile.h"
+#include "server/FaultInjector.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +34,8 @@ class FileDownloaderTest : public HeadlessTest {
   FileDownloaderTest() { net::FileDownloader::shared().setTransport(transport); }
 
   std::shared_ptr<net::FileDownload> start(const std::string& url = "http://files.test/maps/base.pvf?x=1",
-                                           const std::string& leadingBytes = {}) {
-    return net::FileDownloader::shared().start(url, folder.path().string(), log, leadingBytes);
+                                           net::FileKind kind = {}) {
+    return net::FileDownloader::shared().start(url, folder.path().string(), log, std::move(kind));
   }
   void write(const std::string& bytes) { std::ofstream(folder.file("base.pvf"), std::ios::binary) << bytes; }
   std::string contents() const {
@@ -118,7 +121,7 @@ TEST_F(FileDownloaderTest, RepliesThatAreNotTheFileFailAndLeaveThePartialFile) {
 TEST_F(FileDownloaderTest, AFileIsTakenOnlyWhenItBeginsWithItsKindsLeadingBytes) {
   const std::string garbage("<<garbage>>\x01\x02{\"RouteList\":[{", 28);
   write("PVF1ab");
-  start("http://files.test/maps/base.pvf", "PVF1");
+  start("http://files.test/maps/base.pvf", {"PVF1", {}});
   EXPECT_EQ(transport->started().back().offset, 6u);
   transport->respond(200, 0, garbage.size());
   transport->send(garbage);
@@ -127,7 +130,7 @@ TEST_F(FileDownloaderTest, AFileIsTakenOnlyWhenItBeginsWithItsKindsLeadingBytes)
   EXPECT_EQ(log->lines, (std::vector<std::string>{"response", "fail"}));
 
   log->lines.clear();
-  start("http://files.test/maps/base.pvf", "PVF1");
+  start("http://files.test/maps/base.pvf", {"PVF1", {}});
   transport->respond(200, 0, 2);
   transport->send("PV");
   transport->end();
@@ -136,7 +139,7 @@ TEST_F(FileDownloaderTest, AFileIsTakenOnlyWhenItBeginsWithItsKindsLeadingBytes)
 
   write(garbage);
   log->lines.clear();
-  start("http://files.test/maps/base.pvf", "PVF1");
+  start("http://files.test/maps/base.pvf", {"PVF1", {}});
   EXPECT_EQ(transport->started().back().offset, 0u);
   transport->respond(200, 0, 8);
   transport->send("PV");
@@ -144,6 +147,76 @@ TEST_F(FileDownloaderTest, AFileIsTakenOnlyWhenItBeginsWithItsKindsLeadingBytes)
   transport->end();
   EXPECT_EQ(contents(), "PVF1abcd");
   EXPECT_EQ(log->lines, (std::vector<std::string>{"response", "progress 8/8", "finish 1 base.pvf"}));
+}
+
+// A map data file: four sections of bytes that differ from place to place.
+std::string mapFile(std::size_t sectionBytes) {
+  std::vector<std::string> sections;
+  for (char kind = 'a'; kind < 'e'; ++kind) {
+    std::string section(sectionBytes, kind);
+    for (std::size_t i = 0; i < section.size(); i += 7) section[i] = static_cast<char>(i / 7);
+    sections.push_back(section);
+  }
+  return bussim::MapDataFileWriter::write(sections);
+}
+
+// A good first MiB of a map file is kept against every reply that is not
+// the whole map file, until one is.
+TEST_F(FileDownloaderTest, NoReplyButTheWholeMapFileReplacesAPartialOne) {
+  const std::string whole = mapFile(400 * 1024);
+  const std::string partial = whole.substr(0, 1024 * 1024);
+  std::string corrupted = whole;
+  corrupted[whole.size() / 2] ^= 1;
+  const FakeDownloadTransport::WholeReply replies[] = {
+      {"the magic and a matching length", 28, "PVF1" + std::string("\x1c\0\0\0\0\0\0\0", 8) + std::string(16, 'x'), ""},
+      {"cut short", whole.size(), whole.substr(0, whole.size() / 2), "transfer closed with outstanding data"},
+      {"garbage", 28, bussim::FaultInjector::garbage().body, ""},
+      {"every byte but one changed", whole.size(), corrupted, ""},
+      {"longer than it states", 28, "PVF1" + std::string(40, 'x'), ""},
+  };
+  const fs::path aside = folder.path().parent_path() / ("." + folder.path().filename().string() + ".incoming");
+  for (const auto& reply : replies) {
+    SCOPED_TRACE(reply.name);
+    write(partial);
+    log->lines.clear();
+    start("http://files.test/maps/base.pvf", mapkit::MapDataFile::kind());
+    EXPECT_EQ(transport->started().back().offset, partial.size());
+    transport->play(reply);
+    EXPECT_TRUE(contents() == partial);
+    EXPECT_EQ(log->lines.back(), "fail");
+    EXPECT_FALSE(fs::exists(aside)) << "nothing is left aside";
+  }
+
+  // Paused while the whole file comes again: the partial file stays too.
+  auto download = start("http://files.test/maps/base.pvf", mapkit::MapDataFile::kind());
+  transport->respond(200, 0, whole.size());
+  transport->send(whole.substr(0, 2 * 1024 * 1024));
+  download->cancel();
+  EXPECT_TRUE(contents() == partial);
+  EXPECT_FALSE(fs::exists(aside));
+
+  start("http://files.test/maps/base.pvf", mapkit::MapDataFile::kind());
+  transport->respond(200, 0, whole.size());
+  transport->send(whole);
+  transport->end();
+  EXPECT_TRUE(contents() == whole);
+  EXPECT_EQ(log->lines.back(), "finish 1 base.pvf");
+  EXPECT_FALSE(fs::exists(aside));
+}
+
+// A partial file whose rest does not make the map file (a partial file of
+// another version, a rest of another file) can never be continued whole.
+TEST_F(FileDownloaderTest, AContinuedFileWithEveryByteThatIsNotWholeIsStartedAfresh) {
+  const std::string whole = mapFile(1000);
+  write(whole.substr(0, 100));
+  start("http://files.test/maps/base.pvf", mapkit::MapDataFile::kind());
+  transport->respond(206, 100, whole.size());
+  transport->send(std::string(whole.size() - 100, 'x'));
+  transport->end();
+  EXPECT_EQ(log->lines.back(), "fail");
+  EXPECT_FALSE(fs::exists(folder.file("base.pvf")));
+  start("http://files.test/maps/base.pvf", mapkit::MapDataFile::kind());
+  EXPECT_EQ(transport->started().back().offset, 0u);
 }
 
 TEST_F(FileDownloaderTest, AReplyThatEndsShortIsAFailureKeepingWhatCame) {

@@ -9,7 +9,7 @@
 #include "FileDownloader.h"
 #include "MapDataRecord.h"
 #include "MapDataSection.h"
-#include "PublicMethod.h"
+#include "map/MapDataFileWriter.h"
 #include "settings.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -68,8 +68,10 @@ class MapDataSectionPageTest : public FeedbackFixture {
 
   const std::string kBaseUrl = std::string(kServer) + "base.pvf";
   const std::string kSecondUrl = std::string(kServer) + "jiangsu.pvf";
-  const std::string base = "PVF1" + std::string(2996, 'b');
-  const std::string second = "PVF1" + std::string(1996, 'j');
+  // Map data files of 3000 and 2000 bytes: one section after the 32 bytes of
+  // header.
+  const std::string base = bussim::MapDataFileWriter::write({std::string(2968, 'b')});
+  const std::string second = bussim::MapDataFileWriter::write({std::string(1968, 'j')});
   const std::string garbage = std::string("<<garbage>>\x01\x02{\"RouteList\":[{", 28);
   std::shared_ptr<FakeDownloadTransport> files;
   std::shared_ptr<settings> page;
@@ -181,12 +183,12 @@ TEST_F(MapDataSectionPageTest, APartialSecondFileIsNeverTakenForComplete) {
   EXPECT_EQ(labels()[1], "");
 }
 
-TEST_F(MapDataSectionPageTest, AFirstFileThatNeverFinishedHereIsContinuedFirst) {
+TEST_F(MapDataSectionPageTest, AWholeFirstFileIsFollowedByTheSecond) {
   writeFile("base.pvf", base);
   open();
   ASSERT_TRUE(tap(MapDataSection::kContinueTag));
-  EXPECT_EQ(files->started().back().url, kBaseUrl);
-  EXPECT_EQ(files->started().back().offset, base.size());
+  EXPECT_EQ(files->started().back().url, kSecondUrl);
+  EXPECT_EQ(files->started().back().offset, 0u);
 }
 
 TEST_F(MapDataSectionPageTest, MoreThanTwoEntriesCountAsNoFiles) {
@@ -277,11 +279,10 @@ TEST_F(MapDataSectionPageTest, AReplyThatIsNotTheMapFileIsNeverKeptAsWhole) {
   }
 }
 
-// A map kept whole by an earlier run although its file is not a map file.
+// A map kept by an earlier run although its file is not a map file.
 TEST_F(MapDataSectionPageTest, AKeptFileThatIsNotAMapFileIsFetchedAfresh) {
   writeFile("base.pvf", base);
   writeFile("jiangsu.pvf", garbage);
-  PublicMethod::setObject(Json{{"base.pvf", base.size()}, {"jiangsu.pvf", garbage.size()}}, MapDataSection::kWholeKey);
   open();
   EXPECT_EQ(shownButton(), MapDataSection::kContinueTag);
   ASSERT_TRUE(tap(MapDataSection::kContinueTag));
@@ -290,6 +291,44 @@ TEST_F(MapDataSectionPageTest, AKeptFileThatIsNotAMapFileIsFetchedAfresh) {
   files->serve(second);
   EXPECT_EQ(shownButton(), MapDataSection::kClearTag);
   EXPECT_EQ(readFile("jiangsu.pvf"), second);
+}
+
+// The rider continues a good partial first file and the server answers the
+// whole file instead of its rest, but not with the file: the partial file
+// stays, the section offers to continue it, and only the map file itself
+// replaces it.
+TEST_F(MapDataSectionPageTest, OnlyTheWholeMapFileReplacesAPartialOne) {
+  const std::string partial = base.substr(0, 1000);
+  const FakeDownloadTransport::WholeReply replies[] = {
+      {"the magic and a matching length", 28, "PVF1" + std::string("\x1c\0\0\0\0\0\0\0", 8) + std::string(16, 'x'), ""},
+      {"cut short", base.size(), base.substr(0, 1500), "transfer closed with outstanding data"},
+      {"garbage", garbage.size(), garbage, ""},
+      {"the file with a byte changed", base.size(), base.substr(0, 2999) + "x", ""},
+  };
+  writeFile("base.pvf", partial);
+  storeRecord("0.330000", kBaseUrl);
+  open();
+  for (const auto& reply : replies) {
+    SCOPED_TRACE(reply.name);
+    ASSERT_TRUE(tap(MapDataSection::kContinueTag));
+    EXPECT_EQ(files->started().back().offset, partial.size());
+    files->play(reply);
+    EXPECT_EQ(shownButton(), MapDataSection::kContinueTag);
+    EXPECT_EQ(files->started().back().url, kBaseUrl) << "the second file does not start";
+    EXPECT_TRUE(readFile("base.pvf") == partial);
+  }
+  ASSERT_TRUE(driver.goBack());
+  advance(1);
+  open();
+  EXPECT_EQ(shownButton(), MapDataSection::kContinueTag);
+  EXPECT_EQ(page->mapData()->downloadPath(), kBaseUrl);
+
+  ASSERT_TRUE(tap(MapDataSection::kContinueTag));
+  files->respond(200, 0, base.size());
+  files->send(base);
+  files->end();
+  EXPECT_TRUE(readFile("base.pvf") == base);
+  EXPECT_EQ(files->started().back().url, kSecondUrl);
 }
 
 TEST_F(MapDataSectionPageTest, AReplyThatIsNotTheFileLeavesThePartialFileAlone) {

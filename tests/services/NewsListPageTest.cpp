@@ -2,6 +2,7 @@
 
 #include "AdvertisingDetail.h"
 #include "DemoTableFooterView.h"
+#include "DemoTableHeaderView.h"
 #include "ListClearance.h"
 #include "NewsFixture.h"
 #include "NewsTicker.h"
@@ -9,12 +10,14 @@
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "PullToRefreshTableController.h"
+#include "ServiceClock.h"
 #include "ZiXunCell.h"
 #include "ZiXunXinXi.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
+#include "ui/ScrollDrag.h"
 #include "ui/TableView.h"
 
 namespace {
@@ -190,6 +193,24 @@ TEST_F(NewsListPageTest, AFailureIsAFailureAndNeverReplacesTheRows) {
     EXPECT_EQ(page->table()->numberOfRows(0), 10);
     EXPECT_TRUE(page->pullController()->canLoadMore());
   }
+}
+
+TEST_F(NewsListPageTest, TheHeaderTellsTheLastUpdateOnTheServicesClock) {
+  // The device's clock is years behind the service's.
+  net::ServiceClock::shared().setDeviceClock([] { return std::chrono::system_clock::from_time_t(1561939200); });
+  transport().setReplyDate("Mon, 07 Dec 2026 02:00:05 GMT");
+  auto page = openNews(10);
+  answerPage(1, newsItems(1, 10));
+  ASSERT_TRUE(driver.pullDown());
+
+  // The next pull shows the header with the time of the last update.
+  ui::ScrollDrag drag;
+  ASSERT_TRUE(drag.begin(page->table()));
+  drag.moveBy({0, 40});
+  const auto service = std::chrono::system_clock::from_time_t(1796608805);
+  EXPECT_TRUE(driver.isTextShown("最后更新: " + DateFormat::format(service, "yyyy/MM/dd hh:mm:ss a")))
+      << page->pullController()->header()->time()->text();
+  drag.end();
 }
 
 TEST_F(NewsListPageTest, AnEmptyFirstPageClearsTheRowsAndAnEmptyLaterPageKeepsThem) {

@@ -48,3 +48,9 @@ void FakeDownloadTransport::serve(const std::string& whole) {
   }
   end();
 }
+
+void FakeDownloadTransport::play(const WholeReply& reply) {
+  respond(200, 0, reply.statedSize);
+  send(reply.body);
+  end(reply.error);
+}

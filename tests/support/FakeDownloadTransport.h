@@ -15,6 +15,15 @@ class FakeDownloadTransport : public net::DownloadTransport {
     std::string url;
     std::uint64_t offset = 0;
   };
+  // A whole reply ("200 OK") as a server might send it in place of a file:
+  // the size it states, its body and how it ends (an empty error when the
+  // body came as sent).
+  struct WholeReply {
+    const char* name;
+    std::uint64_t statedSize;
+    std::string body;
+    std::string error;
+  };
 
   Id start(const std::string& url, std::uint64_t offset, Handlers handlers) override;
   void cancel(Id id) override;
@@ -28,6 +37,7 @@ class FakeDownloadTransport : public net::DownloadTransport {
   // A 200 with the whole body and its end, or a 206 from the offset the
   // download asked for.
   void serve(const std::string& whole);
+  void play(const WholeReply& reply);
 
  private:
   Handlers* last();

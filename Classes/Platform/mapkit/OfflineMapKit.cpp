@@ -8,6 +8,7 @@
 #include "RunLoop.h"
 #include "Value.h"
 #include "mapkit/CityMapStore.h"
+#include "mapkit/MapDataFile.h"
 #include "mapkit/MapServerUrl.h"
 #include "mapkit/OfflineMap.h"
 
@@ -41,9 +42,9 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 Json toJson(const OfflinePackageRecord& record) {
-  return Json{{"id", record.cityID},     {"name", record.cityName}, {"city", record.city},
-              {"ratio", record.ratio},   {"update", record.update}, {"status", record.status},
-              {"size", record.size},     {"checksum", record.checksum}, {"version", record.version}};
+  return Json{{"id", record.cityID},   {"name", record.cityName},     {"city", record.city},
+              {"ratio", record.ratio}, {"update", record.update},     {"status", record.status},
+              {"size", record.size},   {"checksum", record.checksum}, {"version", record.version}};
 }
 
 // Any entry of the server's list or of the state file; wrong types read as
@@ -93,11 +94,13 @@ void OfflineMapKit::resetShared() {
 std::string OfflineMapKit::folder() { return (fs::path(DataFolder::current()) / kFolderName).string(); }
 
 std::string OfflineMapKit::checksumOf(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ULL;
   char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(MapDataFile::checksumOf(bytes)));
   return text;
+}
+
+bool OfflineMapKit::isThePackage(const std::string& bytes, const OfflinePackageRecord& record) {
+  return bytes.size() == record.size && checksumOf(bytes) == record.checksum;
 }
 
 void OfflineMapKit::addListener(const std::shared_ptr<OfflineMap>& listener) {
@@ -145,8 +148,10 @@ void OfflineMapKit::askForList() {
     auto self = weak.lock();
     if (!self) return;
     self->listRequest_.reset();
-    if (reply.responseStatusCode() == 200) self->takeList(reply.responseString());
-    else self->startsWaitingForList_.clear();
+    if (reply.responseStatusCode() == 200)
+      self->takeList(reply.responseString());
+    else
+      self->startsWaitingForList_.clear();
   });
   listRequest_->setDidFail([weak](net::HttpRequest&) {
     auto self = weak.lock();
@@ -233,7 +238,14 @@ void OfflineMapKit::startDownload(OfflinePackageRecord& record) {
   const std::string url = MapServerUrl::build(CityMapStore::shared().serverUrl(),
                                               "map/offline/" + std::to_string(record.cityID) + ".pkg", {});
   record.status = OfflinePackageRecord::kDownloading;
-  downloads_[record.cityID] = net::FileDownloader::shared().start(url, folder(), weak_from_this());
+  // A reply is kept, and replaces a partial package, only once it is the
+  // package the list names.
+  net::FileKind package;
+  package.isWhole = [expected = record](const std::string& path) {
+    const auto bytes = readFile(path);
+    return bytes && isThePackage(*bytes, expected);
+  };
+  downloads_[record.cityID] = net::FileDownloader::shared().start(url, folder(), weak_from_this(), std::move(package));
   save();
   report(0, record.cityID);
 }
@@ -282,7 +294,7 @@ std::optional<std::string> OfflineMapKit::cityDocument(const std::string& city) 
   for (const auto& record : records_) {
     if (record.city != city || record.status != OfflinePackageRecord::kFinished) continue;
     auto bytes = readFile(packagePath(record.cityID));
-    if (bytes && bytes->size() == record.size && checksumOf(*bytes) == record.checksum) return bytes;
+    if (bytes && isThePackage(*bytes, record)) return bytes;
   }
   return std::nullopt;
 }
@@ -304,24 +316,15 @@ void OfflineMapKit::downloadDidProgress(net::FileDownload& download, std::uint64
   report(0, record->cityID);
 }
 
-void OfflineMapKit::downloadDidFinish(net::FileDownload& download, bool /*success*/, const std::string& path) {
+// The download finishes only with the package the list names (its kind).
+void OfflineMapKit::downloadDidFinish(net::FileDownload& download, bool /*success*/, const std::string& /*path*/) {
   const int id = idOf(download);
   downloads_.erase(id);
   OfflinePackageRecord* record = localRecord(id);
   if (record == nullptr) return;
-  const auto bytes = readFile(path);
-  if (bytes && bytes->size() == record->size && checksumOf(*bytes) == record->checksum) {
-    record->status = OfflinePackageRecord::kFinished;
-    record->ratio = 100;
-    record->update = false;
-  } else {
-    // Not the package the list names: it is fetched again from the start.
-    platform::Console::log("离线包校验失败: " + record->cityName);
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    record->status = OfflinePackageRecord::kPaused;
-    record->ratio = 0;
-  }
+  record->status = OfflinePackageRecord::kFinished;
+  record->ratio = 100;
+  record->update = false;
   save();
   report(0, id);
 }
@@ -333,6 +336,12 @@ void OfflineMapKit::downloadDidFail(net::FileDownload& download, const std::stri
   if (record == nullptr) return;
   platform::Console::log("离线包下载失败: " + error);
   record->status = OfflinePackageRecord::kPaused;
+  // What is left on the device: a reply that was not the package leaves
+  // the partial file as it was, or none when no rest can make it whole.
+  std::error_code missing;
+  const std::uintmax_t kept = fs::file_size(packagePath(id), missing);
+  record->ratio =
+      missing || record->size == 0 ? 0 : static_cast<int>(std::min<std::uint64_t>(100, kept * 100 / record->size));
   save();
   report(0, id);
 }

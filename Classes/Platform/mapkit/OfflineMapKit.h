@@ -23,7 +23,8 @@ class OfflineMap;
 // server's list (/map/offline/list/), the packages on the device with their
 // states in "OfflineMaps/packages.json" of the data folder, and their
 // downloads, each continued from its partial file. A package counts as
-// finished only once its file has the size and checksum the list gives.
+// finished only once its file has the size and checksum the list gives; a
+// reply that is not that never replaces a partial package.
 // Every change is reported to the service objects (OfflineMap) on the loop.
 class OfflineMapKit : public net::FileDownloadReceiver, public std::enable_shared_from_this<OfflineMapKit> {
  public:
@@ -32,6 +33,8 @@ class OfflineMapKit : public net::FileDownloadReceiver, public std::enable_share
 
   static std::string folder();
   static std::string checksumOf(const std::string& bytes);
+  // Whether the bytes are the package the record names (size and checksum).
+  static bool isThePackage(const std::string& bytes, const OfflinePackageRecord& record);
 
   void addListener(const std::shared_ptr<OfflineMap>& listener);
 
