@@ -1,11 +1,10 @@
 #include "EachBusInfo.h"
 
 #include "BusServiceUrls.h"
-#include "Config.h"
+#include "ConfiguredMapCentre.h"
 #include "Console.h"
 #include "DemoPoiObject.h"
 #include "OwnBackButton.h"
-#include "RecordFields.h"
 #include "RunLoop.h"
 #include "ServiceClock.h"
 #include "VehicleStateTexts.h"
@@ -25,14 +24,9 @@ constexpr const char* kVehicleReuseId = "vehicle";
 // Where the map opens when the rider's position is not known: the city's
 // centre from the deployment's configuration, if it names one.
 std::optional<Coordinate2D> configuredCityCentre() {
-  Config& config = Config::sharedConfig();
-  const Value lon = config.lon();
-  const Value lat = config.lat();
-  if (!lon || !lat) return std::nullopt;
-  const double longitude = RecordFields::degreesOf(*lon);
-  const double latitude = RecordFields::degreesOf(*lat);
-  if (longitude == 0 && latitude == 0) return std::nullopt;
-  return Coordinate2D{latitude, longitude};
+  const Coordinate2D centre = ConfiguredMapCentre::coordinate();
+  if (centre.latitude == 0 && centre.longitude == 0) return std::nullopt;
+  return centre;
 }
 
 }  // namespace
