@@ -9,7 +9,9 @@
 // - Many clients at once, each on its own kept connection (as many riders'
 //   phones polling): requests per second and the slowest single request
 //   (`slowest_ms`, over the whole run); bus-sim also with its request log, as
-//   the demo run and the tests start it, since every request writes to it.
+//   the demo run and the tests start it, since every request writes to it, and
+//   on a mix of the application's requests, where the costliest replies (the
+//   city map, a transit search) set the slowest request.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
@@ -21,10 +23,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
 #include "LoopbackSim.h"
+#include "server/ConnectionWorkers.h"
 
 namespace {
 
@@ -33,16 +37,37 @@ std::string stationTarget(const LoopbackSim& sim) {
   return "BusService/Query_ByStationID/?StationID=" + sim.city().stations.front().id;
 }
 
+// What a rider's phone asks in turn: a station's lines, a direction's stations and
+// vehicles, the city map and a transit search across the city.
+std::vector<std::string> appMixTargets(const LoopbackSim& sim) {
+  const bussim::DemoCity& city = sim.city();
+  const bussim::Line& line = city.lines.front();
+  const bussim::Segment& segment = line.segments.front();
+  const std::string route = "RouteID=" + std::to_string(line.id);
+  const std::string station = city.stations[static_cast<std::size_t>(segment.stations.front())].id;
+  const bussim::GeoPoint from = city.stations.front().position;
+  const bussim::GeoPoint to = city.stations.back().position;
+  return {stationTarget(sim),
+          "BusService/QueryDetail_ByRouteID/?" + route + "&Segmentid=" + std::to_string(segment.id),
+          "BusService/Require_BusPosition/?" + route + "&StationID=" + station + "&PreStaNum=2&Busselfid=",
+          "map/city/?city=x",
+          "map/transit/?city=x&fromlat=" + std::to_string(from.latitude) + "&fromlon=" +
+              std::to_string(from.longitude) + "&tolat=" + std::to_string(to.latitude) +
+              "&tolon=" + std::to_string(to.longitude) + "&policy=3"};
+}
+
 std::size_t keepBytes(char* data, std::size_t size, std::size_t count, void* body) {
   static_cast<std::string*>(body)->append(data, size * count);
   return size * count;
 }
 
-// One client: a curl handle that keeps its connection unless told not to.
+// One client: a curl handle that keeps its connection unless told not to, asking
+// for its URLs in turn from the given one on.
 class Client {
  public:
-  Client(const std::string& url, bool reuseConnection) : curl_(curl_easy_init()) {
-    curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+  Client(const std::string& url, bool reuseConnection) : Client(std::vector<std::string>{url}, 0, reuseConnection) {}
+  Client(std::vector<std::string> urls, std::size_t first, bool reuseConnection)
+      : curl_(curl_easy_init()), urls_(std::move(urls)), next_(first) {
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, keepBytes);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &body_);
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, 30000L);
@@ -54,6 +79,7 @@ class Client {
 
   bool fetch() {
     body_.clear();
+    curl_easy_setopt(curl_, CURLOPT_URL, urls_[next_++ % urls_.size()].c_str());
     return curl_easy_perform(curl_) == CURLE_OK;
   }
   const std::string& body() const { return body_; }
@@ -65,6 +91,8 @@ class Client {
 
  private:
   CURL* curl_;
+  std::vector<std::string> urls_;
+  std::size_t next_;
   std::string body_;
 };
 
@@ -75,10 +103,20 @@ class BareServer {
   explicit BareServer(std::string body) : body_(std::move(body)) {
     server_.set_tcp_nodelay(true);
     server_.set_keep_alive_max_count(1000);
+    // bus-sim's workers: a kept-alive connection holds one, and the library's own pool
+    // of eight would leave all but eight of many kept-alive clients waiting.
+    server_.new_task_queue = [] { return new bussim::ConnectionWorkers(256); };
     server_.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content(body_, "application/json; charset=utf-8");
     });
+    server_.set_socket_options([this](socket_t socket) {
+      httplib::default_socket_options(socket);
+      listening_ = socket;
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
+    // bus-sim's queue of connections not yet accepted: the library's 5 would make
+    // clients that connect together wait a second to try again.
+    if (listening_ >= 0) ::listen(listening_, SOMAXCONN);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
   ~BareServer() {
@@ -93,6 +131,7 @@ class BareServer {
  private:
   std::string body_;
   httplib::Server server_;
+  socket_t listening_ = -1;
   int port_ = -1;
   std::thread thread_;
 };
@@ -107,7 +146,7 @@ struct ScratchLog {
   }
 };
 
-enum class Answering { BusSim, BusSimLogging, Bare };
+enum class Answering { BusSim, BusSimLogging, BusSimAppMix, Bare };
 
 // bus-sim, without and with a request log, and the bare server answering what
 // bus-sim answered to the first request.
@@ -120,6 +159,14 @@ struct Servers {
   Servers() {
     Client first(sim.root() + stationTarget(sim), true);
     if (sim.listening() && loggingSim.listening() && first.fetch()) bare = std::make_unique<BareServer>(first.body());
+  }
+  std::vector<std::string> urls(Answering server) const {
+    if (server == Answering::BusSimAppMix) {
+      std::vector<std::string> mix;
+      for (const std::string& target : appMixTargets(sim)) mix.push_back(sim.root() + target);
+      return mix;
+    }
+    return {url(server)};
   }
   std::string url(Answering server) const {
     const std::string root = server == Answering::BusSim          ? sim.root()
@@ -189,7 +236,9 @@ void keptAliveClients(benchmark::State& state, Answering server) {
     return;
   }
   std::vector<std::unique_ptr<Client>> clients;
-  for (int i = 0; i < state.range(0); ++i) clients.push_back(std::make_unique<Client>(servers().url(server), true));
+  const std::vector<std::string> urls = servers().urls(server);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(state.range(0)); ++i)
+    clients.push_back(std::make_unique<Client>(urls, i, true));
   std::atomic<long long> slowestMicros{0};
   std::atomic<int> failures{0};
   for (auto _ : state) {
@@ -220,6 +269,11 @@ BENCHMARK(BM_BusSimKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->Us
 
 void BM_BusSimLoggingKeptAliveClients(benchmark::State& state) { keptAliveClients(state, Answering::BusSimLogging); }
 BENCHMARK(BM_BusSimLoggingKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_BusSimKeptAliveClientsOnTheAppMix(benchmark::State& state) {
+  keptAliveClients(state, Answering::BusSimAppMix);
+}
+BENCHMARK(BM_BusSimKeptAliveClientsOnTheAppMix)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_BareServerKeptAliveClients(benchmark::State& state) { keptAliveClients(state, Answering::Bare); }
 BENCHMARK(BM_BareServerKeptAliveClients)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

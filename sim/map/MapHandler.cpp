@@ -38,7 +38,26 @@ Reply error(int status, const std::string &message) {
 
 bool isPath(const std::string &path, const std::string &name) { return path == name || path == name + "/"; }
 
+// `,"centre":...,"places":[...]}`: the map's members in reply order, after `{"city":NAME`.
+std::string cityMapAfterName(const DemoCity &city) {
+    Json streets = Json::array();
+    for (const MapStreet &street : city.map.streets) {
+        streets.push_back(Json{{"name", street.name}, {"points", pointsOf(street.points)}});
+    }
+    const std::string members = Json{{"centre", pointOf(city.centre)},
+                                     {"streets", std::move(streets)},
+                                     {"blocks", areasOf(city.map.blocks)},
+                                     {"water", areasOf(city.map.water)},
+                                     {"parks", areasOf(city.map.parks)},
+                                     {"places", placesOf(city.places)}}
+                                    .dump();
+    return "," + members.substr(1);
+}
+
 } // namespace
+
+MapHandler::MapHandler(const DemoCity &city)
+    : city_(city), cityMapAfterName_(cityMapAfterName(city)), geocoder_(city), places_(city), transit_(city) {}
 
 std::optional<Reply> MapHandler::handle(const std::string &path, const QueryParameters &parameters,
                                         const RequestContext &context) const {
@@ -67,17 +86,7 @@ Reply MapHandler::cityMap(const std::string &cityName) const {
     if (cityName.empty()) {
         return error(400, "city is empty");
     }
-    Json streets = Json::array();
-    for (const MapStreet &street : city_.map.streets) {
-        streets.push_back(Json{{"name", street.name}, {"points", pointsOf(street.points)}});
-    }
-    return Reply::json(Json{{"city", cityName},
-                            {"centre", pointOf(city_.centre)},
-                            {"streets", std::move(streets)},
-                            {"blocks", areasOf(city_.map.blocks)},
-                            {"water", areasOf(city_.map.water)},
-                            {"parks", areasOf(city_.map.parks)},
-                            {"places", placesOf(city_.places)}});
+    return Reply::jsonText("{\"city\":" + Json(cityName).dump() + cityMapAfterName_);
 }
 
 Reply MapHandler::busLine(const std::string &cityName, const std::string &mapId) const {

@@ -26,7 +26,7 @@ namespace bussim {
 // 400 and an unknown line id a 404, each with a JSON error object.
 class MapHandler {
 public:
-    explicit MapHandler(const DemoCity &city) : city_(city), geocoder_(city), places_(city), transit_(city) {}
+    explicit MapHandler(const DemoCity &city);
 
     // The reply for a decoded path, or nothing when the path is not the map kit's.
     std::optional<Reply> handle(const std::string &path, const QueryParameters &parameters,
@@ -37,6 +37,11 @@ private:
     Reply busLine(const std::string &cityName, const std::string &mapId) const;
 
     const DemoCity &city_;
+    // The city map's members after its name, closing brace included. They never change
+    // and are the largest reply the simulator writes, so they are written once: written
+    // anew, one map cost as much CPU as a hundred other replies, and a few at once held
+    // up every other client.
+    std::string cityMapAfterName_;
     ReverseGeocoder geocoder_;
     PlaceSearch places_;
     TransitService transit_;

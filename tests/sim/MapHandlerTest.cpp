@@ -47,6 +47,27 @@ TEST(MapHandlerTest, CityMapHoldsNamedStreetsBlocksWaterAndParksAroundTheCentre)
     }
 }
 
+TEST(MapHandlerTest, OneHandlerNamesEachCityMapAsItsRequestDoesWithTheSameMapAfterIt) {
+    // The map after the name is written once per handler; the name is each request's own,
+    // quotes and backslashes escaped, and the members keep their order.
+    const MapHandler handler(sharedTestCity());
+    const auto mapFor = [&](const std::string &query) {
+        return parsedBody(*handler.handle("/map/city/", QueryParameters::parse(query)));
+    };
+    const Json plain = mapFor("city=x");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"%E5%8D%97%E4%BA%AC%E5%B8%82", "南京市"}, {"a%22b%5Cc", "a\"b\\c"}, {"x", "x"}};
+    for (const auto &[encoded, name] : cases) {
+        Json map = mapFor("city=" + encoded);
+        EXPECT_EQ(map.at("city"), name);
+        std::vector<std::string> keys;
+        for (const auto &member : map.items()) keys.push_back(member.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"city", "centre", "streets", "blocks", "water", "parks", "places"}));
+        map["city"] = "x";
+        EXPECT_EQ(map, plain) << name;
+    }
+}
+
 TEST(MapHandlerTest, StationsOfTheCityLieOnItsStreets) {
     // A station stands beside a crossing of two streets of the map.
     const Json map = parsedBody(ask("/map/city", "city=x"));
