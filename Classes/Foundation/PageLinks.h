@@ -8,6 +8,7 @@
 #include "NearbyEntry.h"
 #include "NewsRecord.h"
 #include "PageLinkField.h"
+#include "RoadWayPlanRecord.h"
 #include "SegmentRecord.h"
 #include "StationRecord.h"
 #include "Value.h"
@@ -375,6 +376,13 @@ struct BusroutesPageDetailLink {
   std::string overPointName{};
   // The plan shown first (0-based).
   int currentIndex = 0;
+
+  // The pager on one saved plan, as the favourites and the trip page open it.
+  static BusroutesPageDetailLink ofSavedPlan(const RoadWayPlanRecord& plan) {
+    return {.itemDict = {mapkit::TransitPlan::fromJson(plan.fields())},
+            .beginPointName = plan.beginPointName(),
+            .overPointName = plan.overPointName()};
+  }
 
   static constexpr auto fields() {
     return std::tuple{PageLinkField{"itemDict", &BusroutesPageDetailLink::itemDict},

@@ -74,11 +74,7 @@ std::optional<PageLink> FavouriteList::linkFor(const std::vector<Row>& rows, std
             }
             return link;
           },
-          [](const RoadWayPlanRecord& plan) -> PageLink {
-            return BusroutesPageDetailLink{.itemDict = {mapkit::TransitPlan::fromJson(plan.fields())},
-                                           .beginPointName = plan.beginPointName(),
-                                           .overPointName = plan.overPointName()};
-          },
+          [](const RoadWayPlanRecord& plan) -> PageLink { return BusroutesPageDetailLink::ofSavedPlan(plan); },
       },
       rows[index].entry);
 }

@@ -355,9 +355,7 @@ void RoadWayPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
 }
 
 void RoadWayPage::openSavedPlan(const RoadWayPlanRecord& plan) {
-  actions_.push(BusroutesPageDetailLink{.itemDict = {mapkit::TransitPlan::fromJson(plan.fields())},
-                                        .beginPointName = plan.beginPointName(),
-                                        .overPointName = plan.overPointName()});
+  actions_.push(BusroutesPageDetailLink::ofSavedPlan(plan));
 }
 
 void RoadWayPage::fillFromHistory(const RoadWayHistoryRecord& entry) {
