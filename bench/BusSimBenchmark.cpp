@@ -12,6 +12,12 @@
 //   the demo run and the tests start it, since every request writes to it, and
 //   on a mix of the application's requests, where the costliest replies (the
 //   city map, a transit search) set the slowest request.
+//
+// slowest_ms counts the machine's pauses too. On a virtual machine whose host
+// caps its processor time, keeping every processor busy stops one or another
+// for the rest of the host's 100 ms period, whatever runs on it (busy loops
+// alone show it); run this with a processor left free, e.g.
+// `taskset -c 0-6 bench_bus_sim` on eight.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
