@@ -6,9 +6,7 @@ StationRecord StationRecord::from(const Json& entry) {
   StationRecord record;
   record.StationID = RecordFields::text(entry, "StationID");
   record.StationName = RecordFields::text(entry, "StationName");
-  const auto memo = RecordFields::nullableText(entry, "StationMemo");
-  record.StationMemo = memo.value;
-  record.hasMemo = memo.isPresent();
+  record.StationMemo = RecordFields::nullableText(entry, "StationMemo");
   record.Longitude = RecordFields::text(entry, "Longitude");
   record.Latitude = RecordFields::text(entry, "Latitude");
   if (entry.is_object()) record.raw = entry;
@@ -22,7 +20,7 @@ std::vector<StationRecord> StationRecord::listFrom(const Json& list) {
 Json StationRecord::toJson() const {
   return RecordFields::withTexts(raw, {{"StationID", &StationID},
                                        {"StationName", &StationName},
-                                       {"StationMemo", &StationMemo},
+                                       {"StationMemo", &StationMemo.value},
                                        {"Longitude", &Longitude},
                                        {"Latitude", &Latitude}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NullableField.h"
 #include "Value.h"
 
 #include <array>
@@ -16,9 +17,7 @@ struct StationRecord {
 
   std::string StationID;
   std::string StationName;
-  std::string StationMemo;
-  // StationMemo came as a text (an empty one too), not as null or not at all.
-  bool hasMemo = false;
+  NullableField<std::string> StationMemo;  // null or absent: the station has no memo
   std::string Longitude;
   std::string Latitude;
   Json raw = Json::object();
@@ -32,7 +31,9 @@ struct StationRecord {
   // empty record (no such station).
   static std::optional<StationRecord> fromCodeReply(const Value& reply);
   // The memo as it came; nothing when it came as null or not at all.
-  std::optional<std::string> memo() const { return hasMemo ? std::optional<std::string>(StationMemo) : std::nullopt; }
+  std::optional<std::string> memo() const {
+    return StationMemo.isPresent() ? std::optional<std::string>(StationMemo.value) : std::nullopt;
+  }
   // The entry as it came, with any field changed since reading written over it.
   Json toJson() const;
 

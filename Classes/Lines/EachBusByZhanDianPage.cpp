@@ -62,7 +62,7 @@ std::shared_ptr<ui::TableViewCell> EachBusByZhanDianPage::cellForRow(ui::TableVi
   if (!cell) cell = std::make_shared<MlgbCell>(kCellIdentifier);
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(infoArray_.size())) {
     const StationRecord& station = infoArray_[static_cast<std::size_t>(indexPath.row)];
-    cell->setTitle(station.StationName, station.StationMemo);
+    cell->setTitle(station.StationName, station.StationMemo.value);
   }
   return cell;
 }

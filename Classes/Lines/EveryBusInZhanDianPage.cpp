@@ -84,7 +84,7 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
   // reply gave.
   if (!record || record->StationID.empty() || record->StationName.empty()) return;
   stationName_ = record->StationName;
-  stationMemo_ = record->StationMemo;
+  stationMemo_ = record->StationMemo.value;
   dictStation_ = std::move(record);
 }
 

@@ -326,7 +326,7 @@ TEST(RecordReadingTest, StationsByNameAndCodeKeepCoordinateTexts) {
   EXPECT_FALSE(StationRecord::fromCodeReply(parse("{}")));
   EXPECT_FALSE(StationRecord::fromCodeReply(parse("[]")));
   EXPECT_FALSE(StationRecord::fromCodeReply(std::nullopt));
-  EXPECT_EQ(StationRecord::fromCodeReply(parse(R"({"StationID":"5001","StationMemo":"换乘"})"))->StationMemo, "换乘");
+  EXPECT_EQ(StationRecord::fromCodeReply(parse(R"({"StationID":"5001","StationMemo":"换乘"})"))->StationMemo.value, "换乘");
   EXPECT_EQ(BusNameRecord::listFrom(parse(R"([{"Cardid":"苏A-1"},{"Cardid":12}])")).at(1).Cardid, "12");
 }
 
