@@ -170,9 +170,11 @@ void EachBusListPage::buildList() {
     const ui::Rect target{direction_ == 0 ? 0.0 : 150.0, 28, 150, 2};
     ui::Animation::animate(0.3, [underline, target] { underline->setFrame(target); });
   }
-  sections_ = LineSections::build(shown, choice.openStation);
-  reloadWithOpenRow();
-  if (choice.openStation) table_->scrollToRow({*choice.openStation, 0}, ui::TableView::ScrollPosition::Top, false);
+  sections_ = LineSections::build(shown);
+  if (choice.openStation)
+    openWhenAnswered(*choice.openStation, true);
+  else
+    table_->reloadData();
 }
 
 void EachBusListPage::directionTapped(ui::Button& button) {
@@ -252,17 +254,14 @@ std::shared_ptr<ui::View> EachBusListPage::viewForHeader(ui::TableView& table, i
   if (!sections_.contains(section)) return nullptr;
   const LineSection& model = sections_[section];
   auto header = QQSectionHeaderView::dequeueOrMake(table, {0, 0, table.frame().width(), kHeaderHeight});
-  header->show(model.m_strName, section, model.opened, weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)),
-               realTimeArray_, model.record);
+  header->show(model.m_strName, section, sections_.showsOpen(section),
+               weakSelf(static_cast<QQSectionHeaderViewDelegate*>(this)), realTimeArray_, model.record);
+  sections_.showWaitOn(*header, section);
   return header;
 }
 
-// An opened row waits for its own station's reply, under the section spinner.
-void EachBusListPage::sectionHeaderViewSectionOpened(QQSectionHeaderView& header, int section) {
-  sections_.open(*table_, header, section, [this](int open) {
-    sections_[open].row.wait();
-    requestRow(sections_[open].record.StationID);
-  });
+void EachBusListPage::sectionHeaderViewSectionOpened(QQSectionHeaderView&, int section) {
+  if (sections_.contains(section)) openWhenAnswered(section, false);
 }
 
 void EachBusListPage::sectionHeaderViewSectionClosed(QQSectionHeaderView&, int section) {
@@ -270,6 +269,16 @@ void EachBusListPage::sectionHeaderViewSectionClosed(QQSectionHeaderView&, int s
 }
 
 // --- The open row ---
+
+// A station opens when its own reply (or its failure) has come: until
+// then its row stays closed and its header carries the section spinner,
+// as a blocking request would hold it, and the station open before stays
+// as it is.
+void EachBusListPage::openWhenAnswered(int section, bool scrollToTop) {
+  sections_[section].row.wait();
+  sections_.waitToOpen(*table_, section, scrollToTop);
+  requestRow(sections_[section].record.StationID);
+}
 
 // The open station's vehicles are asked for in the background; until they
 // come the row shows the last ones it had for its station, and laying it
@@ -294,29 +303,38 @@ void EachBusListPage::requestRow(const std::string& stationId) {
       [this, stationId] { rowFailed(stationId); });
 }
 
-// A reply for a station the rider has closed since belongs to no row.
-LineSection* EachBusListPage::openSectionOf(const std::string& stationId) {
-  const auto open = openSection();
-  if (!open || sections_[*open].record.StationID != stationId) return nullptr;
-  return &sections_[*open];
+// A reply for a station the rider has closed, or left for another, since
+// belongs to no row.
+bool EachBusListPage::rowAwaits(const std::string& stationId) const {
+  for (const auto section : {sections_.waitingSection(), openSection()}) {
+    if (section && sections_[*section].record.StationID == stationId) return true;
+  }
+  return false;
+}
+
+// The station that waited opens with what came; the open one shows it.
+void EachBusListPage::showRowReply(const std::string& stationId, const std::function<void(LineSection&)>& give) {
+  const auto waiting = sections_.waitingSection();
+  if (waiting && sections_[*waiting].record.StationID == stationId) {
+    sections_.openWaiting(*table_, [this, &give](int open) { give(sections_[open]); });
+    return;
+  }
+  give(sections_[*openSection()]);
+  table_->reloadData();
 }
 
 void EachBusListPage::rowArrived(const std::string& stationId, const Json& reply, const std::string& text) {
-  LineSection* open = openSectionOf(stationId);
-  if (!open) return;
+  if (!rowAwaits(stationId)) return;
   PublicMethod::setObject(Json(text), kRowReplyKey);
-  open->row.answer(StationRouteRecord::firstFrom(reply));
-  table_->reloadData();
+  showRowReply(stationId, [&reply](LineSection& section) { section.row.answer(StationRouteRecord::firstFrom(reply)); });
 }
 
 // A failure is no answer: the row keeps the last good reply of its station,
 // or says the network failed when there is none.
 void EachBusListPage::rowFailed(const std::string& stationId) {
-  LineSection* open = openSectionOf(stationId);
-  if (!open) return;
+  if (!rowAwaits(stationId)) return;
   PublicMethod::setObject(Json(""), kRowReplyKey);
-  open->row.fail();
-  table_->reloadData();
+  showRowReply(stationId, [](LineSection& section) { section.row.fail(); });
 }
 
 const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles(const LineSection& section) {
@@ -324,9 +342,7 @@ const std::vector<RealtimeBusRecord>& EachBusListPage::rowVehicles(const LineSec
   return section.row.entry() ? section.row.entry()->RealtimeInfoList : kNone;
 }
 
-// A row still waiting for its station's reply says nothing yet.
 std::string EachBusListPage::noVehicleText(const LineSection& section) const {
-  if (section.row.waiting()) return "";
   if (section.row.failed()) return NoVehicleNotice::kNetworkFailed;
   const auto& entry = section.row.entry();
   return NoVehicleNotice::forRow(entry ? entry->FirtLastShiftInfo : "", lineEnded_, BeijingTime::serviceSecondOfDay());

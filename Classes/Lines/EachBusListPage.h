@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,11 +39,10 @@ class VehiclePhotoOverlay;
 // shown. The open station's row is its station panel, filled from the
 // station's own request for the line at that station, sent in the
 // background whenever the row is to show the station afresh; laying the
-// table out only reads that request's reply. An opened row waits for its
-// own reply. A failed refresh keeps what the page shows; a reply for a
-// direction or station no longer shown is dropped. A popup menu offers the
-// line map, the line's notices, the timetable, sharing, the favourite mark
-// and feedback.
+// table out only reads that request's reply. A station opens when its own
+// reply has come, its header carrying the section spinner until then. A failed refresh keeps what the page shows; a
+// reply for a direction or station no longer shown is dropped. A popup menu offers the line map, the line's notices,
+// the timetable, sharing, the favourite mark and feedback.
 class EachBusListPage : public FramedPage,
                         public ui::TableViewDataSource,
                         public ui::TableViewDelegate,
@@ -150,10 +150,12 @@ class EachBusListPage : public FramedPage,
   void setLineTitle(bool serviceEnded);
 
   // The open row.
+  void openWhenAnswered(int section, bool scrollToTop);
   void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
-  // The open section, when it is this station's.
-  LineSection* openSectionOf(const std::string& stationId);
+  // Whether the station waits to open, or is open.
+  bool rowAwaits(const std::string& stationId) const;
+  void showRowReply(const std::string& stationId, const std::function<void(LineSection&)>& give);
   void rowArrived(const std::string& stationId, const Json& reply, const std::string& text);
   void rowFailed(const std::string& stationId);
   static const std::vector<RealtimeBusRecord>& rowVehicles(const LineSection& section);

@@ -37,7 +37,7 @@ std::optional<int> LineSections::stationIndex(const SegmentRecord& direction, co
   return std::nullopt;
 }
 
-std::vector<LineSection> LineSections::build(const SegmentRecord& direction, std::optional<int> openStation) {
+std::vector<LineSection> LineSections::build(const SegmentRecord& direction) {
   std::vector<LineSection> sections;
   sections.reserve(direction.StationList.size());
   for (std::size_t index = 0; index < direction.StationList.size(); ++index) {
@@ -45,7 +45,6 @@ std::vector<LineSection> LineSections::build(const SegmentRecord& direction, std
     section.m_nID = static_cast<std::int32_t>(index);
     section.record = direction.StationList[index];
     section.m_strName = section.record.StationName;
-    section.opened = openStation && *openStation == static_cast<int>(index);
   }
   return sections;
 }

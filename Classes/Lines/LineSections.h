@@ -28,8 +28,9 @@ class LineSections {
   // the preferred direction.
   static Choice choose(const RouteDetailRecord& line, const std::string& segmentId, const std::string& showId);
   // One section per station of the direction, titled by its name and
-  // standing for its record; the open one marked, its row waiting.
-  static std::vector<LineSection> build(const SegmentRecord& direction, std::optional<int> openStation);
+  // standing for its record, all closed: a station opens when its own
+  // reply has come.
+  static std::vector<LineSection> build(const SegmentRecord& direction);
   // "<name> 经过站点：" with the up names, then "；" and the down names when
   // there is a down direction, and "。".
   static std::string shareText(const std::string& routeName, const RouteDetailRecord& line);

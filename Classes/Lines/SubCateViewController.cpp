@@ -3,14 +3,11 @@
 #include "ArrivalAlertRecord.h"
 #include "ArrivalReminderLauncher.h"
 #include "FavouritesAndHistories.h"
-#include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "PublicMethodViews.h"
-#include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
-#include "ui/Window.h"
 
 namespace {
 
@@ -117,12 +114,6 @@ void SubCateViewController::show() {
     vehicleLabels_[index].show(carArray_[index]);
   }
   if (notice_) notice_->setText(noVehicleText_);
-  // The page's section spinner has waited for this row's answer; a row
-  // with nothing to show yet is still waiting.
-  const bool answered = !carArray_.empty() || !noVehicleText_.empty();
-  if (auto window = ui::Application::shared().keyWindow(); window && answered) {
-    ProgressHud::remove(*window);
-  }
   // Kept as the other pages read it; this page's own buttons carry their
   // station with them.
   PublicMethod::setObject(Json(subCates_.StationName + "||" + subCates_.StationID), kStationKey);

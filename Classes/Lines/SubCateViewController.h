@@ -15,17 +15,15 @@
 namespace ui {
 class Button;
 class Label;
-}
+}  // namespace ui
 
 // The open station's row on the line page: the line's next one or two
 // vehicles at the station (from the page's latest reply for that line and
 // station), a photo button per vehicle, and five buttons: the station page,
 // the favourite mark of this line and station, refresh, the arrival
 // reminder and the nearby search. Without vehicles it shows the notice the
-// page chose (NoVehicleNotice); with neither, the row is still waiting for
-// its station's reply and the page's section spinner stays. The page
-// embeds the panel's view in its
-// row; laid out again for the same station, the row gives the panel its
+// page chose (NoVehicleNotice). The page embeds the panel's view in its
+// row once the station's reply has come; laid out again for the same station, the row gives the panel its
 // new vehicles, and the panel keeps its views while the number of vehicles
 // stays, changing only their texts.
 class SubCateViewController : public ui::ViewController, public SXViewDelegate {

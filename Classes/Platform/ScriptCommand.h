@@ -55,6 +55,31 @@ struct ScriptCommand {
     Location,
   };
 
+  // The word that ends an action whose requests are not waited for.
+  static constexpr const char* kNoWait = "nowait";
+
+  // Whether the command acts as the rider does (a tap, a gesture, a page
+  // opened), after which the runner lets the application finish its work;
+  // checks, dumps, shots and waits are not actions.
+  bool isAction() const {
+    switch (kind) {
+      case Kind::ExpectAlert:
+      case Kind::ExpectText:
+      case Kind::ExpectNotText:
+      case Kind::ExpectToast:
+      case Kind::ExpectTitle:
+      case Kind::ExpectNotification:
+      case Kind::ExpectSound:
+      case Kind::Dump:
+      case Kind::Shot:
+      case Kind::Wait:
+      case Kind::WaitFor:
+      case Kind::WaitForNot:
+      case Kind::WaitForNotification: return false;
+      default: return true;
+    }
+  }
+
   Kind kind = Kind::Back;
   int line = 0;
   // The line as written (without surrounding blanks), for reports.
@@ -80,6 +105,10 @@ struct ScriptCommand {
   std::map<std::string, Json> inputs;
   // Where `location` puts the device.
   Coordinate2D position;
+  // An action written with `nowait`: the runner lets posted work run but
+  // does not wait for requests in flight, so what follows sees what a
+  // rider sees while a reply is on its way.
+  bool waitsForRequests = true;
 };
 
 }  // namespace script

@@ -184,6 +184,13 @@ const std::map<std::string, Reader>& readers() {
   return table;
 }
 
+// `nowait`, bare, as the last word of the line.
+bool endsWithNoWait(const std::vector<ScriptToken>& tokens) {
+  if (tokens.empty()) return false;
+  const ScriptToken& last = tokens.back();
+  return !last.key && !last.quoted && last.value == ScriptCommand::kNoWait;
+}
+
 std::string_view trimmed(std::string_view line) {
   const auto first = line.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -199,9 +206,13 @@ std::optional<ScriptCommand> ScriptParser::parseLine(std::string_view line, int 
   const ScriptToken head = tokens.front();
   if (head.key || head.quoted) throw ScriptError(lineNumber, "a line starts with a command name");
   tokens.erase(tokens.begin());
+  const bool noWait = endsWithNoWait(tokens);
+  if (noWait) tokens.pop_back();
   ScriptArguments arguments(head.value, lineNumber, std::move(tokens));
   ScriptCommand command = read(head.value, arguments);
   arguments.finish();
+  if (noWait && !command.isAction()) arguments.fail(std::string(ScriptCommand::kNoWait) + " follows only an action");
+  command.waitsForRequests = !noWait;
   command.line = lineNumber;
   command.source = std::string(trimmed(line));
   return command;

@@ -13,6 +13,7 @@
 #include "SubCateViewController.h"
 #include "UnmarkedWaits.h"
 #include "VehiclePhotoOverlay.h"
+#include "ui/ActivityIndicator.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -155,6 +156,28 @@ class EachBusListPageTest : public LinesFixture {
       if (auto image = std::dynamic_pointer_cast<ui::ImageView>(sub)) found.push_back(image->image().name());
     }
     return found;
+  }
+  // The spinners a rider sees turning, by their centres in the window.
+  std::vector<ui::Point> spinnersShown() const {
+    std::vector<ui::Point> found;
+    collectSpinners(*window, found);
+    return found;
+  }
+  void collectSpinners(const ui::View& view, std::vector<ui::Point>& found) const {
+    for (const auto& sub : view.subviews()) {
+      auto spinner = std::dynamic_pointer_cast<ui::ActivityIndicator>(sub);
+      if (spinner && spinner->isAnimating()) {
+        if (const auto seen = ui::Sight::seen(*window, *spinner)) found.push_back(seen.centre);
+      }
+      collectSpinners(*sub, found);
+    }
+  }
+  // The one spinner shown turns on the station's header, on its number.
+  bool spinnerOnHeader(EachBusListPage& page, int section) {
+    const auto spinners = spinnersShown();
+    if (spinners.size() != 1) return false;
+    const auto number = header(page, section)->viewWithTag(QQSectionHeaderView::kNumberTag);
+    return number->frameInWindow().contains(spinners[0]);
   }
   std::shared_ptr<QQSectionHeaderView> header(const EachBusListPage& page, int section) {
     return std::dynamic_pointer_cast<QQSectionHeaderView>(page.table()->headerView(section));
@@ -429,48 +452,97 @@ TEST_F(EachBusListPageTest, TheOpenStationsVehiclesNeverHoldThePageStill) {
   EXPECT_EQ(waits.seconds(), 0);
 }
 
-// Mended: an opened station showed the station open before it, its vehicles
-// and its row's height, until its own reply came. An opened row waits for
-// its own reply under the section spinner, and a reply for a station the
-// rider has left since shows nowhere.
-TEST_F(EachBusListPageTest, AnOpenedStationShowsOnlyItsOwnVehicles) {
-  transport().reply(rowUrl("102"), lineAtStation(2).dump());
+// Mended: an opened station showed an empty panel for as long as its reply
+// took, and the section spinner stayed where its header had been before the
+// table scrolled. A station opens when its own reply (or its failure) comes;
+// until then the rest stays as it was and its header carries the spinner. A
+// reply for a station the rider has left since opens nothing.
+TEST_F(EachBusListPageTest, AStationOpensWithItsOwnReplyItsHeaderSpinningUntilThen) {
+  transport().replyAfter(rowUrl("102"), 3, lineAtStation(2).dump());
   auto page = open({.Showid = "102"});
-  ASSERT_TRUE(driver.isTextShown("苏A-1"));
-  ASSERT_EQ(page->table()->rectForRow({1, 0}).height(), 220);
+  const auto expectWaiting = [&](int section, const std::vector<int>& openBefore) {
+    EXPECT_TRUE(spinnerOnHeader(*page, section)) << "the spinner on station " << section;
+    EXPECT_EQ(page->table()->numberOfRows(section), 0);
+    EXPECT_EQ(openSections(*page), openBefore);
+    EXPECT_TRUE(header(*page, section)->disclosureButton()->isSelected());
+    EXPECT_FALSE(driver.isTextShown("苏A-9"));
+  };
+  expectWaiting(1, {});
+  EXPECT_FALSE(driver.isTextShown("电子站牌")) << "no panel waits empty";
+  advance(3);
+  ASSERT_EQ(openSections(*page), std::vector<int>{1});
+  EXPECT_TRUE(driver.isTextShown("苏A-1"));
+  EXPECT_TRUE(spinnersShown().empty());
+
   Json elsewhere = lineAtStation(1);
   elsewhere[0]["RealtimeInfoList"][0]["BusName"] = "苏A-9";
-  const auto expectWaiting = [&](int section) {
-    EXPECT_TRUE(driver.findTag(ProgressHud::kTag)) << "the section spinner";
-    for (const char* text : {"苏A-0", "苏A-1", "苏A-9", "暂无来车", "当日运营已结束", "网络连接不畅"})
-      EXPECT_FALSE(driver.isTextShown(text)) << text;
-    EXPECT_EQ(page->table()->rectForRow({section, 0}).height(), 140);
-    ASSERT_TRUE(page->panel());
-    EXPECT_EQ(page->panel()->station().StationID, page->infoArray()[static_cast<std::size_t>(section)].record.StationID);
-  };
-
   transport().replyAfter(rowUrl(kSharedStation), 3, elsewhere.dump());
   ASSERT_TRUE(driver.tapSectionHeader(2));
   advance(2);
-  expectWaiting(2);
+  expectWaiting(2, {1});
+  EXPECT_TRUE(driver.isTextShown("苏A-1")) << "the station open before stays as it was";
 
-  // The rider opens another station before that reply comes.
+  // The rider opens another station before that reply comes: the spinner moves.
   transport().replyAfter(rowUrl("101"), 3, lineAtStation(0).dump());
   ASSERT_TRUE(driver.tapSectionHeader(0));
+  EXPECT_FALSE(header(*page, 2)->disclosureButton()->isSelected());
   advance(2);
-  expectWaiting(0);
+  expectWaiting(0, {1});
   advance(1);
+  EXPECT_EQ(openSections(*page), std::vector<int>{0});
   EXPECT_TRUE(driver.isTextShown("暂无来车"));
-  EXPECT_FALSE(driver.findTag(ProgressHud::kTag));
-  EXPECT_FALSE(driver.isTextShown("苏A-9"));
+  EXPECT_TRUE(spinnersShown().empty());
 
-  // Closed while it waits, a row leaves no spinner behind.
+  // Closed while it waits, a station leaves no spinner behind and stays closed.
   transport().replyAfter(rowUrl("102"), 3, lineAtStation(2).dump());
   ASSERT_TRUE(driver.tapSectionHeader(1));
+  ASSERT_TRUE(spinnerOnHeader(*page, 1));
   ASSERT_TRUE(driver.tapSectionHeader(1));
+  EXPECT_TRUE(spinnersShown().empty());
   advance(3);
-  EXPECT_TRUE(openSections(*page).empty());
-  EXPECT_FALSE(driver.findTag(ProgressHud::kTag));
+  EXPECT_EQ(openSections(*page), std::vector<int>{0});
+
+  // A time-out is a failure: the row opens with what it has, and the spinner goes.
+  transport().replyAfter(rowUrl(kSharedStation), 60, elsewhere.dump());
+  ASSERT_TRUE(driver.tapSectionHeader(2));
+  advance(EachBusListPage::kRowTimeout);
+  EXPECT_EQ(openSections(*page), std::vector<int>{2});
+  EXPECT_TRUE(driver.isTextShown("网络连接不畅"));
+  EXPECT_TRUE(spinnersShown().empty());
+}
+
+// Mended: on a slow network the spinner of a station opened far down a long
+// line turned on another station's number once the table had scrolled.
+TEST_F(EachBusListPageTest, TheSpinnerFollowsTheWaitingHeaderWhereverTheTableScrollsIt) {
+  Json stations = Json::array();
+  for (int index = 0; index < 24; ++index)
+    stations.push_back(station(std::to_string(300 + index), "站" + std::to_string(index)));
+  const Json longLine =
+      Json::array({{{"RouteName", "7路"}, {"SegmentList", Json::array({segment(kUpSegment, "火车站", stations)})}}});
+  transport().reply(lineUrl(), longLine.dump());
+  auto page = open();
+  transport().replyAfter(rowUrl("312"), 4, lineAtStation(2).dump());
+  ASSERT_TRUE(driver.tapSectionHeader(12));
+  ASSERT_TRUE(spinnerOnHeader(*page, 12));
+
+  for (const double by : {-70.0, 50.0}) {
+    ASSERT_TRUE(driver.drag({160, 400}, {0, by}));
+    advance(1);
+    EXPECT_TRUE(spinnerOnHeader(*page, 12)) << "scrolled by " << by;
+  }
+  // Scrolled out of the list, the header takes its spinner with it.
+  page->table()->setContentOffset({0, page->table()->maximumContentOffset().y});
+  window->layoutTree();
+  EXPECT_TRUE(spinnersShown().empty());
+  page->table()->setContentOffset({0, page->table()->rectForHeader(10).y()});
+  window->layoutTree();
+  EXPECT_TRUE(spinnerOnHeader(*page, 12));
+
+  advance(2);
+  ASSERT_EQ(openSections(*page), std::vector<int>{12});
+  EXPECT_TRUE(spinnersShown().empty());
+  EXPECT_TRUE(driver.isTextShown("苏A-1"));
+  EXPECT_EQ(header(*page, 12)->frameInWindow().y(), page->table()->frameInWindow().y());
 }
 
 TEST_F(EachBusListPageTest, TheFirstVehiclesLoadWaitsUnderTheOverlay) {

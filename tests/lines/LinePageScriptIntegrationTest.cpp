@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeadlessAppRun.h"
@@ -71,6 +73,64 @@ TEST_F(LinePageScriptIntegrationTest, TheStationPagesLineOpensTheLinePageWithASt
     return target.find("Query_ByRouteID/?RouteID=1001&Segmentid=") != std::string::npos;
   });
   EXPECT_GE(ticks, 3) << "the blocking load and at least two refreshes";
+}
+
+// The frames of the line page's station headers by their station numbers,
+// and the centres of the spinners shown in the dump.
+struct WaitingView {
+  std::map<std::string, std::vector<double>> headers;
+  std::vector<std::pair<double, double>> spinners;
+};
+
+void collectWaitingView(const Json& node, WaitingView& view) {
+  if (node.value("hidden", false)) return;
+  const auto& frame = node["frame"];
+  if (node.value("class", "") == "QQSectionHeaderView") {
+    for (const auto& child : node["children"]) {
+      if (child.value("tag", 0) == 1 && child.contains("text"))
+        view.headers[child["text"].get<std::string>()] = frame.get<std::vector<double>>();
+    }
+  }
+  if (node.value("class", "") == "ActivityIndicator")
+    view.spinners.emplace_back(frame[0].get<double>() + frame[2].get<double>() / 2,
+                               frame[1].get<double>() + frame[3].get<double>() / 2);
+  if (node.contains("children"))
+    for (const auto& child : node["children"]) collectWaitingView(child, view);
+}
+
+// Whether the dump shows one spinner, on the header of this station number.
+bool spinnerOnlyOnHeader(const fs::path& dump, const std::string& number) {
+  std::ifstream in(dump);
+  const Json tree = Json::parse(in, nullptr, false);
+  WaitingView view;
+  if (!tree.is_discarded()) collectWaitingView(tree, view);
+  if (view.spinners.size() != 1 || !view.headers.count(number)) return false;
+  const auto& header = view.headers.at(number);
+  const auto [x, y] = view.spinners.front();
+  return x >= header[0] && x < header[0] + header[2] && y >= header[1] && y < header[1] + header[3];
+}
+
+// On a slow network a station opened on the line page stays closed, its
+// header carrying the spinner wherever the list scrolls it, until its own
+// reply opens it: the runner's `nowait` looks while the reply is on its way.
+TEST(LinePageSlowNetworkIntegrationTest, AStationOpensWithItsReplyItsHeaderSpinningUntilThen) {
+  HeadlessAppRun app({"--latency-ms", "2500"});
+  const HeadlessAppRun::Result run = app.run(
+      "open EachBusListPage RouteID=\"1001\" title=\"13路\"\n"
+      "wait-for-not tag=1987\n"
+      "header section=7 nowait\n"
+      "expect-not text=\"电子站牌\"\n"
+      "dump tapped.json\n"
+      "drag point=160,400 by=0,-50 nowait\n"
+      "expect-not text=\"电子站牌\"\n"
+      "dump scrolled.json\n"
+      "shot waiting.png\n"
+      "wait-for text=\"电子站牌\" within=10\n"
+      "dump opened.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_TRUE(spinnerOnlyOnHeader(app.shots() / "tapped.json", "8"));
+  EXPECT_TRUE(spinnerOnlyOnHeader(app.shots() / "scrolled.json", "8"));
+  EXPECT_FALSE(spinnerOnlyOnHeader(app.shots() / "opened.json", "8"));
 }
 
 }  // namespace

@@ -103,6 +103,28 @@ TEST(ScriptParserTest, ReadsRowsHeadersWaitsAndPageInputs) {
   EXPECT_TRUE(open.inputs.at("memo").is_null());
 }
 
+// `nowait` ends an action whose requests the runner does not wait for; as
+// a quoted text, or after a check or a wait, it is no such word.
+TEST(ScriptParserTest, ReadsNoWaitAtTheEndOfAnActionOnly) {
+  const ScriptCommand header = parsed("header section=7 nowait");
+  EXPECT_EQ(header.kind, Kind::Header);
+  EXPECT_EQ(header.section, 7);
+  EXPECT_FALSE(header.waitsForRequests);
+  const ScriptCommand tap = parsed("tap text=\"刷新\" nowait");
+  EXPECT_EQ(tap.text, "刷新");
+  EXPECT_FALSE(tap.waitsForRequests);
+  EXPECT_FALSE(parsed("open EachBusListPage RouteID=\"12\" nowait").waitsForRequests);
+  EXPECT_TRUE(parsed("header section=7").waitsForRequests);
+  const ScriptCommand quoted = parsed("tap text=\"nowait\"");
+  EXPECT_EQ(quoted.text, "nowait");
+  EXPECT_TRUE(quoted.waitsForRequests);
+
+  EXPECT_EQ(errorOf("expect text=\"13路\" nowait"), "line 1: expect: nowait follows only an action");
+  EXPECT_EQ(errorOf("wait-for text=\"13路\" nowait"), "line 1: wait-for: nowait follows only an action");
+  EXPECT_EQ(errorOf("nowait header section=7"), "line 1: nowait: unknown command");
+  EXPECT_EQ(errorOf("header nowait section=7"), "line 1: header: unexpected \"nowait\"");
+}
+
 TEST(ScriptParserTest, ReadsPointsAndGestures) {
   const ScriptCommand tap = parsed("tap point=30,110.5");
   EXPECT_EQ(tap.kind, Kind::TapPoint);

@@ -170,6 +170,29 @@ TEST_F(ScriptRunnerTest, AToastStillOnScreenCountsLater) {
   EXPECT_TRUE(run("home\nhome\nexpect toast=\"收藏成功\""));
 }
 
+// After an action the runner waits while a request is in flight; with
+// `nowait` it lets posted work run and goes on while the reply is on its way.
+TEST_F(ScriptRunnerTest, AnActionWithNoWaitGoesOnWhileItsRequestIsInFlight) {
+  bool inFlight = false;
+  runner.setBusyProbe([&] { return inFlight; });
+  auto search = home->view()->viewWithTag(10);
+  static_cast<ui::Button&>(*search).addAction([&](ui::Control&) {
+    inFlight = true;
+    loop().after(3, [&] { inFlight = false; });
+  });
+
+  double start = loop().now();
+  EXPECT_FALSE(run("tap tag=10 nowait"));
+  EXPECT_NEAR(loop().now() - start, script::ScriptRunner::kSettleSeconds, 1e-9);
+  EXPECT_TRUE(inFlight);
+
+  EXPECT_FALSE(run("wait 3"));
+  start = loop().now();
+  EXPECT_FALSE(run("tap tag=10"));
+  EXPECT_NEAR(loop().now() - start, 3, 1e-9);
+  EXPECT_FALSE(inFlight);
+}
+
 TEST_F(ScriptRunnerTest, WaitRunsTheClockForward) {
   const double start = loop().now();
   EXPECT_FALSE(run("wait 2.5"));

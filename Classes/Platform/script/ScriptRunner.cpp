@@ -19,21 +19,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-bool isExpectation(Kind kind) {
-  switch (kind) {
-    case Kind::ExpectAlert:
-    case Kind::ExpectText:
-    case Kind::ExpectNotText:
-    case Kind::ExpectToast:
-    case Kind::ExpectTitle:
-    case Kind::ExpectNotification:
-    case Kind::ExpectSound:
-    case Kind::Dump:
-    case Kind::Shot: return true;
-    default: return false;
-  }
-}
-
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 bool prepareFolderOf(const std::string& path) {
@@ -58,22 +43,24 @@ std::optional<ScriptFailure> ScriptRunner::run(const std::vector<ScriptCommand>&
 }
 
 std::optional<std::string> ScriptRunner::execute(const ScriptCommand& command) {
-  if (isExpectation(command.kind)) return check(command);
+  if (command.isAction()) {
+    auto reason = act(command);
+    settle(command.waitsForRequests);
+    return reason;
+  }
   if (command.kind == Kind::Wait) {
     platform::RunLoop::main().runFor(command.seconds);
     return std::nullopt;
   }
   if (command.kind == Kind::WaitFor || command.kind == Kind::WaitForNot || command.kind == Kind::WaitForNotification)
     return waitFor(command);
-  auto reason = act(command);
-  settle();
-  return reason;
+  return check(command);
 }
 
-void ScriptRunner::settle() {
+void ScriptRunner::settle(bool waitForRequests) {
   auto& loop = platform::RunLoop::main();
   loop.runFor(kSettleSeconds);
-  if (busy_) loop.runUntil([this] { return !busy_(); }, kBusyLimitSeconds);
+  if (busy_ && waitForRequests) loop.runUntil([this] { return !busy_(); }, kBusyLimitSeconds);
 }
 
 std::optional<std::string> ScriptRunner::pull(const ScriptCommand& command) {

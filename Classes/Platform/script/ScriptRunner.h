@@ -18,7 +18,8 @@ class PageOpener;
 // Carries out script commands on the shared application through the
 // driver, on whatever clock the main run loop has. After each action the
 // loop runs briefly so that posted work completes, and longer while the
-// busy probe reports work under way (a request in flight), up to a limit.
+// busy probe reports work under way (a request in flight), up to a limit,
+// unless the action was written with `nowait`.
 class ScriptRunner {
  public:
   static constexpr double kSettleSeconds = 0.05;
@@ -58,7 +59,8 @@ class ScriptRunner {
   bool toastSinceLastCommand(const std::string& text) const;
   std::string outputPath(const std::string& file) const;
   std::string whereWeAre() const;
-  void settle();
+  // Posted work runs; requests in flight are waited for unless told not to.
+  void settle(bool waitForRequests);
 
   ui::Driver driver_;
   PageOpener* opener_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/Sight.h"
 
+#include "ui/ActivityIndicator.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/View.h"
@@ -67,6 +68,8 @@ bool paints(const View& view) {
   if (view.backgroundColor().alpha >= kHidingOpacity) return true;
   if (!view.displayedText().empty()) return true;
   if (auto image = dynamic_cast<const ImageView*>(&view)) return !image->image().isEmpty();
+  // A turning spinner draws its spokes; a stopped one draws nothing.
+  if (auto spinner = dynamic_cast<const ActivityIndicator*>(&view)) return spinner->isAnimating();
   if (auto button = dynamic_cast<const Button*>(&view)) {
     return !button->currentImage().isEmpty() || !button->currentBackgroundImage().isEmpty();
   }
