@@ -21,6 +21,8 @@ class PagedRows {
  public:
   using Ticket = PageTicket;
 
+  // A page size of 0 makes every page full: a list that knows how many pages
+  // there are decides by that alone.
   explicit PagedRows(int pageSize) : pageSize_(pageSize) {}
 
   int pageSize() const { return pageSize_; }
@@ -38,12 +40,17 @@ class PagedRows {
   // Applies the rows of a reply that held `entries` entries; false (and
   // nothing changes) when the request was superseded or already answered.
   bool apply(const Ticket& ticket, std::vector<Row> rows, std::size_t entries) {
-    return applyAs(ticket, ticket.page, std::move(rows), entries);
+    return applyAs(ticket, ticket.page, ticket.page == 1, std::move(rows), entries);
   }
   // Whatever page was asked for, the rows become the first page (a kept
   // copy of it standing in).
   bool replaceWithFirstPage(const Ticket& ticket, std::vector<Row> rows, std::size_t entries) {
-    return applyAs(ticket, 1, std::move(rows), entries);
+    return applyAs(ticket, 1, true, std::move(rows), entries);
+  }
+  // The rows are replaced (a kept copy of the first page standing in), but
+  // the page reached is the one asked for: the next page follows it.
+  bool replaceReachingAskedPage(const Ticket& ticket, std::vector<Row> rows, std::size_t entries) {
+    return applyAs(ticket, ticket.page, true, std::move(rows), entries);
   }
 
   // The request failed: it is over, and nothing of the list changes. False
@@ -68,11 +75,11 @@ class PagedRows {
   const std::vector<Row>& rows() const { return rows_; }
 
  private:
-  bool applyAs(const Ticket& ticket, int page, std::vector<Row> rows, std::size_t entries) {
+  bool applyAs(const Ticket& ticket, int page, bool replacing, std::vector<Row> rows, std::size_t entries) {
     if (!isCurrent(ticket)) return false;
     finish();
     canLoadMore_ = entries >= static_cast<std::size_t>(pageSize_);
-    if (page == 1) {
+    if (replacing) {
       rows_ = std::move(rows);
     } else {
       rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));

@@ -45,6 +45,7 @@ void PullToRefreshTableController::scrollViewWillBeginDragging(ui::ScrollView&) 
     setCanLoadMore(true);
     if (footer_) footer_->infoLabel()->setHidden(false);
   }
+  loadedSinceDragBegan_ = false;
   if (!refreshing_) dragging_ = true;
 }
 
@@ -55,6 +56,7 @@ void PullToRefreshTableController::scrollViewDidScroll(ui::ScrollView& view) {
     return;
   }
   if (loadingMore_ || !canLoadMore_) return;
+  if (loadMoreTrigger_.oncePerPull && loadedSinceDragBegan_) return;
   // How far the end of the content lies below the list's bottom edge.
   const double distance = view.contentSize().height - view.frame().height() - offset;
   const LoadMoreTrigger& trigger = loadMoreTrigger_;
@@ -127,6 +129,7 @@ void PullToRefreshTableController::refreshCompleted() {
 void PullToRefreshTableController::startLoadMore() {
   if (loadingMore_) return;
   loadingMore_ = true;
+  loadedSinceDragBegan_ = true;
   if (footer_) footer_->activityIndicator()->startAnimating();
   runOnNextTurn(addItemsOnBottom_);
 }

@@ -35,13 +35,16 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   static constexpr const char* kUpdatedDatePattern = "yyyy/MM/dd hh:mm:ss a";
   // Where the next page starts loading: the distance of the content's end
   // below the list's bottom edge under which it loads, and what the footer
-  // says then. Between it and the footer's height the footer invites.
+  // says then. Between it and the footer's height the footer invites. A
+  // pull past the end is one gesture: it loads once, however long the
+  // finger stays there after the page came, and the next pull loads again.
   struct LoadMoreTrigger {
     double distance;
     const char* text;
+    bool oncePerPull;
   };
-  static constexpr LoadMoreTrigger kNearTheEnd{20, kLoadingText};
-  static constexpr LoadMoreTrigger kPulledPastTheEnd{-30, kReleaseToLoadText};
+  static constexpr LoadMoreTrigger kNearTheEnd{20, kLoadingText, false};
+  static constexpr LoadMoreTrigger kPulledPastTheEnd{-30, kReleaseToLoadText, true};
   // The footer height the trigger reads when the list has no footer.
   static constexpr double kNoFooterHeight = 52;
   static constexpr double kArrowTurnDuration = 0.18;
@@ -114,6 +117,8 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   LoadMoreTrigger loadMoreTrigger_ = kNearTheEnd;
   bool canLoadMore_ = false;
   bool retryOnNextDrag_ = false;
+  // A load started since the rider last began a drag.
+  bool loadedSinceDragBegan_ = false;
   bool refreshing_ = false;
   bool loadingMore_ = false;
   bool dragging_ = false;

@@ -79,20 +79,26 @@ class RecordPageReplies : public PageReplies {
     return outcome;
   }
 
-  // The rows become the page (as the first page, whatever was asked for).
-  Outcome replacedBy(const Ticket& ticket, Page page) {
+  // The page a list has reached once its rows were replaced: the first (the
+  // next page asked is the second), or the one asked for (it follows that).
+  enum class Reached { FirstPage, AskedPage };
+
+  // The rows become the page, whatever was asked for.
+  Outcome replacedBy(const Ticket& ticket, Page page, Reached reached = Reached::FirstPage) {
     Outcome outcome;
-    outcome.applied = pages_.replaceWithFirstPage(ticket, std::move(page.rows), page.entries);
+    outcome.applied = reached == Reached::FirstPage
+                          ? pages_.replaceWithFirstPage(ticket, std::move(page.rows), page.entries)
+                          : pages_.replaceReachingAskedPage(ticket, std::move(page.rows), page.entries);
     outcome.empty = pages_.rows().empty();
     return outcome;
   }
 
   // The kept first page in place of the rows; nothing, and nothing changes,
   // when no copy that reads as the list is kept.
-  std::optional<Outcome> showKeptFirstPage(const Ticket& ticket) {
+  std::optional<Outcome> showKeptFirstPage(const Ticket& ticket, Reached reached = Reached::FirstPage) {
     auto kept = keptFirstPage();
     if (!kept) return std::nullopt;
-    Outcome outcome = replacedBy(ticket, std::move(*kept));
+    Outcome outcome = replacedBy(ticket, std::move(*kept), reached);
     outcome.fromStore = true;
     return outcome;
   }
@@ -105,7 +111,6 @@ class RecordPageReplies : public PageReplies {
   PagedRows<Record> pages_;
 
  private:
-
   std::optional<Page> keptFirstPage() const {
     if (!keptFirstPageKey_) return std::nullopt;
     const Value stored = PublicMethod::getObjectForKey(keptFirstPageKey_);

@@ -14,33 +14,27 @@ std::optional<ArticlePages::Ticket> ArticlePages::nextPage() {
 }
 
 bool ArticlePages::canLoadMore() const {
-  return RecordPageReplies::canLoadMore() && !lastPageShort_ && lastPage() >= 1 &&
-         pageIndex(lastPage()) < pageCount_ - 1;
+  return RecordPageReplies::canLoadMore() && lastPage() >= 1 && pageIndex(lastPage()) < pageCount_ - 1;
 }
 
 ArticlePages::Outcome ArticlePages::answer(const Ticket& ticket, const Json& reply, const std::string& rawText) {
   ArticleListRecord list = ArticleListRecord::from(reply);
   if (!list.ArticleList) return withoutArticleList(ticket, list.PageCount);
-  const std::size_t entries = list.articleEntries;
-  const Outcome outcome = applied(ticket, Page{std::move(*list.ArticleList), entries});
+  const Outcome outcome = applied(ticket, Page{std::move(*list.ArticleList), list.articleEntries});
   if (!outcome.applied) return outcome;
-  if (pageIndex(ticket) == 0) {
-    keepFirstPage(rawText);
-    startedAgain(entries, list.PageCount);
-  } else {
-    lastPageShort_ = entries < firstPageEntries_;
-    pageCount_ = list.PageCount;
-  }
+  if (pageIndex(ticket) == 0) keepFirstPage(rawText);
+  pageCount_ = list.PageCount;
   return outcome;
 }
 
 // The service answered without its list: the kept first page stands in for
-// the rows, or none does, and the page count is the reply's.
+// the rows, or none does, and the page count is the reply's. The page asked
+// for counts as reached, so the next pull-up goes on after it.
 ArticlePages::Outcome ArticlePages::withoutArticleList(const Ticket& ticket, int pageCount) {
   if (!isCurrent(ticket)) return {};
-  auto kept = showKeptFirstPage(ticket);
-  const Outcome outcome = kept ? *kept : replacedBy(ticket, Page{});
-  startedAgain(rowCount(), pageCount);
+  auto kept = showKeptFirstPage(ticket, Reached::AskedPage);
+  const Outcome outcome = kept ? *kept : replacedBy(ticket, Page{}, Reached::AskedPage);
+  pageCount_ = pageCount;
   return outcome;
 }
 
@@ -50,13 +44,7 @@ ArticlePages::Outcome ArticlePages::failure(const Ticket& ticket) {
   auto kept = rows().empty() ? showKeptFirstPage(ticket) : std::nullopt;
   if (!kept) return RecordPageReplies::failure(ticket);
   // The kept page stands alone: nothing is loaded after it.
-  startedAgain(rowCount(), 1);
+  pageCount_ = 1;
   kept->failed = true;
   return *kept;
-}
-
-void ArticlePages::startedAgain(std::size_t firstPageEntries, int pageCount) {
-  firstPageEntries_ = firstPageEntries;
-  lastPageShort_ = false;
-  pageCount_ = pageCount;
 }

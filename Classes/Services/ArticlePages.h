@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,19 +10,20 @@
 
 // The pages of the article list and what each reply does to them. The
 // service counts pages from 0 (PageIndex) and says how many there are
-// (PageInfo.PageCount); a reply is applied to the page it was asked for,
-// a late or superseded one is ignored, a failed page is asked for again by
-// the next pull-up, and load-more stops at the last page or at a short one
-// (one with fewer entries than the first page brought, or none). The raw
-// text of a good first page is kept in the store. A reply without
-// ArticleList shows the kept first page in place of the rows, or empties
-// them when none is kept; a failure shows it only when the list shows
-// nothing yet.
+// (PageInfo.PageCount), which alone decides whether more follow: a page
+// shorter than the first, or empty, ends nothing. A reply is applied to the
+// page it was asked for, a late or superseded one is ignored, and a failed
+// page is asked for again by the next pull-up. The raw text of a good first
+// page is kept in the store. A reply without ArticleList shows the kept
+// first page in place of the rows, or empties them when none is kept, and
+// the next pull-up asks for the page after the one that reply answered; a
+// failure shows the kept page only when the list shows nothing yet.
 class ArticlePages : public RecordPageReplies<ArticleRecord> {
  public:
   static constexpr const char* kStoreKey = "KPTableview_array";
 
-  ArticlePages() : RecordPageReplies(1, kStoreKey) {}
+  // No page size: the page count says where the list ends.
+  ArticlePages() : RecordPageReplies(0, kStoreKey) {}
 
   // The service's page index of a page counted from 1.
   static int pageIndex(int page) { return page - 1; }
@@ -45,12 +45,7 @@ class ArticlePages : public RecordPageReplies<ArticleRecord> {
 
  private:
   Outcome withoutArticleList(const Ticket& ticket, int pageCount);
-  // The list now holds the first page alone, of this many entries.
-  void startedAgain(std::size_t firstPageEntries, int pageCount);
 
+  // Of the last reply, or 1 once the kept page stood in for a failure.
   int pageCount_ = 0;
-  // The service names no page size: a page with no entry is short to the
-  // list, one with fewer entries than the first page is short here.
-  std::size_t firstPageEntries_ = 0;
-  bool lastPageShort_ = false;
 };

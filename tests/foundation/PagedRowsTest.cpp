@@ -77,6 +77,28 @@ TEST(PagedRowsTest, ShortPageStopsLoadMoreUntilTheNextReload) {
   EXPECT_TRUE(list.canLoadMore());
 }
 
+// A kept copy in place of the rows: the list is back at page 1, or has
+// reached the page asked for, and the next pull-up goes on after it.
+TEST(PagedRowsTest, ReplacedRowsReachTheFirstPageOrTheOneAskedFor) {
+  PagedRows<std::string> list(3);
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3), 3));
+  ASSERT_TRUE(list.replaceWithFirstPage(*list.requestNextPage(), rowsNamed("kept", 3), 3));
+  EXPECT_EQ(list.lastPage(), 1);
+
+  ASSERT_TRUE(list.replaceReachingAskedPage(*list.requestNextPage(), rowsNamed("kept", 3), 3));
+  EXPECT_EQ(list.rows(), rowsNamed("kept", 3));
+  EXPECT_EQ(list.lastPage(), 2);
+  EXPECT_EQ(list.requestNextPage()->page, 3);
+}
+
+TEST(PagedRowsTest, WithoutAPageSizeNoPageIsShort) {
+  PagedRows<std::string> list(0);
+  ASSERT_TRUE(list.apply(list.requestFirstPage(), rowsNamed("a", 3), 3));
+  ASSERT_TRUE(list.apply(*list.requestNextPage(), {}, 0));
+  EXPECT_TRUE(list.canLoadMore());
+  EXPECT_EQ(list.requestNextPage()->page, 3);
+}
+
 TEST(PagedRowsTest, CancelledRequestIsNeverApplied) {
   PagedRows<std::string> list(3);
   auto first = list.requestFirstPage();

@@ -201,6 +201,33 @@ TEST_F(PullToRefreshPageTest, AFailedNextPageIsAskedAgainOnlyFromTheNextDrag) {
   drag.end();
 }
 
+// A list that loads when pulled past its end loads once per pull: the
+// finger held there after the page came asks nothing more, the next pull
+// asks again.
+TEST_F(PullToRefreshPageTest, APullPastTheEndLoadsOncePerPull) {
+  list->setLoadMoreTrigger(PullToRefreshTableController::kPulledPastTheEnd);
+  list->setCanLoadMore(true);
+  scrollToEndDistance(0);
+  ui::ScrollDrag drag;
+  ASSERT_TRUE(drag.begin(table));
+  drag.moveBy({0, -40});
+  loop().runDue();
+  EXPECT_EQ(loads, 1);
+  list->loadMoreCompleted();  // the page is on its way; more may follow it
+  drag.moveBy({0, -5});
+  drag.moveBy({0, 2});
+  loop().runDue();
+  EXPECT_EQ(loads, 1) << "the same pull";
+  drag.end();
+
+  scrollToEndDistance(0);
+  ASSERT_TRUE(drag.begin(table));
+  drag.moveBy({0, -40});
+  loop().runDue();
+  EXPECT_EQ(loads, 2);
+  drag.end();
+}
+
 // The runner's pull-down and pull-up commands reach the same hooks.
 TEST_F(PullToRefreshPageTest, TheDriverPullsDownToRefreshAndUpToLoadMore) {
   ui::Application::resetShared();

@@ -53,7 +53,7 @@ TEST_F(ArticlePagesTest, ASupersededReplyArrivingLateChangesNothing) {
   EXPECT_EQ(ArticlePages::pageIndex(*pages.nextPage()), 1) << "the page after the newest list";
 }
 
-TEST_F(ArticlePagesTest, NoNextPageWhileTheFirstIsLoadingOrPastThePageCount) {
+TEST_F(ArticlePagesTest, NoNextPageWhileTheFirstIsLoadingOrPastThePageCountAlone) {
   const auto first = pages.reload();
   EXPECT_FALSE(pages.nextPage());
   answer(first, page({"a"}, 2));
@@ -61,11 +61,16 @@ TEST_F(ArticlePagesTest, NoNextPageWhileTheFirstIsLoadingOrPastThePageCount) {
   EXPECT_FALSE(pages.canLoadMore());
   EXPECT_FALSE(pages.nextPage());
 
-  // A page shorter than the first is the last, whatever the count says.
-  answer(pages.reload(), page({"a", "b"}, 5));
-  answer(*pages.nextPage(), page({"c"}, 5));
-  EXPECT_FALSE(pages.nextPage());
-  EXPECT_EQ(names(pages), (std::vector<std::string>{"a", "b", "c"}));
+  // Only the count ends the list: a short page, or an empty one, does not.
+  answer(pages.reload(), page({"a", "b"}, 4));
+  answer(*pages.nextPage(), page({"c"}, 4));
+  answer(*pages.nextPage(), page({}, 4));
+  const auto last = pages.nextPage();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(ArticlePages::pageIndex(*last), 3);
+  answer(*last, page({"d"}, 4));
+  EXPECT_FALSE(pages.canLoadMore());
+  EXPECT_EQ(names(pages), (std::vector<std::string>{"a", "b", "c", "d"}));
 
   // A count that is no number, or below zero, is no page at all.
   answer(pages.reload(), Json{{"ArticleList", Json::array({{{"Name", "a"}}})}, {"PageInfo", {{"PageCount", "many"}}}});
@@ -73,6 +78,24 @@ TEST_F(ArticlePagesTest, NoNextPageWhileTheFirstIsLoadingOrPastThePageCount) {
   EXPECT_FALSE(pages.canLoadMore());
   answer(pages.reload(), page({"a"}, -4));
   EXPECT_EQ(pages.pageCount(), 0);
+}
+
+// A reply without its list shows the kept first page; the page it answered
+// counts as reached, a pull-down's as well as a later page's.
+TEST_F(ArticlePagesTest, AReplyWithoutItsListKeepsThePageItAnswered) {
+  answer(pages.reload(), page({"a"}, 3));
+  answer(*pages.nextPage(), Json{{"PageInfo", {{"PageCount", 3}}}});
+  EXPECT_EQ(names(pages), std::vector<std::string>{"a"});
+  const auto next = pages.nextPage();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(ArticlePages::pageIndex(*next), 2);
+  answer(*next, page({"c"}, 3));
+  EXPECT_EQ(names(pages), (std::vector<std::string>{"a", "c"}));
+  EXPECT_FALSE(pages.canLoadMore());
+
+  answer(pages.reload(), Json{{"PageInfo", {{"PageCount", 2}}}});
+  EXPECT_EQ(names(pages), std::vector<std::string>{"a"});
+  EXPECT_EQ(ArticlePages::pageIndex(*pages.nextPage()), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "PageLinkPrinter.h"
 #include "PublicMethod.h"
 #include "PullToRefreshTableController.h"
+#include "ui/Driver.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
 
@@ -43,10 +44,12 @@ class CustomTableViewPageTest : public FavouritesPagesFixture {
     return page;
   }
 
-  // The page index each post asked for, in order.
-  std::vector<std::string> postedIndexes() {
+  // The page index each post asked for, in order, from the request numbered `since`.
+  std::vector<std::string> postedIndexes(std::size_t since = 0) {
     std::vector<std::string> indexes;
-    for (const auto& request : transport().requests()) {
+    const auto& requests = transport().requests();
+    for (std::size_t i = since; i < requests.size(); ++i) {
+      const auto& request = requests[i];
       if (request.url != kListUrl) continue;
       for (const auto& [key, value] : request.form) {
         if (key == "PageIndex") indexes.push_back(value);
@@ -61,6 +64,16 @@ class CustomTableViewPageTest : public FavouritesPagesFixture {
   }
   bool pullUp() {
     const bool pulled = driver.pullUp();
+    loop().runDue();
+    return pulled;
+  }
+  // The end of the list brought into view and pulled past for as long as
+  // the finger takes, while the service's replies come.
+  bool slowPullUp(const CustomTableView& page, double seconds) {
+    const auto& table = page.tableView();
+    const ui::Point centre = table->superview()->convertToWindow(table->frame().center());
+    const double travel = table->maximumContentOffset().y - table->contentOffset().y + ui::Driver::kPullDistance;
+    const bool pulled = driver.drag(centre, {0, -travel}, seconds);
     loop().runDue();
     return pulled;
   }
@@ -158,17 +171,85 @@ TEST_F(CustomTableViewPageTest, TheFooterAsksToReleaseOnlyPastThirtyPointsBeyond
   EXPECT_EQ(postedIndexes().back(), "1");
 }
 
-TEST_F(CustomTableViewPageTest, OnePageOrAnEmptyPageStopsLoadingMore) {
+// The page count alone says whether more follow: a page shorter than the
+// first, or empty, ends nothing before the last page.
+TEST_F(CustomTableViewPageTest, ThePageCountAloneSaysWhetherMorePagesFollow) {
   answer(articlePage(0, 10, 1));
   auto page = open();
-  EXPECT_FALSE(page->pullController()->canLoadMore());
+  EXPECT_FALSE(page->pullController()->canLoadMore()) << "one page";
+  navigation->popViewController(false);
 
-  answer(articlePage(0, 10, 5));
-  ASSERT_TRUE(pullDown());
-  answer(articlePage(1, 0, 5));
+  for (const auto& sizes : {std::vector<int>{10, 5, 10}, std::vector<int>{10, 0, 3}, std::vector<int>{4, 10, 1}}) {
+    SCOPED_TRACE(::testing::PrintToString(sizes));
+    const std::size_t since = transport().requests().size();
+    answer(articlePage(0, sizes[0], 3));
+    page = open();
+    answer(articlePage(1, sizes[1], 3));
+    ASSERT_TRUE(pullUp());
+    EXPECT_TRUE(page->pullController()->canLoadMore());
+    answer(articlePage(2, sizes[2], 3));
+    ASSERT_TRUE(pullUp());
+
+    EXPECT_EQ(postedIndexes(since), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(names(*page).size(), static_cast<std::size_t>(sizes[0] + sizes[1] + sizes[2]));
+    EXPECT_FALSE(page->pullController()->canLoadMore()) << "the last page";
+    EXPECT_TRUE(page->pullController()->footer()->infoLabel()->isHidden());
+    pullUp();
+    EXPECT_EQ(postedIndexes(since).size(), 3u) << "no page after the last one";
+    navigation->popViewController(false);
+  }
+}
+
+// Mended: a later page without its list put the list back to its first
+// page, so every pull-up asked for index 1 again, as often as the finger
+// held still past the end. The rows are the kept first page, the next
+// pull-up asks for the page after the one answered.
+TEST_F(CustomTableViewPageTest, ALaterPageWithoutItsListShowsTheKeptFirstPageAndTheNextPullGoesOn) {
+  answer(articlePage(0, 10, 3));
+  auto page = open();
+  answer(R"({"PageInfo":{"PageCount":3}})");
   ASSERT_TRUE(pullUp());
+  EXPECT_EQ(names(*page).front(), "0-0");
   EXPECT_EQ(names(*page).size(), 10u);
-  EXPECT_FALSE(page->pullController()->canLoadMore()) << "an empty page is the last, whatever the count says";
+  EXPECT_TRUE(page->pullController()->canLoadMore());
+
+  answer(articlePage(2, 10, 3));
+  ASSERT_TRUE(pullUp());
+  EXPECT_EQ(postedIndexes(), (std::vector<std::string>{"0", "1", "2"}));
+  ASSERT_EQ(names(*page).size(), 20u);
+  EXPECT_EQ(names(*page)[10], "2-0");
+  EXPECT_FALSE(page->pullController()->canLoadMore());
+}
+
+// Mended: a finger held past the end asked again for every scroll event
+// after a reply that left the end where it was. Whatever comes back, one
+// pull-up is one request; the next pull-up asks again.
+TEST_F(CustomTableViewPageTest, OneLongPullUpSendsOneRequestWhateverTheReply) {
+  struct Case {
+    const char* what;
+    std::string body;
+    int status;
+    std::string nextIndex;
+  };
+  const std::vector<Case> cases = {
+      {"no list", R"({"PageInfo":{"PageCount":4}})", 200, "2"},
+      {"an empty page", articlePage(1, 0, 4), 200, "2"},
+      {"a page of one", articlePage(1, 1, 4), 200, "2"},
+      {"a failure", "", 500, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t since = transport().requests().size();
+    answer(articlePage(0, 10, 4));
+    auto page = open();
+    answer(c.body, 0, c.status);
+    ASSERT_TRUE(slowPullUp(*page, 0.6));
+    EXPECT_EQ(postedIndexes(since), (std::vector<std::string>{"0", "1"}));
+
+    ASSERT_TRUE(pullUp());
+    EXPECT_EQ(postedIndexes(since), (std::vector<std::string>{"0", "1", c.nextIndex})) << "the next pull-up asks again";
+    navigation->popViewController(false);
+  }
 }
 
 TEST_F(CustomTableViewPageTest, AFailedPullUpKeepsTheRowsAndAsksForTheSamePageAgain) {
