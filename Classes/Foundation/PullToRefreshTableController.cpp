@@ -115,7 +115,7 @@ void PullToRefreshTableController::refreshCompleted() {
     header_->arrowImage()->setRotation(0);
     header_->arrowImage()->setHidden(false);
     std::string line = kUpdatedFormat;
-    line.replace(line.find("%@"), 2, DateFormat::format(net::ServiceClock::shared().now(), kUpdatedDatePattern));
+    line.replace(line.find("%@"), 2, DateFormat::format(net::ServiceClock::shared().deviceNow(), kUpdatedDatePattern));
     header_->time()->setText(line);
   }
   auto table = table_.lock();

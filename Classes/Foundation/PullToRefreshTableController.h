@@ -84,8 +84,7 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   // for a list that loads by itself.
   void showRefreshing();
   // The refresh's request has started: the header closes and tells the
-  // time on the service's clock, as every time the rider reads about the
-  // service is told.
+  // device's time: when the rider last pulled, not the service's time.
   void refreshCompleted();
   // The next page's request has started: the footer's spinner stops and its
   // text shows only while more may be loaded.

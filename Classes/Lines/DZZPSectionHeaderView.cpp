@@ -28,13 +28,16 @@ void DZZPSectionHeaderView::build() {
   titleLabel_->setTextColor(ui::Color::blackColor());
   addSubview(titleLabel_);
 
-  routeLabel_ = std::make_shared<ui::Label>(ui::Rect{0, 0, 62, kHeight});
+  // The name is centred in the line's column but kept off its edges: a name
+  // too long for the column shrinks to stand where the widest numbered names
+  // ("108路") stand, rather than touching the screen's edge; shorter ones keep
+  // their size and place. Five characters still show whole.
+  routeLabel_ = std::make_shared<ui::Label>(ui::Rect{kNameInset, 0, kNameColumnWidth - 2 * kNameInset, kHeight});
   routeLabel_->setFont(ui::Font::boldSystem(16));
   routeLabel_->setTextColor(ui::Color::blackColor());
   routeLabel_->setTextAlignment(ui::TextAlignment::Center);
-  // A four-character name shrinks a little rather than losing its end.
   routeLabel_->setAdjustsFontSizeToFitWidth(true);
-  routeLabel_->setMinimumFontSize(12);
+  routeLabel_->setMinimumFontSize(9);
   addSubview(routeLabel_);
 }
 

@@ -16,6 +16,10 @@ class Label;
 class DZZPSectionHeaderView : public FoldingSectionHeaderView<DZZPSectionHeaderView, DZZPSectionHeaderViewDelegate> {
  public:
   static constexpr double kHeight = 35;
+  // The column of the line's name at the header's left, and how far its
+  // name stays from the column's edges.
+  static constexpr double kNameColumnWidth = 62;
+  static constexpr double kNameInset = 8;
   static constexpr const char* kReuseIdentifier = "DZZPSectionHeaderView";
 
   static std::shared_ptr<DZZPSectionHeaderView> initWithFrame(ui::Rect frame, const std::string& title, int section,

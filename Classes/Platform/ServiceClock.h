@@ -13,7 +13,9 @@ namespace net {
 // with the buses the service shows even when the device's clock is wrong
 // or the service keeps a day of its own. It keeps the difference between
 // the two clocks from the latest reply whose Date could be read; until one
-// has come it is the device's clock.
+// has come it is the device's clock. It also holds the device's own clock,
+// on which what the rider did on the device (when a list was last pulled)
+// is told, whatever the service's time.
 class ServiceClock {
  public:
   using TimePoint = std::chrono::system_clock::time_point;
@@ -24,6 +26,8 @@ class ServiceClock {
   static void resetShared();
 
   TimePoint now() const;
+  // The device's own time, untouched by any reply.
+  TimePoint deviceNow() const { return deviceClock_(); }
   // A reply has just arrived with this Date header; a missing or malformed
   // one changes nothing.
   void noteReplyDate(std::string_view dateHeader);

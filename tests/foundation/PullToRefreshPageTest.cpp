@@ -40,8 +40,9 @@ class PullToRefreshPageTest : public HeadlessTest {
     table->reloadData();
     list->setAddItemsOnTop([this] { ++refreshes; });
     list->setAddItemsOnBottom([this] { ++loads; });
-    // No reply has come: the service's clock is the device's.
+    // The service's replies keep another day than the device's clock.
     net::ServiceClock::shared().setDeviceClock([] { return std::chrono::system_clock::from_time_t(1700000000); });
+    net::ServiceClock::shared().noteReplyDate("Mon, 07 Dec 2026 02:00:05 GMT");
   }
 
   double endDistance() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "ArrivalAlertRecord.h"
 #include "DZTXDetailView.h"
@@ -11,6 +13,7 @@
 #include "LinesFixture.h"
 #include "PageLinkPrinter.h"
 #include "PageRegistry.h"
+#include "PngPixels.h"
 #include "ProgressHud.h"
 #include "PublicMethod.h"
 #include "SXView.h"
@@ -27,6 +30,8 @@
 namespace {
 
 constexpr const char* kStation = "300";
+// The width of the column at a section header's left that names the line.
+constexpr double kNameColumn = 62;
 
 Json vehicle(int number) {
   return {{"ArriveStaName", "新街口"},  {"ForeCastInfo1", "还有2站"},      {"BusName", "苏A-" + std::to_string(number)},
@@ -116,8 +121,25 @@ class EveryBusInZhanDianPageTest : public LinesFixture {
   std::shared_ptr<OpenedPage> topOpened() const {
     return std::dynamic_pointer_cast<OpenedPage>(navigation->topViewController());
   }
+  // The first and last columns, in points, where the screenshot shows ink
+  // within the name's column of a header at this place in the window.
+  std::optional<std::pair<double, double>> darkColumns(const PngPixels& pixels, ui::Rect header) const {
+    const double scale = pixels.width() / window->frame().width();
+    std::optional<std::pair<double, double>> span;
+    for (int x = 0; x < static_cast<int>(kNameColumn * scale); ++x) {
+      for (int y = static_cast<int>(header.minY() * scale); y < static_cast<int>(header.maxY() * scale); ++y) {
+        const PngPixels::Rgb pixel = pixels.at(x, y);
+        if (pixel.red + pixel.green + pixel.blue > 3 * 180) continue;
+        const double point = x / scale;
+        span = span ? std::pair{span->first, point} : std::pair{point, point};
+        break;
+      }
+    }
+    return span;
+  }
 
   std::shared_ptr<ui::NavigationController> navigation;
+  TemporaryFolder folder;
 };
 
 TEST_F(EveryBusInZhanDianPageTest, OpeningListsEveryLineUnderTheFirstEntrysStationName) {
@@ -454,6 +476,38 @@ TEST_F(EveryBusInZhanDianPageTest, ALineOpenedFarDownKeepsItsHeaderAtTheTopOverI
   // Scrolled back up, the header goes back to its own place.
   table->setContentOffset({0, 0});
   EXPECT_EQ(header->frame(), table->rectForHeader(8));
+}
+
+// A line's name stands in from the screen's edge however long it is: short
+// names keep their full size, centred in the name's column as always; longer
+// ones shrink to keep about the inset of the widest numbered name ("108路").
+TEST_F(EveryBusInZhanDianPageTest, TheHeadersLongLineNamesStartAtTheInsetOfTheShortOnes) {
+  struct Case {
+    std::string name;
+    double start;  // where the drawn name begins, in points from the screen's left edge
+  };
+  const std::vector<Case> cases = {{"64路", 14.5}, {"108路", 11}, {"城际快线", 9.5}, {"高铁接驳线", 9.5}};
+  Json lines = Json::array();
+  for (const auto& c : cases) {
+    Json entry = line(std::to_string(lines.size() + 1), "火车站");
+    entry["RouteName"] = c.name;
+    lines.push_back(entry);
+  }
+  answerLines(lines);
+  auto page = open();
+  const std::string shot = folder.file("station.png");
+  ASSERT_TRUE(driver.screenshot(shot));
+  const PngPixels pixels(shot);
+  ASSERT_TRUE(pixels.loaded());
+
+  for (std::size_t section = 0; section < cases.size(); ++section) {
+    SCOPED_TRACE(cases[section].name);
+    ASSERT_TRUE(driver.isTextShown(cases[section].name));
+    const auto drawn = darkColumns(pixels, page->table()->headerView(static_cast<int>(section))->frameInWindow());
+    ASSERT_TRUE(drawn);
+    EXPECT_NEAR(drawn->first, cases[section].start, 1);
+    EXPECT_NEAR((drawn->first + drawn->second) / 2, kNameColumn / 2, 1) << "centred in the name's column";
+  }
 }
 
 TEST_F(EveryBusInZhanDianPageTest, TheSectionSpinnerSitsOnTheWindowBesideTheHeaderUntilTheRowIsBuilt) {

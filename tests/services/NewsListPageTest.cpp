@@ -195,21 +195,24 @@ TEST_F(NewsListPageTest, AFailureIsAFailureAndNeverReplacesTheRows) {
   }
 }
 
-TEST_F(NewsListPageTest, TheHeaderTellsTheLastUpdateOnTheServicesClock) {
-  // The device's clock is years behind the service's.
-  net::ServiceClock::shared().setDeviceClock([] { return std::chrono::system_clock::from_time_t(1561939200); });
+TEST_F(NewsListPageTest, TheHeaderTellsTheLastPullOnTheDevicesClockWhateverTheServiceSays) {
+  // The service's replies say another day than the device's clock.
+  const auto device = std::chrono::system_clock::from_time_t(1561939200);
+  net::ServiceClock::shared().setDeviceClock([device] { return device; });
   transport().setReplyDate("Mon, 07 Dec 2026 02:00:05 GMT");
   auto page = openNews(10);
   answerPage(1, newsItems(1, 10));
   ASSERT_TRUE(driver.pullDown());
 
-  // The next pull shows the header with the time of the last update.
+  // The next pull shows the header with the time of the last pull.
   ui::ScrollDrag drag;
   ASSERT_TRUE(drag.begin(page->table()));
   drag.moveBy({0, 40});
-  const auto service = std::chrono::system_clock::from_time_t(1796608805);
-  EXPECT_TRUE(driver.isTextShown("最后更新: " + DateFormat::format(service, "yyyy/MM/dd hh:mm:ss a")))
+  const std::string pattern = "yyyy/MM/dd hh:mm:ss a";
+  EXPECT_TRUE(driver.isTextShown("最后更新: " + DateFormat::format(device, pattern)))
       << page->pullController()->header()->time()->text();
+  const auto service = std::chrono::system_clock::from_time_t(1796608805);
+  EXPECT_EQ(net::ServiceClock::shared().now(), service) << "the service's own time still follows its replies";
   drag.end();
 }
 
@@ -376,11 +379,12 @@ namespace {
 // with or without an id, in the news list and in a line's notices alike; an
 // item without an id opens as any other and is never marked read.
 TEST_F(NewsListPageTest, EntriesWithADateOrATitleAreRowsEvenWithoutAnId) {
-  const Json nothingToShow = Json::array({Json::object(), nullptr, 3, "x", newsItems(1, 1),
-                                          Json{{"ID", ""}, {"Content", "无题"}},
-                                          Json{{"ID", nullptr}, {"Title", ""}, {"RealeaseTime", nullptr}}});
-  const Json withoutId = Json::array({Json{{"Title", "无号"}, {"Content", "无号"}}, Json{{"ID", nullptr}, {"Title", "空号"}},
-                                      Json{{"ID", ""}, {"RealeaseTime", "2026-12-05 08:00:00"}}});
+  const Json nothingToShow =
+      Json::array({Json::object(), nullptr, 3, "x", newsItems(1, 1), Json{{"ID", ""}, {"Content", "无题"}},
+                   Json{{"ID", nullptr}, {"Title", ""}, {"RealeaseTime", nullptr}}});
+  const Json withoutId =
+      Json::array({Json{{"Title", "无号"}, {"Content", "无号"}}, Json{{"ID", nullptr}, {"Title", "空号"}},
+                   Json{{"ID", ""}, {"RealeaseTime", "2026-12-05 08:00:00"}}});
   const ZiXunXinXiLink links[] = {{}, {.RouteID = "12", .StationID = ""}};
   const std::string urls[] = {newsUrl(1), serviceUrl("Query_NewInfoNP/?RouteID=12&StationID=")};
   for (std::size_t i = 0; i < std::size(links); ++i) {
