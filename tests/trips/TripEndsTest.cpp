@@ -22,6 +22,16 @@ Json pointRecord(const std::string& id, const std::string& name, const std::stri
           {"StationMemo", memo}, {"Longitude", longitude}, {"Latitude", latitude}};
 }
 
+// An end filled straight from a station's reply entry, as the trip page
+// filled it before it took the station as a record: each of the five values
+// in its text form, "(null)" for one left out or sent as null.
+Json filledFromEntry(const Json& entry) {
+  const auto sent = [&entry](const char* key) { return entry.contains(key) ? entry.at(key) : Json(); };
+  TripPointRecord record;
+  record.fill(sent("StationID"), sent("StationName"), sent("StationMemo"), sent("Longitude"), sent("Latitude"));
+  return record.json();
+}
+
 class TripEndsTest : public HeadlessTest {
  protected:
   TripEnds ends;
@@ -82,6 +92,36 @@ TEST_F(TripEndsTest, EachKindOfInputFillsItsEndAndNamesTheFieldsText) {
     EXPECT_EQ(ends.stop().json(), c.record);
     EXPECT_EQ(ends.stop().endpoint(), c.endpoint);
     EXPECT_EQ(ends.start().stationID(), "900");
+  }
+}
+
+// The station's record gives its end, and so the trip history and the
+// favourite stations, the very texts its reply entry gave.
+TEST_F(TripEndsTest, AStationsRecordFillsItsEndAsItsReplyEntryDid) {
+  const Json entries[] = {
+      tripStation("101", "鼓楼"),
+      {{"StationID", 310}, {"StationName", "鼓楼"}, {"Longitude", 11878100}, {"Latitude", 3204100}},
+      {{"StationID", "310"}, {"StationName", "鼓楼"}, {"StationMemo", 7}, {"Longitude", 118.781}, {"Latitude", 32.041}},
+      {{"StationID", "5"}},
+      {{"StationID", "5"},
+       {"StationName", nullptr},
+       {"StationMemo", nullptr},
+       {"Longitude", nullptr},
+       {"Latitude", nullptr}},
+      {{"StationID", "5"}, {"StationName", ""}, {"StationMemo", ""}, {"Longitude", ""}, {"Latitude", ""}},
+      {{"StationID", "5"}, {"StationName", "鼓楼"}, {"StationMemo", "北口"}, {"Extra", {{"a", 1}}}},
+  };
+  for (const Json& entry : entries) {
+    SCOPED_TRACE(entry.dump());
+    FavouritesAndHistories::deleteAllRoadWayHistory();
+    ends = TripEnds();
+    ends.setStation(End::Start, StationRecord::from(entry));
+    ends.setStation(End::Stop, StationRecord::from(entry));
+    EXPECT_EQ(ends.stop().json(), filledFromEntry(entry));
+    ends.saveToHistory("x");
+    const auto history = FavouritesAndHistories::getRoadWayHistory();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].stopPoint, filledFromEntry(entry));
   }
 }
 
