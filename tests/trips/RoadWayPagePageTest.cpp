@@ -294,12 +294,7 @@ TEST_F(RoadWayPagePageTest, APointSearchsChoiceFillsTheEndItWasOpenedFor) {
   advance(1);
   EXPECT_EQ(navigation->topViewController(), page);
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "鼓楼");
-  EXPECT_EQ(page->stopPointDict().json(), (Json{{"HasPoint", "1"},
-                                                {"StationID", "310"},
-                                                {"StationName", "鼓楼"},
-                                                {"StationMemo", "(null)"},
-                                                {"Longitude", "11878100"},
-                                                {"Latitude", "3204100"}}));
+  EXPECT_EQ(page->stopPointDict().json(), filledEnd("310", "鼓楼", "(null)", "11878100", "3204100"));
   EXPECT_FALSE(star(RoadWayPage::kEndStar)->isHidden());
 
   type(RoadWayPage::kStartField, "夫子庙");
@@ -312,12 +307,7 @@ TEST_F(RoadWayPagePageTest, APointSearchsChoiceFillsTheEndItWasOpenedFor) {
   advance(1);
   EXPECT_EQ(navigation->topViewController(), page);
   EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "夫子庙");
-  EXPECT_EQ(page->sartPointDict().json(), (Json{{"HasPoint", "1"},
-                                                {"StationID", ""},
-                                                {"StationName", "夫子庙"},
-                                                {"StationMemo", "贡院街"},
-                                                {"Longitude", "118.790000"},
-                                                {"Latitude", "32.020000"}}));
+  EXPECT_EQ(page->sartPointDict().json(), filledEnd("", "夫子庙", "贡院街", "118.790000", "32.020000"));
   EXPECT_TRUE(star(RoadWayPage::kStartStar)->isHidden());
   EXPECT_EQ(page->stopPointDict().stationID(), "310");
 }

@@ -16,12 +16,6 @@ namespace {
 
 using End = TripEnds::End;
 
-Json pointRecord(const std::string& id, const std::string& name, const std::string& memo, const std::string& longitude,
-                 const std::string& latitude) {
-  return {{"HasPoint", "1"},     {"StationID", id},        {"StationName", name},
-          {"StationMemo", memo}, {"Longitude", longitude}, {"Latitude", latitude}};
-}
-
 // An end filled straight from a station's reply entry, as the trip page
 // filled it before it took the station as a record: each of the five values
 // in its text form, "(null)" for one left out or sent as null.
@@ -50,38 +44,38 @@ TEST_F(TripEndsTest, EachKindOfInputFillsItsEndAndNamesTheFieldsText) {
   const Case cases[] = {
       {"a station",
        [](TripEnds& e) { return e.setStation(End::Stop, StationRecord::from(tripStation("101", "鼓楼"))); }, "鼓楼",
-       pointRecord("101", "鼓楼", "鼓楼北口", "118.781000", "32.041000"),
+       filledEnd("101", "鼓楼", "鼓楼北口", "118.781000", "32.041000"),
        Coordinate2D{.latitude = 32.041, .longitude = 118.781}},
       {"a station sent with a numeric id and without memo or position",
        [](TripEnds& e) {
          return e.setStation(End::Stop, StationRecord::from(Json{{"StationID", 310}, {"StationName", "鼓楼"}}));
        },
-       "鼓楼", pointRecord("310", "鼓楼", "(null)", "(null)", "(null)"), std::nullopt},
+       "鼓楼", filledEnd("310", "鼓楼", "(null)", "(null)", "(null)"), std::nullopt},
       {"a station without its name",
        [](TripEnds& e) {
          return e.setStation(End::Stop, StationRecord::from(Json{{"StationID", "5"}}));
        },
-       "(null)", pointRecord("5", "(null)", "(null)", "(null)", "(null)"), std::nullopt},
+       "(null)", filledEnd("5", "(null)", "(null)", "(null)", "(null)"), std::nullopt},
       {"a place with its address",
        [](TripEnds& e) {
          return e.setPlace(End::Stop,
                            {.name = "夫子庙", .memo = "贡院街", .point = {.latitude = 32.02, .longitude = 118.79}});
        },
-       "夫子庙", pointRecord("", "夫子庙", "贡院街", "118.790000", "32.020000"),
+       "夫子庙", filledEnd("", "夫子庙", "贡院街", "118.790000", "32.020000"),
        Coordinate2D{.latitude = 32.02, .longitude = 118.79}},
       {"a place without an address",
        [](TripEnds& e) {
          return e.setPlace(End::Stop,
                            {.name = "夫子庙", .memo = std::nullopt, .point = {.latitude = 32.02, .longitude = 118.79}});
        },
-       "夫子庙", pointRecord("", "夫子庙", "(null)", "118.790000", "32.020000"),
+       "夫子庙", filledEnd("", "夫子庙", "(null)", "118.790000", "32.020000"),
        Coordinate2D{.latitude = 32.02, .longitude = 118.79}},
       {"a map point in whole 1/100000 degrees",
        [](TripEnds& e) {
          return e.setMapPoint(End::Stop,
                               MapPointRecord::make("中山路12号", {.latitude = 32.041, .longitude = 120.38299}, false));
        },
-       "中山路12号", pointRecord("", "中山路12号", "中山路12号", "12038299", "3204100"),
+       "中山路12号", filledEnd("", "中山路12号", "中山路12号", "12038299", "3204100"),
        Coordinate2D{.latitude = 32.041, .longitude = 120.38299}},
   };
   for (const Case& c : cases) {

@@ -16,6 +16,13 @@ inline Json tripStation(const std::string& id, const std::string& name) {
           {"Latitude", "32.041000"}};
 }
 
+// A filled end of the trip page: its six texts.
+inline Json filledEnd(const std::string& id, const std::string& name, const std::string& memo,
+                      const std::string& longitude, const std::string& latitude) {
+  return {{"HasPoint", "1"},     {"StationID", id},        {"StationName", name},
+          {"StationMemo", memo}, {"Longitude", longitude}, {"Latitude", latitude}};
+}
+
 // The same station read as the service's record.
 inline StationRecord tripStationRecord(const std::string& id, const std::string& name) {
   return StationRecord::from(tripStation(id, name));
