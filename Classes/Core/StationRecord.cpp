@@ -5,10 +5,10 @@
 StationRecord StationRecord::from(const Json& entry) {
   StationRecord record;
   record.StationID = RecordFields::text(entry, "StationID");
-  record.StationName = RecordFields::text(entry, "StationName");
+  record.StationName = RecordFields::nullableText(entry, "StationName");
   record.StationMemo = RecordFields::nullableText(entry, "StationMemo");
-  record.Longitude = RecordFields::text(entry, "Longitude");
-  record.Latitude = RecordFields::text(entry, "Latitude");
+  record.Longitude = RecordFields::nullableText(entry, "Longitude");
+  record.Latitude = RecordFields::nullableText(entry, "Latitude");
   if (entry.is_object()) record.raw = entry;
   return record;
 }
@@ -19,10 +19,10 @@ std::vector<StationRecord> StationRecord::listFrom(const Json& list) {
 
 Json StationRecord::toJson() const {
   return RecordFields::withTexts(raw, {{"StationID", &StationID},
-                                       {"StationName", &StationName},
+                                       {"StationName", &StationName.value},
                                        {"StationMemo", &StationMemo.value},
-                                       {"Longitude", &Longitude},
-                                       {"Latitude", &Latitude}});
+                                       {"Longitude", &Longitude.value},
+                                       {"Latitude", &Latitude.value}});
 }
 
 std::optional<StationRecord> StationRecord::fromCodeReply(const Value& reply) {

@@ -10,16 +10,18 @@
 
 // A station found by name or code. The coordinates stay texts: decimal
 // degrees or whole units of 1/100000 degree, turned into degrees by
-// CoordinateText::formatLonLat where they are used.
+// CoordinateText::formatLonLat where they are used. Besides its id, each
+// field tells whether the service sent it at all: the trip page keeps a
+// name or a position it left out apart from an empty one.
 struct StationRecord {
   // A station is known by its id. Entries of a list without it make no row.
   static constexpr std::array kKeys{"StationID"};
 
   std::string StationID;
-  std::string StationName;
+  NullableField<std::string> StationName;
   NullableField<std::string> StationMemo;  // null or absent: the station has no memo
-  std::string Longitude;
-  std::string Latitude;
+  NullableField<std::string> Longitude;
+  NullableField<std::string> Latitude;
   Json raw = Json::object();
 
   static StationRecord from(const Json& entry);

@@ -28,9 +28,11 @@ std::vector<BusCompletion::Row> BusCompletion::rowsOfReply(const Json& reply) co
   if (mode_ == BusQueryMode::Station) {
     // Only this page lists stations, and it writes the memo right after the name.
     for (const StationRecord& station : StationRecord::listFrom(reply))
-      rows.push_back(Row{station.StationName + station.StationMemo.value, station.StationID, station.StationName});
+      rows.push_back(
+          Row{station.StationName.value + station.StationMemo.value, station.StationID, station.StationName.value});
   } else if (mode_ == BusQueryMode::Vehicle) {
-    for (const BusNameRecord& vehicle : BusNameRecord::listFrom(reply)) rows.push_back(Row{vehicle.Cardid, vehicle.Cardid, {}});
+    for (const BusNameRecord& vehicle : BusNameRecord::listFrom(reply))
+      rows.push_back(Row{vehicle.Cardid, vehicle.Cardid, {}});
   }
   return rows;
 }

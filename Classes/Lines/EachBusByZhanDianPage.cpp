@@ -62,7 +62,7 @@ std::shared_ptr<ui::TableViewCell> EachBusByZhanDianPage::cellForRow(ui::TableVi
   if (!cell) cell = std::make_shared<MlgbCell>(kCellIdentifier);
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(infoArray_.size())) {
     const StationRecord& station = infoArray_[static_cast<std::size_t>(indexPath.row)];
-    cell->setTitle(station.StationName, station.StationMemo.value);
+    cell->setTitle(station.StationName.value, station.StationMemo.value);
   }
   return cell;
 }
@@ -75,5 +75,5 @@ void EachBusByZhanDianPage::didSelectRow(ui::TableView& table, ui::IndexPath ind
   table.deselectRow(indexPath, true);
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(infoArray_.size())) return;
   const StationRecord& station = infoArray_[static_cast<std::size_t>(indexPath.row)];
-  actions_.push(EveryBusInZhanDianPageLink{.StationID = station.StationID, .title = station.StationName});
+  actions_.push(EveryBusInZhanDianPageLink{.StationID = station.StationID, .title = station.StationName.value});
 }

@@ -82,8 +82,8 @@ void EveryBusInZhanDianPage::stationRecordArrived(const Json& reply) {
   auto record = StationRecord::fromCodeReply(reply);
   // A record that does not name the station would blank the name the list
   // reply gave.
-  if (!record || record->StationID.empty() || record->StationName.empty()) return;
-  stationName_ = record->StationName;
+  if (!record || record->StationID.empty() || record->StationName.value.empty()) return;
+  stationName_ = record->StationName.value;
   stationMemo_ = record->StationMemo.value;
   dictStation_ = std::move(record);
 }
@@ -271,7 +271,7 @@ bool EveryBusInZhanDianPage::saveFavourite() {
 // Kept under this page's StationID whatever the record says: the mark is
 // looked up and taken off by it.
 Json EveryBusInZhanDianPage::favouriteStation() const {
-  std::string name = dictStation_ ? dictStation_->StationName : stationName_;
+  std::string name = dictStation_ ? dictStation_->StationName.value : stationName_;
   if (name.empty()) name = title();
   return Json{{"StationID", stationID_}, {"StationName", name}};
 }

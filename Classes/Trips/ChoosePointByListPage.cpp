@@ -57,10 +57,11 @@ std::shared_ptr<ui::TableViewCell> ChoosePointByListPage::cellForRow(ui::TableVi
 
 void ChoosePointByListPage::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
-  auto delegate = delegate_.lock();
-  if (!delegate || !infoArray_ || indexPath.row < 0 || indexPath.row >= static_cast<int>(infoArray_->size())) return;
+  if (!events_.stationChosen || !infoArray_ || indexPath.row < 0 ||
+      indexPath.row >= static_cast<int>(infoArray_->size()))
+    return;
   // A copy: the receiver may pop this page (and its entries) away.
-  const Json entry = (*infoArray_)[static_cast<std::size_t>(indexPath.row)].toJson();
-  delegate->setShouCangPoiToField(entry);
+  const FavouriteStationRecord station = (*infoArray_)[static_cast<std::size_t>(indexPath.row)];
+  events_.stationChosen(station);
   goBackBtnPressed();
 }

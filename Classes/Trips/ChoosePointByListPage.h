@@ -1,13 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "ChoosePointByListPageDelegate.h"
 #include "FavouriteStationRecord.h"
 #include "FramedPage.h"
-#include "Value.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
@@ -16,8 +15,8 @@ class TableView;
 }
 
 // "收藏选点": the rider's favourite stations (or the entries its opener
-// gives), one row each; a tapped row goes to the delegate and the list
-// closes. Rows cannot be deleted here.
+// gives), one row each; a tapped row's station is reported and the list
+// closes. Without a receiver a tap does nothing. Rows cannot be deleted here.
 class ChoosePointByListPage : public FramedPage, public ui::TableViewDataSource, public ui::TableViewDelegate {
  public:
   static constexpr const char* kTitle = "收藏选点";
@@ -27,7 +26,11 @@ class ChoosePointByListPage : public FramedPage, public ui::TableViewDataSource,
   // Before the page loads; unset, the favourite stations are shown.
   void setInfoArray(std::vector<FavouriteStationRecord> entries) { infoArray_ = std::move(entries); }
   const std::optional<std::vector<FavouriteStationRecord>>& infoArray() const { return infoArray_; }
-  void setDelegate(std::weak_ptr<ChoosePointByListPageDelegate> delegate) { delegate_ = std::move(delegate); }
+  struct Events {
+    std::function<void(const FavouriteStationRecord& station)> stationChosen;
+  };
+
+  void setEvents(Events events) { events_ = std::move(events); }
   const std::shared_ptr<ui::TableView>& tableview() const { return tableview_; }
 
   void goBackBtnPressed();
@@ -45,6 +48,6 @@ class ChoosePointByListPage : public FramedPage, public ui::TableViewDataSource,
 
  private:
   std::optional<std::vector<FavouriteStationRecord>> infoArray_;
-  std::weak_ptr<ChoosePointByListPageDelegate> delegate_;
+  Events events_;
   std::shared_ptr<ui::TableView> tableview_;
 };

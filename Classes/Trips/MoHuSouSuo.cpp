@@ -39,7 +39,7 @@ std::shared_ptr<ui::TableViewCell> MoHuSouSuo::cellForRow(ui::TableView& table, 
   if (!cell) cell = std::make_shared<ZuVoMoHuCell>(kCellIdentifier);
   if (indexPath.row >= 0 && indexPath.row < static_cast<int>(SearchArray_.size())) {
     const StationRecord& station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
-    cell->setStation(station.StationName, station.memo());
+    cell->setStation(station.StationName.value, station.memo());
   }
   return cell;
 }
@@ -50,6 +50,6 @@ void MoHuSouSuo::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   table.deselectRow(indexPath, true);
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(SearchArray_.size())) return;
   // A copy: the receiver closes this page.
-  const Json station = SearchArray_[static_cast<std::size_t>(indexPath.row)].raw;
-  if (auto delegate = delegate_.lock()) delegate->setPoiToField(station, numuber());
+  const StationRecord station = SearchArray_[static_cast<std::size_t>(indexPath.row)];
+  if (events_.stationChosen) events_.stationChosen(end(), station);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "MoHuSouSuoDelegate.h"
 #include "PageRequests.h"
 #include "SearchResultTab.h"
 #include "StationRecord.h"
@@ -20,7 +20,7 @@ class TableView;
 // overlay) on the turn after the tab loads. Only entries that read as stations
 // become rows; an answer without stations changes nothing and says nothing; a
 // failure says "网络连接不畅". A tapped station goes to the point search page
-// as a copy of its reply entry.
+// as a copy of its record, with the end it is for.
 class MoHuSouSuo : public SearchResultTab, public ui::TableViewDataSource, public ui::TableViewDelegate {
  public:
   static constexpr const char* kTitle = "站点";
@@ -29,7 +29,11 @@ class MoHuSouSuo : public SearchResultTab, public ui::TableViewDataSource, publi
   // The list leaves this much of the tab's height free.
   static constexpr double kListShortfall = 44;
 
-  void setDelegate(std::weak_ptr<MoHuSouSuoDelegate> delegate) { delegate_ = std::move(delegate); }
+  struct Events {
+    std::function<void(End end, const StationRecord& station)> stationChosen;
+  };
+
+  void setEvents(Events events) { events_ = std::move(events); }
 
   // The reply's stations, each with its entry as the service sent it.
   const std::vector<StationRecord>& SearchArray() const { return SearchArray_; }
@@ -50,7 +54,7 @@ class MoHuSouSuo : public SearchResultTab, public ui::TableViewDataSource, publi
  private:
   void stationsArrived(const Json& reply);
 
-  std::weak_ptr<MoHuSouSuoDelegate> delegate_;
+  Events events_;
   std::vector<StationRecord> SearchArray_;
   PageRequests requests_{*this, PageRequests::OnFailure::Toast};
   std::shared_ptr<ui::TableView> table_;

@@ -87,16 +87,9 @@ void RoadWayPage::viewDidLoad() {
 
 // Every point an input names goes to its end here.
 void RoadWayPage::createPointInputs() {
-  const auto page = weakSelf(this);
-  const auto whilePageExists = [page](auto action) {
-    return [page, action](auto&&... arguments) {
-      if (auto self = page.lock()) action(*self, arguments...);
-    };
-  };
   inputs_ = TripPointInputs::make(
-      *this, {.station = whilePageExists([](RoadWayPage& self, End end, const StationRecord& station) {
-                self.show(end, self.ends_.setStation(end, station));
-              }),
+      *this, {.station = whilePageExists(
+                  [](RoadWayPage& self, End end, const StationRecord& station) { self.setPoiToField(end, station); }),
               .placeChosen = whilePageExists([](RoadWayPage& self, End end, const TripEnds::Place& place) {
                 self.show(end, self.ends_.setPlace(end, place));
               }),
@@ -212,13 +205,9 @@ void RoadWayPage::show(End end, const std::string& text) {
   checkIsFavouriteStation(end == End::Start);
 }
 
-void RoadWayPage::setPoiToField(const Json& station, int number) {
-  const End end = TripEnds::endOf(number == 1);
-  show(end, ends_.setStation(end, StationRecord::from(station)));
-}
+void RoadWayPage::setPoiToField(End end, const StationRecord& station) { show(end, ends_.setStation(end, station)); }
 
-void RoadWayPage::setPoinOnMap(const mapkit::PoiInfo& place, int number) {
-  const End end = TripEnds::endOf(number == 1);
+void RoadWayPage::setPoinOnMap(End end, const mapkit::PoiInfo& place) {
   show(end, ends_.setPlace(end, {.name = place.name, .memo = place.address, .point = place.pt}));
 }
 
@@ -289,12 +278,16 @@ void RoadWayPage::query() {
   actions_.push(plan.link);
 }
 
-// The point search page answers through SearchResultDelegate and closes.
 void RoadWayPage::openPointSearch(int number, const std::string& text) {
   auto search = SearchResult::make();
   search->setNumuber(number);
   search->setStationName(text);
-  search->setDelegate(weakSelf(static_cast<SearchResultDelegate*>(this)));
+  search->setEvents({.stationChosen = whilePageExists([](RoadWayPage& self, End end, const StationRecord& station) {
+                       self.setPoiToField(end, station);
+                     }),
+                     .placeChosen = whilePageExists([](RoadWayPage& self, End end, const mapkit::PoiInfo& place) {
+                       self.setPoinOnMap(end, place);
+                     })});
   if (auto navigation = navigationController()) navigation->pushViewController(search, true);
 }
 

@@ -13,7 +13,6 @@
 #include "PageLinks.h"
 #include "RoadWayHistoryRecord.h"
 #include "RoadWayPlanRecord.h"
-#include "SearchResultDelegate.h"
 #include "TripEnds.h"
 #include "TripPointInputs.h"
 #include "mapkit/LocationServiceDelegate.h"
@@ -28,7 +27,9 @@ class TextField;
 namespace mapkit {
 class Annotation;
 class LocationService;
+struct PoiInfo;
 }  // namespace mapkit
+struct StationRecord;
 
 // "导乘", the trip planning page: a start and an end field over the trip's
 // two ends, the swap and query buttons, and under them three tabs: favourite
@@ -42,7 +43,6 @@ class LocationService;
 // points.
 class RoadWayPage : public FramedPage,
                     public NewsTickerHost,
-                    public SearchResultDelegate,
                     public mapkit::LocationServiceDelegate,
                     public ui::TableViewDataSource,
                     public ui::TableViewDelegate,
@@ -77,9 +77,9 @@ class RoadWayPage : public FramedPage,
   ~RoadWayPage() override;
 
   // --- The ends ---
-  // SearchResultDelegate
-  void setPoiToField(const Json& station, int number) override;
-  void setPoinOnMap(const mapkit::PoiInfo& place, int number) override;
+  // The point search's station or map place for the end.
+  void setPoiToField(End end, const StationRecord& station);
+  void setPoinOnMap(End end, const mapkit::PoiInfo& place);
   // An annotation handed back from a map, for the end the sheet was opened for.
   void setPoiToField(const mapkit::Annotation& annotation);
   void checkIsFavouriteStation(bool isStart);
@@ -138,6 +138,14 @@ class RoadWayPage : public FramedPage,
   void viewDidDisappear(bool animated) override;
 
  private:
+  // A callback that runs the action on the page while the page exists.
+  template <class Action>
+  auto whilePageExists(Action action) {
+    return [page = weakSelf(this), action](auto&&... arguments) {
+      if (auto self = page.lock()) action(*self, arguments...);
+    };
+  }
+
   // Building.
   void createPointInputs();
   void addEndRow(End end, double y);
@@ -148,6 +156,7 @@ class RoadWayPage : public FramedPage,
   void show(End end, const std::string& text);
   void refreshStars();
   void endEditing();
+  // The point search answers through setPoiToField or setPoinOnMap and closes.
   void openPointSearch(int number, const std::string& text);
   void fillFromHistory(const RoadWayHistoryRecord& entry);
   // The detail pager on the saved plan, with the names of its two ends.

@@ -4,6 +4,7 @@
 #include "NavigationBars.h"
 #include "RunLoop.h"
 #include "SearchListFrame.h"
+#include "WeakCallback.h"
 #include "ZuVoMoHu.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
@@ -118,7 +119,7 @@ void SearchResult::initSouSuoView() {
     SouSuoView_ = std::make_shared<MoHuSouSuo>();
     SouSuoView_->setStationName(StationName_);
     SouSuoView_->setNumuber(numuber_);
-    SouSuoView_->setDelegate(weakSelf(static_cast<MoHuSouSuoDelegate*>(this)));
+    SouSuoView_->setEvents({.stationChosen = weakCallback(weakSelf(this), &SearchResult::setPoiToField)});
     SouSuoView_->setViewFrame(tabFrame());
     placeTab(SouSuoView_, kStationTabTag);
   }
@@ -130,7 +131,7 @@ void SearchResult::initZuVoView() {
     ZuVoView_ = std::make_shared<ZuVoMoHu>();
     ZuVoView_->setStationName(StationName_);
     ZuVoView_->setNumuber(numuber_);
-    ZuVoView_->setDelegate(weakSelf(static_cast<ZuVoMoHuDelegate*>(this)));
+    ZuVoView_->setEvents({.placeChosen = weakCallback(weakSelf(this), &SearchResult::setPoinOnMap)});
     ZuVoView_->setViewFrame(tabFrame());
     placeTab(ZuVoView_, kMapTabTag);
   }
@@ -147,20 +148,21 @@ std::vector<std::shared_ptr<ui::ViewController>> SearchResult::embeddedChildren(
 std::string SearchResult::shareText() const {
   std::vector<SearchListFrame::ShareItem> items;
   if (SelectTab_ == StationTab && SouSuoView_) {
-    for (const StationRecord& station : SouSuoView_->SearchArray()) items.push_back({station.StationName, station.memo()});
+    for (const StationRecord& station : SouSuoView_->SearchArray())
+      items.push_back({station.StationName.value, station.memo()});
   } else if (SelectTab_ == MapTab && ZuVoView_) {
     for (const auto& place : ZuVoView_->poiList()) items.push_back({place.name, place.address});
   }
   return SearchListFrame::shareText(kShareIntro, items);
 }
 
-void SearchResult::setPoiToField(const Json& station, int number) {
-  if (auto delegate = delegate_.lock()) delegate->setPoiToField(station, number);
+void SearchResult::setPoiToField(End end, const StationRecord& station) {
+  if (events_.stationChosen) events_.stationChosen(end, station);
   close();
 }
 
-void SearchResult::setPoinOnMap(const mapkit::PoiInfo& place, int number) {
-  if (auto delegate = delegate_.lock()) delegate->setPoinOnMap(place, number);
+void SearchResult::setPoinOnMap(End end, const mapkit::PoiInfo& place) {
+  if (events_.placeChosen) events_.placeChosen(end, place);
   close();
 }
 

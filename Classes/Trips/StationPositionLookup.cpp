@@ -11,7 +11,8 @@ std::optional<std::string> StationPositionLookup::url(const FavouriteStationReco
 std::optional<StationRecord> StationPositionLookup::stationIn(const Json& reply, const std::string& stationId) {
   for (const StationRecord& station : StationRecord::listFrom(reply)) {
     if (station.StationID != stationId) continue;
-    if (CoordinateText::isDecimalNumber(station.Longitude) && CoordinateText::isDecimalNumber(station.Latitude))
+    if (CoordinateText::isDecimalNumber(station.Longitude.value) &&
+        CoordinateText::isDecimalNumber(station.Latitude.value))
       return station;
   }
   return std::nullopt;

@@ -11,12 +11,9 @@
 
 namespace {
 
-// The value as the entry holds it; null (kept as absent) when it has none.
-Json valueIn(const Json& entry, const char* key) {
-  if (!entry.is_object()) return Json();
-  const auto found = entry.find(key);
-  return found == entry.end() ? Json() : *found;
-}
+// A field's text as the service sent it; null (kept as absent) when it left
+// the field out or sent null.
+Json sent(const NullableField<std::string>& field) { return field.isPresent() ? Json(field.value) : Json(); }
 
 // "120.38299" -> "12038299": the picker's five decimals as a whole number
 // in 1/100000 degree.
@@ -34,9 +31,8 @@ std::string TripEnds::fill(End end, const Json& stationId, const Json& stationNa
 }
 
 std::string TripEnds::setStation(End end, const StationRecord& station) {
-  const Json& sent = station.raw;
-  return fill(end, valueIn(sent, "StationID"), valueIn(sent, "StationName"), valueIn(sent, "StationMemo"),
-              valueIn(sent, "Longitude"), valueIn(sent, "Latitude"));
+  return fill(end, station.StationID, sent(station.StationName), sent(station.StationMemo), sent(station.Longitude),
+              sent(station.Latitude));
 }
 
 std::string TripEnds::setPlace(End end, const Place& place) {

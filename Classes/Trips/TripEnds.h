@@ -30,8 +30,8 @@ class TripEnds {
   static End endOf(bool isStart) { return isStart ? End::Start : End::Stop; }
 
   // A station of the service (the point search, the QR lookup, a favourite
-  // station), with its values as the service sent them: one it left out
-  // stays absent.
+  // station), with its values as the service sent them: one it left out or
+  // sent as null stays absent.
   std::string setStation(End end, const StationRecord& station);
   // Its coordinates in degrees, written with "%f".
   std::string setPlace(End end, const Place& place);

@@ -23,6 +23,15 @@ namespace {
 constexpr double kAutoListX = 40;
 constexpr double kAutoListWidth = 220;
 
+// A favourite station as the record it was saved from: its id, its name and
+// its position; the memo is not kept.
+StationRecord stationOf(const FavouriteStationRecord& favourite) {
+  return {.StationID = favourite.StationID,
+          .StationName = NullableField<std::string>::of(favourite.StationName),
+          .Longitude = NullableField<std::string>::of(favourite.Longitude),
+          .Latitude = NullableField<std::string>::of(favourite.Latitude)};
+}
+
 }  // namespace
 
 std::shared_ptr<TripPointInputs> TripPointInputs::make(ui::ViewController& page, Events events) {
@@ -129,7 +138,10 @@ void TripPointInputs::didDismissWithButtonIndex(ui::ActionSheet&, int index) {
       break;
     case kSheetFavouriteStation: {
       auto list = std::make_shared<ChoosePointByListPage>();
-      list->setDelegate(std::weak_ptr<ChoosePointByListPageDelegate>(shared_from_this()));
+      list->setEvents(
+          {.stationChosen = [inputs = weak_from_this(), end = sheetEnd()](const FavouriteStationRecord& station) {
+            if (auto self = inputs.lock()) self->setShouCangPoiToField(end, station);
+          }});
       if (auto navigation = page_.navigationController()) navigation->pushViewController(list, true);
       break;
     }
@@ -147,13 +159,11 @@ void TripPointInputs::mapPointChosen(const Json& userInfo) {
   if (events_.mapPoint) events_.mapPoint(sheetEnd(), point);
 }
 
-void TripPointInputs::setShouCangPoiToField(const Json& entry) {
-  const StationRecord station = StationRecord::from(entry);
-  if (CoordinateText::pointOf(station.Longitude, station.Latitude)) {
-    if (events_.station) events_.station(sheetEnd(), station);
+void TripPointInputs::setShouCangPoiToField(End end, const FavouriteStationRecord& favourite) {
+  if (CoordinateText::pointOf(favourite.Longitude, favourite.Latitude)) {
+    if (events_.station) events_.station(end, stationOf(favourite));
     return;
   }
-  const auto favourite = FavouriteStationRecord::from(entry);
   const auto url = StationPositionLookup::url(favourite);
   if (!url) {
     actions_.toast(TripQuery::kNoCoordinates);
@@ -161,12 +171,12 @@ void TripPointInputs::setShouCangPoiToField(const Json& entry) {
   }
   requests_.send(
       PageRequests::Request(*url).timeout(kStationLookupTimeout).blocking().showsOverlay().silent(),
-      [this, id = favourite.StationID](const Json& reply) {
+      [this, end, id = favourite.StationID](const Json& reply) {
         const auto found = StationPositionLookup::stationIn(reply, id);
         if (!found)
           actions_.toast(TripQuery::kNoCoordinates);
         else if (events_.station)
-          events_.station(sheetEnd(), *found);
+          events_.station(end, *found);
       },
       [this] { actions_.toast(PageRequests::kNetworkToast); });
 }

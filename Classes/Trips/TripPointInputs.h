@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ChoosePointByListPageDelegate.h"
 #include "Coordinate2D.h"
 #include "PageActions.h"
 #include "PageRequests.h"
@@ -32,6 +31,7 @@ class ScannerScreen;
 }
 class BusCompletionListView;
 class TripSuggestions;
+struct FavouriteStationRecord;
 struct MapPointRecord;
 struct StationRecord;
 
@@ -43,7 +43,6 @@ struct StationRecord;
 // page sets the end and its field. The requests are the page's own.
 class TripPointInputs : public ui::ActionSheetDelegate,
                         public ui::TextFieldDelegate,
-                        public ChoosePointByListPageDelegate,
                         public voice::RecognizerDelegate,
                         public scanner::ScannerDelegate,
                         public std::enable_shared_from_this<TripPointInputs> {
@@ -125,10 +124,10 @@ class TripPointInputs : public ui::ActionSheetDelegate,
   bool textFieldShouldReturn(ui::TextField& field) override;
   // ui::ActionSheetDelegate: the point sheet
   void didDismissWithButtonIndex(ui::ActionSheet& sheet, int index) override;
-  // ChoosePointByListPageDelegate: a favourite station is taken with its
-  // coordinates; one kept without them is looked up by its name first, as a
-  // trip cannot be planned to a name alone.
-  void setShouCangPoiToField(const Json& station) override;
+  // A favourite station chosen for the end: taken with its coordinates; one
+  // kept without them is looked up by its name first, as a trip cannot be
+  // planned to a name alone.
+  void setShouCangPoiToField(End end, const FavouriteStationRecord& station);
   // voice::RecognizerDelegate
   void onEndWithViews(voice::RecognizerDialog& dialog, const voice::RecognitionResults& results) override;
   // scanner::ScannerDelegate

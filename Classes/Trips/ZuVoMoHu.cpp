@@ -74,5 +74,5 @@ void ZuVoMoHu::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
   if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rows.size())) return;
   // A copy: the receiver closes this page.
   const mapkit::PoiInfo place = rows[static_cast<std::size_t>(indexPath.row)];
-  if (auto delegate = delegate_.lock()) delegate->setPoinOnMap(place, numuber());
+  if (events_.placeChosen) events_.placeChosen(end(), place);
 }

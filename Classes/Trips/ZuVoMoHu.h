@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 #include "PageActions.h"
 #include "SearchListFrame.h"
 #include "SearchResultTab.h"
-#include "ZuVoMoHuDelegate.h"
+#include "mapkit/PoiInfo.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
@@ -18,7 +19,8 @@ class MapView;
 
 // The map tab of the point search page "周边": the map kit's places for the
 // keyword around the map's centre, ten a page, over a map that shows through
-// below the last row. A tapped place goes to the point search page.
+// below the last row. A tapped place goes to the point search page, with the
+// end it is for.
 class ZuVoMoHu : public SearchResultTab, public ui::TableViewDataSource, public ui::TableViewDelegate {
  public:
   static constexpr const char* kTitle = "周边";
@@ -30,7 +32,11 @@ class ZuVoMoHu : public SearchResultTab, public ui::TableViewDataSource, public 
   ZuVoMoHu();
   ~ZuVoMoHu() override;
 
-  void setDelegate(std::weak_ptr<ZuVoMoHuDelegate> delegate) { delegate_ = std::move(delegate); }
+  struct Events {
+    std::function<void(End end, const mapkit::PoiInfo& place)> placeChosen;
+  };
+
+  void setEvents(Events events) { events_ = std::move(events); }
 
   const std::vector<mapkit::PoiInfo>& poiList() const;
   int curPage() const;
@@ -55,7 +61,7 @@ class ZuVoMoHu : public SearchResultTab, public ui::TableViewDataSource, public 
  private:
   void ADDtubamap();
 
-  std::weak_ptr<ZuVoMoHuDelegate> delegate_;
+  Events events_;
   PageActions actions_{*this};
   SearchListFrame frame_{*this, actions_};
   std::shared_ptr<NearbyPlacePages> pages_;

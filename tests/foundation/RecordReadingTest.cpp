@@ -87,7 +87,11 @@ TEST(RecordReadingTest, EachListKindReadsOnlyTheEntriesThatIdentifyOneOfIt) {
   const Case cases[] = {
       {"news by id", &recordsRead<NewsRecord>, "ID", {{"ID", 301}}, {{"Content", "正文"}}},
       {"news by title", &recordsRead<NewsRecord>, "Title", {{"Title", "通知"}}, {{"ID", ""}, {"Content", "正文"}}},
-      {"news by date", &recordsRead<NewsRecord>, "RealeaseTime", {{"ID", nullptr}, {"RealeaseTime", "12-01"}}, {{"ID", ""}}},
+      {"news by date",
+       &recordsRead<NewsRecord>,
+       "RealeaseTime",
+       {{"ID", nullptr}, {"RealeaseTime", "12-01"}},
+       {{"ID", ""}}},
       {"lost goods by item",
        &recordsRead<LostGoodsRecord>,
        "GoodsName",
@@ -319,14 +323,16 @@ TEST(RecordReadingTest, StationsByNameAndCodeKeepCoordinateTexts) {
       "Longitude":"11878412","Latitude":3204131},{"StationID":"5003","Longitude":118.78}])"));
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].StationID, "5001");
-  EXPECT_EQ(found[0].Longitude, "11878412");
-  EXPECT_EQ(found[0].Latitude, "3204131");
-  EXPECT_EQ(found[1].Longitude, "118.78");
-  EXPECT_EQ(found[1].StationName, "");
+  EXPECT_EQ(found[0].Longitude, NullableField<std::string>::of("11878412"));
+  EXPECT_EQ(found[0].Latitude, NullableField<std::string>::of("3204131"));
+  EXPECT_EQ(found[1].Longitude, NullableField<std::string>::of("118.78"));
+  EXPECT_FALSE(found[1].StationName.isPresent()) << "a name left out is told from an empty one";
+  EXPECT_FALSE(found[1].Latitude.isPresent());
   EXPECT_FALSE(StationRecord::fromCodeReply(parse("{}")));
   EXPECT_FALSE(StationRecord::fromCodeReply(parse("[]")));
   EXPECT_FALSE(StationRecord::fromCodeReply(std::nullopt));
-  EXPECT_EQ(StationRecord::fromCodeReply(parse(R"({"StationID":"5001","StationMemo":"换乘"})"))->StationMemo.value, "换乘");
+  EXPECT_EQ(StationRecord::fromCodeReply(parse(R"({"StationID":"5001","StationMemo":"换乘"})"))->StationMemo.value,
+            "换乘");
   EXPECT_EQ(BusNameRecord::listFrom(parse(R"([{"Cardid":"苏A-1"},{"Cardid":12}])")).at(1).Cardid, "12");
 }
 

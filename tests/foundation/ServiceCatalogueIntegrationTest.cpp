@@ -97,9 +97,9 @@ TEST_F(ServiceCatalogueIntegrationTest, LinesStationsAndRealTimeReadIntoTheirRec
 
   const auto realtime = RealtimeRouteRecord::fromReply(json(Urls::Query_ByRouteID(route.RouteID, up.SegmentID)));
   for (const auto& counted : realtime.RStaRealTInfoList) {
-    EXPECT_TRUE(std::any_of(up.StationList.begin(), up.StationList.end(),
-                            [&](const LineStationRecord& s) { return s.StationID == counted.StationID; }))
-        << counted.StationID;
+    EXPECT_TRUE(std::any_of(up.StationList.begin(), up.StationList.end(), [&](const LineStationRecord& s) {
+      return s.StationID == counted.StationID;
+    })) << counted.StationID;
   }
   const auto map = BusPositionListRecord::fromReply(json(Urls::QueryDetail_ByRouteID(route.RouteID, up.SegmentID)));
   EXPECT_TRUE(map.StalineCon);
@@ -108,7 +108,8 @@ TEST_F(ServiceCatalogueIntegrationTest, LinesStationsAndRealTimeReadIntoTheirRec
   EXPECT_EQ(timetable.hasDownDirection(), line->SegmentList.size() == 2);
 
   const auto lines = StationRouteRecord::listFrom(json(Urls::Query_ByStationID(station.StationID)));
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const StationRouteRecord& l) { return l.RouteID == route.RouteID; }));
+  EXPECT_TRUE(
+      std::any_of(lines.begin(), lines.end(), [&](const StationRouteRecord& l) { return l.RouteID == route.RouteID; }));
   const auto here = StationRouteRecord::firstFrom(json(Urls::Query_ByStationID(route.RouteID, station.StationID)));
   ASSERT_TRUE(here);
   EXPECT_EQ(here->StationID, station.StationID);
@@ -116,17 +117,20 @@ TEST_F(ServiceCatalogueIntegrationTest, LinesStationsAndRealTimeReadIntoTheirRec
 
   const auto byCode = StationRecord::fromCodeReply(json(Urls::Query_StaByStationCode(station.StationID)));
   ASSERT_TRUE(byCode);
-  EXPECT_EQ(byCode->StationName, station.StationName);
-  EXPECT_FALSE(CoordinateText::formatLonLat(byCode->Longitude).empty());
+  EXPECT_EQ(byCode->StationName.value, station.StationName);
+  EXPECT_FALSE(CoordinateText::formatLonLat(byCode->Longitude.value).empty());
   const auto byName = StationRecord::listFrom(json(Urls::Query_StaByStationNameOri(station.StationName)));
-  EXPECT_TRUE(std::any_of(byName.begin(), byName.end(), [&](const StationRecord& s) { return s.StationID == station.StationID; }));
+  EXPECT_TRUE(std::any_of(byName.begin(), byName.end(),
+                          [&](const StationRecord& s) { return s.StationID == station.StationID; }));
   if (!up.Baidumapid.empty()) {
-    const auto step = StationRealtimeExRecord::firstFrom(json(Urls::Query_ByStationIDEx(up.Baidumapid, station.StationName)));
+    const auto step =
+        StationRealtimeExRecord::firstFrom(json(Urls::Query_ByStationIDEx(up.Baidumapid, station.StationName)));
     ASSERT_TRUE(step);
     EXPECT_EQ(step->RouteID, route.RouteID);
   }
 
-  const auto poll = ArrivalPollRecord::fromReply(json(Urls::Require_BusPosition(route.RouteID, station.StationID, "5", "")));
+  const auto poll =
+      ArrivalPollRecord::fromReply(json(Urls::Require_BusPosition(route.RouteID, station.StationID, "5", "")));
   EXPECT_TRUE(poll.BusID.has_value()) << "the poll always answers with a BusID, null while waiting";
 
   ASSERT_FALSE(map.BusPosList.empty()) << "the demo city runs vehicles on its first line";
@@ -138,8 +142,8 @@ TEST_F(ServiceCatalogueIntegrationTest, LinesStationsAndRealTimeReadIntoTheirRec
   EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const BusNameRecord& n) { return n.Cardid == vehicle; }));
   if (!here->RealtimeInfoList.empty()) {
     const RealtimeBusRecord& next = here->RealtimeInfoList.front();
-    const std::string photo = net::ReplyReader::urlReply(
-        text(Urls::Query_GetPic(route.RouteID, up.SegmentID, next.StationID, next.BusID)));
+    const std::string photo =
+        net::ReplyReader::urlReply(text(Urls::Query_GetPic(route.RouteID, up.SegmentID, next.StationID, next.BusID)));
     EXPECT_EQ(photo.rfind("http://", 0), 0u) << photo;
   }
   expectLoggedAsSent();
@@ -183,7 +187,8 @@ TEST_F(ServiceCatalogueIntegrationTest, NearbyNewsFeedbackCharterAndVersionReadI
   const auto festival = NewsRecord::listFrom(json(Urls::Query_ByNewInfoPartNPFestival(1)));
   ASSERT_FALSE(festival.empty());
   EXPECT_NE(festival[0].ID, news[0].ID);
-  NewsRecord::listFrom(json(Urls::Query_NewInfoNP(RouteRecord::listFromReply(json(Urls::Require_AllRouteData())).at(0).RouteID, "")));
+  NewsRecord::listFrom(
+      json(Urls::Query_NewInfoNP(RouteRecord::listFromReply(json(Urls::Require_AllRouteData())).at(0).RouteID, "")));
   const auto goods = LostGoodsRecord::listFrom(json(Urls::Query_LostGoods(1)));
   ASSERT_FALSE(goods.empty());
   EXPECT_FALSE(goods[0].GoodsName.empty());

@@ -34,6 +34,8 @@
 
 namespace {
 
+using End = TripEnds::End;
+
 constexpr const char* kSuggestions = "http://map.test/map/suggestion/?city=%E5%8D%97%E4%BA%AC%E5%B8%82&keyword=*";
 
 // A page the trip page opens by link: it keeps the link.
@@ -111,8 +113,8 @@ class RoadWayPagePageTest : public UiFixture {
   }
   // Fills both ends with stations, as the point search hands them back.
   void chooseStations(const std::string& startName, const std::string& endName) {
-    page->setPoiToField(tripStation("101", startName), 1);
-    page->setPoiToField(tripStation("202", endName), 2);
+    page->setPoiToField(End::Start, tripStationRecord("101", startName));
+    page->setPoiToField(End::Stop, tripStationRecord("202", endName));
   }
   static std::string serviceUrl(const std::string& operationAndQuery) {
     return std::string(kServer) + "BusService/" + operationAndQuery;
@@ -198,13 +200,13 @@ TEST_F(RoadWayPagePageTest, ATextThatNamesNoPointOpensThePointSearchForItsEnd) {
   ASSERT_TRUE(driver.typeText(RoadWayPage::kStartField, "站"));
   EXPECT_FALSE(page->sartPointDict().hasPoint());
   type(RoadWayPage::kEndField, "夫子庙");
-  page->setPoiToField(tripStation("101", "鼓楼"), 1);
+  page->setPoiToField(End::Start, tripStationRecord("101", "鼓楼"));
   press(RoadWayPage::kQueryButton);
   EXPECT_EQ(pointSearch(), (std::pair<int, std::string>{2, "夫子庙"}));
 
   // The point search hands its station back and closes.
   navigation->popViewController(false);
-  page->setPoiToField(tripStation("303", "夫子庙"), 2);
+  page->setPoiToField(End::Stop, tripStationRecord("303", "夫子庙"));
   press(RoadWayPage::kQueryButton);
   ASSERT_TRUE(pushedPlanList());
   EXPECT_EQ(pushedPlanList()->OverPointName, "夫子庙");
@@ -231,7 +233,7 @@ TEST_F(RoadWayPagePageTest, AQueryBetweenTwoNamedPointsWritesTheHistoryEachTime)
 
 TEST_F(RoadWayPagePageTest, TheOwnPositionIsTheLatestFixAndWritesNoHistory) {
   page = openLocated();
-  page->setPoiToField(tripStation("202", "新街口"), 2);
+  page->setPoiToField(End::Stop, tripStationRecord("202", "新街口"));
   mapkit::DeviceLocation::shared().moveTo({32.061234, 118.780123});
   advance(0.5);
   press(RoadWayPage::kQueryButton);
@@ -268,9 +270,51 @@ TEST_F(RoadWayPagePageTest, AMapPointIsStoredInWholeUnitsAndHandedOnInDegrees) {
   EXPECT_EQ(plan->OverPointName, "中山路12号");
 }
 
+// The query opens the point search for an end whose text names no point;
+// the station or place the rider taps there fills that end as the service
+// or the map kit sent it, and the search closes.
+TEST_F(RoadWayPagePageTest, APointSearchsChoiceFillsTheEndItWasOpenedFor) {
+  transport().reply(
+      serviceUrl("Query_StaByStationNameOri/*"),
+      Json::array({{{"StationID", 310}, {"StationName", "鼓楼"}, {"Longitude", "11878100"}, {"Latitude", "3204100"}}})
+          .dump());
+  transport().reply(
+      "http://map.test/map/place/nearby/*",
+      Json{{"total", 1},
+           {"page", 0},
+           {"pages", 1},
+           {"places", Json::array({{{"name", "夫子庙"}, {"address", "贡院街"}, {"location", {118.79, 32.02}}}})}}
+          .dump());
+  page = openLocated();
+  type(RoadWayPage::kEndField, "鼓楼");
+  press(RoadWayPage::kQueryButton);
+  advance(1);
+  ASSERT_EQ(pointSearch(), (std::pair<int, std::string>{2, "鼓楼"}));
+  ASSERT_TRUE(driver.selectRow(0, 0)) << driver.lastError();
+  advance(1);
+  EXPECT_EQ(navigation->topViewController(), page);
+  EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "鼓楼");
+  EXPECT_EQ(page->stopPointDict().json(), filledEnd("310", "鼓楼", "(null)", "11878100", "3204100"));
+  EXPECT_FALSE(star(RoadWayPage::kEndStar)->isHidden());
+
+  type(RoadWayPage::kStartField, "夫子庙");
+  press(RoadWayPage::kQueryButton);
+  advance(1);
+  ASSERT_EQ(pointSearch(), (std::pair<int, std::string>{1, "夫子庙"}));
+  ASSERT_TRUE(driver.tapText("地图")) << driver.lastError();
+  advance(1);
+  ASSERT_TRUE(driver.tapText("贡院街")) << driver.lastError();
+  advance(1);
+  EXPECT_EQ(navigation->topViewController(), page);
+  EXPECT_EQ(field(RoadWayPage::kStartField)->text(), "夫子庙");
+  EXPECT_EQ(page->sartPointDict().json(), filledEnd("", "夫子庙", "贡院街", "118.790000", "32.020000"));
+  EXPECT_TRUE(star(RoadWayPage::kStartStar)->isHidden());
+  EXPECT_EQ(page->stopPointDict().stationID(), "310");
+}
+
 TEST_F(RoadWayPagePageTest, ThePointSheetsOwnPositionSetsOnlyTheText) {
   page = openLocated();
-  page->setPoiToField(tripStation("202", "新街口"), 2);
+  page->setPoiToField(End::Stop, tripStationRecord("202", "新街口"));
   FavouritesAndHistories::saveFavouriteStation("新街口", tripStation("202", "新街口"));
   page->checkIsFavouriteStation(false);
   chooseInSheet(RoadWayPage::kEndSheetButton, "我的位置");
@@ -326,11 +370,10 @@ TEST_F(RoadWayPagePageTest, AFavouriteStationKeptWithoutItsPositionIsLookedUpByN
 
 TEST_F(RoadWayPagePageTest, AFavouriteStationSavedWithItsPositionNeedsNoLookUp) {
   page = openLocated();
-  page->setPoiToField(tripStation("202", "新街口"), 1);
+  page->setPoiToField(End::Start, tripStationRecord("202", "新街口"));
   press(RoadWayPage::kStartStar);
   ASSERT_TRUE(FavouritesAndHistories::isFavouriteStation("202"));
-  page->setIsStart(false);
-  page->pointInputs()->setShouCangPoiToField(FavouritesAndHistories::getFavouriteStation().front().toJson());
+  page->pointInputs()->setShouCangPoiToField(End::Stop, FavouritesAndHistories::getFavouriteStation().front());
   EXPECT_TRUE(transport().requestedUrlsContaining("Query_StaByStationNameOri").empty());
   EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
   EXPECT_EQ(page->stopPointDict().endpoint(), (Coordinate2D{.latitude = 32.041, .longitude = 118.781}));
@@ -363,10 +406,9 @@ TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     page = openLocated();
-    page->setPoiToField(tripStation("202", "新街口"), 2);
+    page->setPoiToField(End::Stop, tripStationRecord("202", "新街口"));
     c.reply(transport());
-    page->setIsStart(false);
-    page->pointInputs()->setShouCangPoiToField(c.entry);
+    page->pointInputs()->setShouCangPoiToField(End::Stop, FavouriteStationRecord::from(c.entry));
     EXPECT_EQ(lastToast(), c.toast);
     EXPECT_EQ(page->stopPointDict().stationID(), "202");
     EXPECT_EQ(field(RoadWayPage::kEndField)->text(), "新街口");
@@ -384,7 +426,7 @@ TEST_F(RoadWayPagePageTest, AFavouriteWhosePositionCannotBeHadLeavesTheEndAsItWa
 TEST_F(RoadWayPagePageTest, AnEndWithoutCoordinatesIsRefusedNotRoutedAsText) {
   page = openLocated();
   chooseStations("鼓楼", "新街口");
-  page->setPoiToField(Json{{"StationID", "202"}, {"StationName", "新街口"}}, 2);
+  page->setPoiToField(End::Stop, StationRecord::from(Json{{"StationID", "202"}, {"StationName", "新街口"}}));
   EXPECT_EQ(page->stopPointDict().field("Longitude"), TripPointRecord::kAbsent);
   press(RoadWayPage::kQueryButton);
   EXPECT_EQ(lastToast(), TripQuery::kNoCoordinates);
@@ -396,7 +438,7 @@ TEST_F(RoadWayPagePageTest, AnEndWithoutCoordinatesIsRefusedNotRoutedAsText) {
 
 TEST_F(RoadWayPagePageTest, TheStarStoresThenRemovesTheStation) {
   page = openLocated();
-  page->setPoiToField(tripStation("101", "鼓楼"), 1);
+  page->setPoiToField(End::Start, tripStationRecord("101", "鼓楼"));
   auto button = std::dynamic_pointer_cast<ui::Button>(star(RoadWayPage::kStartStar));
   ASSERT_FALSE(button->isHidden());
   EXPECT_EQ(button->image().name(), "favorites_gray.png");
@@ -413,7 +455,7 @@ TEST_F(RoadWayPagePageTest, TheStarStoresThenRemovesTheStation) {
 
 TEST_F(RoadWayPagePageTest, TheSwapExchangesTextsRecordsAndStarsAndTwiceRestores) {
   page = openLocated();
-  page->setPoiToField(tripStation("101", "鼓楼"), 1);
+  page->setPoiToField(End::Start, tripStationRecord("101", "鼓楼"));
   type(RoadWayPage::kEndField, "夫子");
   const Json start = page->sartPointDict().json();
   press(RoadWayPage::kSwapButton);
@@ -612,7 +654,7 @@ TEST_F(RoadWayPagePageTest, EditingRulesOfTheFields) {
 TEST_F(RoadWayPagePageTest, AVoiceResultFillsTheFieldAndAsksForSuggestions) {
   transport().replyAfter(kSuggestions, 1, suggestionReply({"新街口广场"}));
   page = openLocated();
-  page->setPoiToField(tripStation("202", "新街口"), 2);
+  page->setPoiToField(End::Stop, tripStationRecord("202", "新街口"));
   press(RoadWayPage::kEndVoice);
   EXPECT_EQ(page->textFieldTag(), RoadWayPage::kEndField);
   auto dialog = voice::RecognizerDialog::shown();
@@ -670,7 +712,8 @@ TEST_F(RoadWayPagePageTest, AStationLookupWaitsUnderTheOverlay) {
       {"a favourite kept without its position", "Query_StaByStationNameOri/*",
        Json::array({tripStation("101", "鼓楼")}).dump(),
        [this] {
-         page->pointInputs()->setShouCangPoiToField({{"name", "鼓楼"}, {"StationID", "101"}, {"StationName", "鼓楼"}});
+         page->pointInputs()->setShouCangPoiToField(
+             End::Stop, FavouriteStationRecord{.name = "鼓楼", .StationID = "101", .StationName = "鼓楼"});
        }},
   };
   for (const Case& c : cases) {

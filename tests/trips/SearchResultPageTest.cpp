@@ -5,6 +5,7 @@
 #include "PointSearchFixture.h"
 #include "ProgressHud.h"
 #include "SearchResult.h"
+#include "StationRecord.h"
 #include "UnmarkedWaits.h"
 #include "ZuVoMoHu.h"
 #include "ZuVoMoHuCell.h"
@@ -16,20 +17,25 @@ namespace {
 
 constexpr const char* kStationsUrl = "http://bus.test/BusService/Query_StaByStationNameOri/?StationName=*";
 
+using End = TripEnds::End;
+
 // The trip page's part: what the point search page hands back.
-class TripFields : public SearchResultDelegate {
- public:
-  void setPoiToField(const Json& station, int number) override {
-    stations.push_back(station);
-    numbers.push_back(number);
+struct TripFields {
+  SearchResult::Events events() {
+    return {.stationChosen =
+                [this](End end, const StationRecord& station) {
+                  stations.push_back(station);
+                  ends.push_back(end);
+                },
+            .placeChosen =
+                [this](End end, const mapkit::PoiInfo& place) {
+                  places.push_back(place);
+                  ends.push_back(end);
+                }};
   }
-  void setPoinOnMap(const mapkit::PoiInfo& place, int number) override {
-    places.push_back(place);
-    numbers.push_back(number);
-  }
-  std::vector<Json> stations;
+  std::vector<StationRecord> stations;
   std::vector<mapkit::PoiInfo> places;
-  std::vector<int> numbers;
+  std::vector<End> ends;
 };
 
 Json stations() {
@@ -50,7 +56,7 @@ class SearchResultPageTest : public PointSearchFixture {
     auto page = SearchResult::make();
     page->setNumuber(number);
     page->setStationName(text);
-    page->setDelegate(fields);
+    page->setEvents(fields.events());
     navigation->pushViewController(page, false);
     advance(0.5);
     return page;
@@ -63,7 +69,7 @@ class SearchResultPageTest : public PointSearchFixture {
   }
   std::size_t stationRequests() { return transport().requestedUrlsContaining("Query_StaByStationNameOri").size(); }
 
-  std::shared_ptr<TripFields> fields = std::make_shared<TripFields>();
+  TripFields fields;
 };
 
 TEST_F(SearchResultPageTest, OpensOnTheStationTabAndHandsBackACopyOfTheChosenEntry) {
@@ -85,9 +91,9 @@ TEST_F(SearchResultPageTest, OpensOnTheStationTabAndHandsBackACopyOfTheChosenEnt
 
   page->SouSuoView()->didSelectRow(*table, {0, 0});
   advance(0.5);
-  ASSERT_EQ(fields->stations.size(), 1u);
-  EXPECT_EQ(fields->stations[0], stations()[0]) << "every field of the entry";
-  EXPECT_EQ(fields->numbers, std::vector<int>{2});
+  ASSERT_EQ(fields.stations.size(), 1u);
+  EXPECT_EQ(fields.stations[0], StationRecord::from(stations()[0])) << "every field of the entry";
+  EXPECT_EQ(fields.ends, std::vector<End>{End::Stop});
   EXPECT_EQ(navigation->topViewController(), root) << "only the result page leaves";
 }
 
@@ -149,8 +155,8 @@ TEST_F(SearchResultPageTest, OnlyEntriesThatReadAsStationsBecomeRows) {
 
   page->SouSuoView()->didSelectRow(*table, {0, 0});
   advance(0.5);
-  ASSERT_EQ(fields->stations.size(), 1u);
-  EXPECT_EQ(fields->stations[0], stations()[1]);
+  ASSERT_EQ(fields.stations.size(), 1u);
+  EXPECT_EQ(fields.stations[0], StationRecord::from(stations()[1]));
 }
 
 TEST_F(SearchResultPageTest, TheStationTabWaitsForItsReplyUnderTheOverlay) {
@@ -186,9 +192,9 @@ TEST_F(SearchResultPageTest, TheMapTabSearchesOnceAroundTheConfiguredPositionInF
   pressTab(*page, SearchResult::kMapButtonTag);
   page->ZuVoView()->didSelectRow(*page->ZuVoView()->frame().table(), {0, 1});
   advance(0.5);
-  ASSERT_EQ(fields->places.size(), 1u);
-  EXPECT_EQ(fields->places[0].name, "鼓楼医院");
-  EXPECT_EQ(fields->numbers, std::vector<int>{1});
+  ASSERT_EQ(fields.places.size(), 1u);
+  EXPECT_EQ(fields.places[0].name, "鼓楼医院");
+  EXPECT_EQ(fields.ends, std::vector<End>{End::Start});
   EXPECT_EQ(navigation->topViewController(), root);
 }
 

@@ -16,10 +16,14 @@ namespace {
 
 using End = TripEnds::End;
 
-Json pointRecord(const std::string& id, const std::string& name, const std::string& memo, const std::string& longitude,
-                 const std::string& latitude) {
-  return {{"HasPoint", "1"},     {"StationID", id},        {"StationName", name},
-          {"StationMemo", memo}, {"Longitude", longitude}, {"Latitude", latitude}};
+// An end filled straight from a station's reply entry, as the trip page
+// filled it before it took the station as a record: each of the five values
+// in its text form, "(null)" for one left out or sent as null.
+Json filledFromEntry(const Json& entry) {
+  const auto sent = [&entry](const char* key) { return entry.contains(key) ? entry.at(key) : Json(); };
+  TripPointRecord record;
+  record.fill(sent("StationID"), sent("StationName"), sent("StationMemo"), sent("Longitude"), sent("Latitude"));
+  return record.json();
 }
 
 class TripEndsTest : public HeadlessTest {
@@ -40,38 +44,38 @@ TEST_F(TripEndsTest, EachKindOfInputFillsItsEndAndNamesTheFieldsText) {
   const Case cases[] = {
       {"a station",
        [](TripEnds& e) { return e.setStation(End::Stop, StationRecord::from(tripStation("101", "鼓楼"))); }, "鼓楼",
-       pointRecord("101", "鼓楼", "鼓楼北口", "118.781000", "32.041000"),
+       filledEnd("101", "鼓楼", "鼓楼北口", "118.781000", "32.041000"),
        Coordinate2D{.latitude = 32.041, .longitude = 118.781}},
       {"a station sent with a numeric id and without memo or position",
        [](TripEnds& e) {
          return e.setStation(End::Stop, StationRecord::from(Json{{"StationID", 310}, {"StationName", "鼓楼"}}));
        },
-       "鼓楼", pointRecord("310", "鼓楼", "(null)", "(null)", "(null)"), std::nullopt},
+       "鼓楼", filledEnd("310", "鼓楼", "(null)", "(null)", "(null)"), std::nullopt},
       {"a station without its name",
        [](TripEnds& e) {
          return e.setStation(End::Stop, StationRecord::from(Json{{"StationID", "5"}}));
        },
-       "(null)", pointRecord("5", "(null)", "(null)", "(null)", "(null)"), std::nullopt},
+       "(null)", filledEnd("5", "(null)", "(null)", "(null)", "(null)"), std::nullopt},
       {"a place with its address",
        [](TripEnds& e) {
          return e.setPlace(End::Stop,
                            {.name = "夫子庙", .memo = "贡院街", .point = {.latitude = 32.02, .longitude = 118.79}});
        },
-       "夫子庙", pointRecord("", "夫子庙", "贡院街", "118.790000", "32.020000"),
+       "夫子庙", filledEnd("", "夫子庙", "贡院街", "118.790000", "32.020000"),
        Coordinate2D{.latitude = 32.02, .longitude = 118.79}},
       {"a place without an address",
        [](TripEnds& e) {
          return e.setPlace(End::Stop,
                            {.name = "夫子庙", .memo = std::nullopt, .point = {.latitude = 32.02, .longitude = 118.79}});
        },
-       "夫子庙", pointRecord("", "夫子庙", "(null)", "118.790000", "32.020000"),
+       "夫子庙", filledEnd("", "夫子庙", "(null)", "118.790000", "32.020000"),
        Coordinate2D{.latitude = 32.02, .longitude = 118.79}},
       {"a map point in whole 1/100000 degrees",
        [](TripEnds& e) {
          return e.setMapPoint(End::Stop,
                               MapPointRecord::make("中山路12号", {.latitude = 32.041, .longitude = 120.38299}, false));
        },
-       "中山路12号", pointRecord("", "中山路12号", "中山路12号", "12038299", "3204100"),
+       "中山路12号", filledEnd("", "中山路12号", "中山路12号", "12038299", "3204100"),
        Coordinate2D{.latitude = 32.041, .longitude = 120.38299}},
   };
   for (const Case& c : cases) {
@@ -82,6 +86,36 @@ TEST_F(TripEndsTest, EachKindOfInputFillsItsEndAndNamesTheFieldsText) {
     EXPECT_EQ(ends.stop().json(), c.record);
     EXPECT_EQ(ends.stop().endpoint(), c.endpoint);
     EXPECT_EQ(ends.start().stationID(), "900");
+  }
+}
+
+// The station's record gives its end, and so the trip history and the
+// favourite stations, the very texts its reply entry gave.
+TEST_F(TripEndsTest, AStationsRecordFillsItsEndAsItsReplyEntryDid) {
+  const Json entries[] = {
+      tripStation("101", "鼓楼"),
+      {{"StationID", 310}, {"StationName", "鼓楼"}, {"Longitude", 11878100}, {"Latitude", 3204100}},
+      {{"StationID", "310"}, {"StationName", "鼓楼"}, {"StationMemo", 7}, {"Longitude", 118.781}, {"Latitude", 32.041}},
+      {{"StationID", "5"}},
+      {{"StationID", "5"},
+       {"StationName", nullptr},
+       {"StationMemo", nullptr},
+       {"Longitude", nullptr},
+       {"Latitude", nullptr}},
+      {{"StationID", "5"}, {"StationName", ""}, {"StationMemo", ""}, {"Longitude", ""}, {"Latitude", ""}},
+      {{"StationID", "5"}, {"StationName", "鼓楼"}, {"StationMemo", "北口"}, {"Extra", {{"a", 1}}}},
+  };
+  for (const Json& entry : entries) {
+    SCOPED_TRACE(entry.dump());
+    FavouritesAndHistories::deleteAllRoadWayHistory();
+    ends = TripEnds();
+    ends.setStation(End::Start, StationRecord::from(entry));
+    ends.setStation(End::Stop, StationRecord::from(entry));
+    EXPECT_EQ(ends.stop().json(), filledFromEntry(entry));
+    ends.saveToHistory("x");
+    const auto history = FavouritesAndHistories::getRoadWayHistory();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].stopPoint, filledFromEntry(entry));
   }
 }
 
