@@ -5,6 +5,7 @@
 #include "SdlScreen.h"
 #include "desktop/OpenedUrlNotice.h"
 #include "desktop/TouchInput.h"
+#include "ui/DisplayChanges.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,7 @@ class Timer;
 class DesktopSession {
  public:
   // How often the screen is looked at.
-  static constexpr double kFrameInterval = 1.0 / 30;
+  static constexpr double kFrameInterval = ui::DisplayChanges::kFrameInterval;
 
   // The window opens at the scale (1 or 2), or at the one the display has room for.
   explicit DesktopSession(std::optional<int> scale = std::nullopt);

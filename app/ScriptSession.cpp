@@ -1,6 +1,7 @@
 #include "ScriptSession.h"
 
 #include "AppOptions.h"
+#include "BlockingWait.h"
 #include "EventSource.h"
 #include "HttpClient.h"
 #include "RegistryPageOpener.h"
@@ -9,12 +10,31 @@
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "Transport.h"
+#include "ui/HeadlessScreen.h"
 
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
 namespace {
+
+// While the script runs, a blocking request's wait lets it go on (after
+// whatever the wait did before, such as drawing the window's frame).
+class HeldScript {
+ public:
+  explicit HeldScript(script::ScriptRunner& runner) : before_(platform::BlockingWait::hook()) {
+    platform::BlockingWait::setHook([this, &runner] {
+      if (before_) before_();
+      runner.whileBlocked();
+    });
+  }
+  ~HeldScript() { platform::BlockingWait::setHook(before_); }
+  HeldScript(const HeldScript&) = delete;
+  HeldScript& operator=(const HeldScript&) = delete;
+
+ private:
+  platform::BlockingWait::Hook before_;
+};
 
 // True while the network has a request under way.
 bool networkBusy() {
@@ -43,11 +63,15 @@ std::optional<std::vector<script::ScriptCommand>> ScriptSession::load(const AppO
 int ScriptSession::run(const AppOptions& options, const std::vector<script::ScriptCommand>& commands,
                        std::ostream& out, std::ostream& err) {
   RegistryPageOpener opener;
+  ui::HeadlessScreen screen;
   script::ScriptRunner runner;
   runner.setPageOpener(&opener);
   runner.setOutputFolder(options.shots);
   runner.setBusyProbe(networkBusy);
   runner.setTrace(&out);
+  runner.setScreen(&screen);
+  screen.start();
+  const HeldScript held(runner);
   // The launch's own requests and posted work come first.
   auto& loop = platform::RunLoop::main();
   loop.runFor(script::ScriptRunner::kSettleSeconds);

@@ -1,7 +1,7 @@
 #include "SdlScreen.h"
 
-#include "WaitFrame.h"
 #include "ui/Renderer.h"
+#include "ui/WaitFrame.h"
 #include "ui/Window.h"
 
 #include <SDL.h>
@@ -153,7 +153,7 @@ void SdlScreen::drawWhileWaiting(ui::Window& window, std::uint64_t pictureRevisi
   const SDL_Rect where = target(offsetX);
   fitCanvas(where.w, where.h);
   paint([&](cairo_t* cr) {
-    if (pictureValid_) WaitFrame::paint(cr, picture_, window, pictureRevision);
+    if (pictureValid_) ui::WaitFrame::paint(cr, picture_, window, pictureRevision);
     else ui::Renderer::renderAsLaidOut(cr, window);
   });
   present(where);

@@ -17,6 +17,8 @@ bool inHook = false;
 
 void BlockingWait::setHook(Hook hook) { installedHook() = std::move(hook); }
 
+const BlockingWait::Hook& BlockingWait::hook() { return installedHook(); }
+
 bool BlockingWait::hasHook() { return static_cast<bool>(installedHook()); }
 
 void BlockingWait::slice() {

@@ -7,10 +7,11 @@ namespace platform {
 // The main thread's wait for a blocking transfer. A transport that waits
 // calls slice() about every kSliceSeconds until its transfer ends; slice()
 // runs the installed hook. With no hook the wait is a plain wait, as
-// headless runs and tests want; the live window installs one that draws a
-// frame, so that a spinner put up for the wait turns while the caller sits
-// in its blocking call. The hook must not run the loop's work: the caller
-// expects nothing else to happen before its call returns.
+// tests want; the live window installs one that draws a frame, so that a
+// spinner put up for the wait turns while the caller sits in its blocking
+// call, and a script run goes on with the commands that only look. The hook
+// must not run the loop's work: the caller expects nothing else to happen
+// before its call returns.
 class BlockingWait {
  public:
   using Hook = std::function<void()>;
@@ -19,6 +20,7 @@ class BlockingWait {
 
   // Replaces the hook; an empty one removes it.
   static void setHook(Hook hook);
+  static const Hook& hook();
   static bool hasHook();
   // Runs the hook once. A wait begun inside the hook (the hook itself
   // waiting on a transfer) does not run it again.

@@ -80,6 +80,12 @@ struct ScriptCommand {
     }
   }
 
+  // Whether the command lets the application run for a while: `wait`, and
+  // the `wait-for` kinds until their condition holds.
+  bool isWait() const {
+    return kind == Kind::Wait || kind == Kind::WaitFor || kind == Kind::WaitForNot || kind == Kind::WaitForNotification;
+  }
+
   Kind kind = Kind::Back;
   int line = 0;
   // The line as written (without surrounding blanks), for reports.

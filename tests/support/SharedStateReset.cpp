@@ -2,6 +2,7 @@
 
 #include "AudioSession.h"
 #include "BDVRSConfig.h"
+#include "BlockingWait.h"
 #include "Config.h"
 #include "DataFolder.h"
 #include "DemoPoiObject.h"
@@ -95,6 +96,7 @@ void SharedStateReset::resetAll() {
   mapkit::OfflineMapKit::resetShared();
   net::FileDownloader::resetShared();
   net::ServiceClock::resetShared();
+  platform::BlockingWait::setHook(nullptr);
 
   net::HttpClient::setTransport(nullptr);
   store::KeyValueStore::setShared(nullptr);

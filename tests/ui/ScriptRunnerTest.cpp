@@ -1,9 +1,11 @@
+#include "BlockingWait.h"
 #include "PageOpener.h"
 #include "PngPixels.h"
 #include "RunLoop.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "UiFixture.h"
+#include "VirtualClock.h"
 #include "ui/AlertView.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -191,6 +193,61 @@ TEST_F(ScriptRunnerTest, AnActionWithNoWaitGoesOnWhileItsRequestIsInFlight) {
   EXPECT_FALSE(run("tap tag=10"));
   EXPECT_NEAR(loop().now() - start, 3, 1e-9);
   EXPECT_FALSE(inFlight);
+}
+
+// Holds the loop for the time, as a blocking request does on the virtual
+// clock: the clock moves in slices, each running the wait's hook.
+void holdLoopFor(double seconds) {
+  auto& loop = platform::RunLoop::main();
+  const double end = loop.now() + seconds;
+  while (loop.now() < end) {
+    loop.virtualClock()->set(std::min(end, loop.now() + platform::BlockingWait::kSliceSeconds));
+    platform::BlockingWait::slice();
+  }
+}
+
+// While a blocking request holds the application, the script goes on with
+// what only looks and waits, seeing the window as it was last laid out; its
+// next action waits for the request, as a finger's touch does.
+TEST_F(ScriptRunnerTest, WhileABlockingRequestHoldsTheApplicationTheScriptLooksAndItsActionsWait) {
+  TemporaryFolder out;
+  runner.setOutputFolder(out.path().string());
+  platform::BlockingWait::setHook([this] { runner.whileBlocked(); });
+  auto status = std::make_shared<ui::Label>(ui::Rect{10, 200, 200, 30});
+  home->view()->addSubview(status);
+  double heldUntil = 0;
+  auto search = home->view()->viewWithTag(10);
+  static_cast<ui::Button&>(*search).addAction([&](ui::Control&) {
+    loop().after(1, [&] {
+      status->setText("请稍后...");
+      holdLoopFor(3);
+      heldUntil = loop().now();
+      status->setText("已到站");
+    });
+  });
+  double tappedAt = 0;
+  auto ask = std::make_shared<ui::Button>(ui::Rect{10, 240, 100, 40});
+  ask->setTitle("再查");
+  ask->addAction([&](ui::Control&) { tappedAt = loop().now(); });
+  home->view()->addSubview(ask);
+
+  EXPECT_FALSE(run("tap tag=10 nowait\n"
+                   "wait 2\n"
+                   "expect text=\"请稍后...\"\n"
+                   "dump held.json\n"
+                   "wait-for text=\"已到站\" within=5\n"
+                   "tap text=\"再查\"\n"
+                   "expect text=\"已到站\""));
+  std::ifstream dumped(out.path() / "held.json");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(dumped), {}).find("请稍后..."), std::string::npos)
+      << "the dump was made while the application was held";
+  EXPECT_GT(heldUntil, 0);
+  EXPECT_GE(tappedAt, heldUntil) << "the tap waited for the request";
+
+  const auto failure = run("tap tag=10 nowait\nwait-for text=\"从未\" within=2\nexpect text=\"已到站\"");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->line, 2);
+  EXPECT_EQ(failure->reason, "\"从未\" was not shown after 2 s (top page: \"掌上公交\")");
 }
 
 TEST_F(ScriptRunnerTest, WaitRunsTheClockForward) {

@@ -6,9 +6,11 @@
 #include "scanner/ScannerScreen.h"
 #include "sound/SoundLog.h"
 #include "ui/Application.h"
+#include "ui/HeadlessScreen.h"
 #include "ui/LocalNotificationCenter.h"
 #include "voice/RecognizerDialog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,35 +34,104 @@ bool prepareFolderOf(const std::string& path) {
 }  // namespace
 
 std::optional<ScriptFailure> ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
-  toastMark_ = driver_.toasts().size();
-  for (const auto& command : commands) {
-    if (trace_) *trace_ << "line " << command.line << ": " << command.source << std::endl;
-    const std::size_t toastsBefore = driver_.toasts().size();
-    if (auto reason = execute(command)) return ScriptFailure{command.line, command.source, *reason};
-    toastMark_ = toastsBefore;
+  script_ = &commands;
+  next_ = 0;
+  failure_.reset();
+  toastMark_ = toastsAtStart_ = driver_.toasts().size();
+  while (!failure_ && next_ < commands.size()) {
+    start(commands[next_++]);
+    finishCurrent();
   }
-  return std::nullopt;
+  script_ = nullptr;
+  return std::move(failure_);
 }
 
 std::optional<std::string> ScriptRunner::execute(const ScriptCommand& command) {
+  failure_.reset();
+  start(command);
+  finishCurrent();
+  if (!failure_) return std::nullopt;
+  std::string reason = std::move(failure_->reason);
+  failure_.reset();
+  return reason;
+}
+
+// An action runs to its end here; a wait becomes the current command, and a
+// check is over at once.
+void ScriptRunner::start(const ScriptCommand& command) {
+  announce(command);
   if (command.isAction()) {
-    auto reason = act(command);
-    settle(command.waitsForRequests);
-    return reason;
+    performAction(command);
+  } else if (command.isWait()) {
+    current_ = {&command, platform::RunLoop::main().now() + command.seconds};
+  } else if (auto reason = check(command)) {
+    fail(command, *reason);
   }
-  if (command.kind == Kind::Wait) {
-    platform::RunLoop::main().runFor(command.seconds);
-    return std::nullopt;
-  }
-  if (command.kind == Kind::WaitFor || command.kind == Kind::WaitForNot || command.kind == Kind::WaitForNotification)
-    return waitFor(command);
-  return check(command);
+}
+
+// Within a script: a command run alone is neither traced nor moves the
+// toasts a check looks at.
+void ScriptRunner::announce(const ScriptCommand& command) {
+  if (!script_) return;
+  if (trace_) *trace_ << "line " << command.line << ": " << command.source << std::endl;
+  toastMark_ = toastsAtStart_;
+  toastsAtStart_ = driver_.toasts().size();
+}
+
+void ScriptRunner::performAction(const ScriptCommand& command) {
+  current_ = {&command, 0};
+  if (auto reason = act(command)) fail(command, *reason);
+  settle(command.waitsForRequests);
+  // Unless the script went on meanwhile, held by a blocking request.
+  if (current_.command == &command) current_ = {};
 }
 
 void ScriptRunner::settle(bool waitForRequests) {
   auto& loop = platform::RunLoop::main();
   loop.runFor(kSettleSeconds);
   if (busy_ && waitForRequests) loop.runUntil([this] { return !busy_(); }, kBusyLimitSeconds);
+}
+
+// The script may go on past the command while the loop runs (whileBlocked),
+// and then waits in the command it came to.
+void ScriptRunner::finishCurrent() {
+  auto& loop = platform::RunLoop::main();
+  while (!failure_ && current_.command) {
+    const ScriptCommand* in = current_.command;
+    loop.runUntil([&] { return failure_ || current_.command != in || currentIsOver(); },
+                  std::max(0.0, current_.until - loop.now()));
+    if (failure_ || current_.command != in) continue;
+    if (!currentIsOver() && in->kind != ScriptCommand::Kind::Wait) fail(*in, waitForFailure(*in));
+    current_ = {};
+  }
+}
+
+// A `wait-for` whose time is up without its condition fails the script.
+bool ScriptRunner::currentIsOver() {
+  const ScriptCommand* command = current_.command;
+  if (!command) return true;
+  if (command->isAction()) return !command->waitsForRequests;
+  const bool timeUp = platform::RunLoop::main().now() >= current_.until;
+  if (command->kind == ScriptCommand::Kind::Wait) return timeUp;
+  return conditionHolds(*command);
+}
+
+void ScriptRunner::whileBlocked() {
+  if (!script_ || failure_) return;
+  driver_.setHeldByBlockingWait(true);
+  while (!failure_ && next_ < script_->size()) {
+    if (!currentIsOver()) {
+      const bool gaveUp = current_.command->isWait() && platform::RunLoop::main().now() >= current_.until;
+      if (gaveUp) fail(*current_.command, waitForFailure(*current_.command));
+      break;
+    }
+    const ScriptCommand& command = (*script_)[next_];
+    if (command.isAction()) break;
+    current_ = {};
+    ++next_;
+    start(command);
+  }
+  driver_.setHeldByBlockingWait(false);
 }
 
 std::optional<std::string> ScriptRunner::pull(const ScriptCommand& command) {
@@ -193,25 +264,29 @@ std::optional<std::string> ScriptRunner::check(const ScriptCommand& command) con
   }
 }
 
-// Lets the application run until the text or tag is displayed (or, for
-// wait-for-not, is not), or the notification was posted, as a rider waits
-// for a list to come, an overlay to go or a reminder to ring.
-std::optional<std::string> ScriptRunner::waitFor(const ScriptCommand& command) {
-  const bool wanted = command.kind != Kind::WaitForNot;
-  auto holds = [this, &command] {
-    if (command.kind == Kind::WaitForNotification) return ui::LocalNotificationCenter::shared().wasPosted(command.text);
-    return command.tag ? driver_.isTagShown(*command.tag) : driver_.isTextShown(command.text);
-  };
-  if (platform::RunLoop::main().runUntil([&] { return holds() == wanted; }, command.seconds)) return std::nullopt;
+// What a rider waits for: a text or tag to be displayed (or, for
+// wait-for-not, not to be), or a notification to be posted, as a rider
+// waits for a list to come, an overlay to go or a reminder to ring.
+bool ScriptRunner::conditionHolds(const ScriptCommand& command) const {
+  if (command.kind == Kind::WaitForNotification) return ui::LocalNotificationCenter::shared().wasPosted(command.text);
+  const bool shown = command.tag ? driver_.isTagShown(*command.tag) : driver_.isTextShown(command.text);
+  return shown == (command.kind != Kind::WaitForNot);
+}
+
+std::string ScriptRunner::waitForFailure(const ScriptCommand& command) const {
   std::ostringstream reason;
   if (command.kind == Kind::WaitForNotification) {
     reason << "no local notification " << quoted(command.text) << " was posted";
   } else {
     reason << (command.tag ? "the view with tag " + std::to_string(*command.tag) : quoted(command.text))
-           << (wanted ? " was not shown" : " was still shown");
+           << (command.kind != Kind::WaitForNot ? " was not shown" : " was still shown");
   }
   reason << " after " << command.seconds << " s" << whereWeAre();
   return reason.str();
+}
+
+void ScriptRunner::fail(const ScriptCommand& command, std::string reason) {
+  if (!failure_) failure_ = ScriptFailure{command.line, command.source, std::move(reason)};
 }
 
 std::string ScriptRunner::whereWeAre() const { return " (top page: " + quoted(driver_.topPageTitle()) + ")"; }
@@ -264,7 +339,9 @@ std::optional<std::string> ScriptRunner::dump(const std::string& file) const {
 std::optional<std::string> ScriptRunner::shot(const std::string& file) const {
   const std::string path = outputPath(file);
   if (!prepareFolderOf(path)) return "cannot make the folder of " + path;
-  if (!driver_.screenshot(path)) return "cannot write the screenshot " + path;
+  const bool held = driver_.heldByBlockingWait();
+  if (!(held && screen_ ? screen_->writeWaitFrame(path) : driver_.screenshot(path)))
+    return "cannot write the screenshot " + path;
   return std::nullopt;
 }
 

@@ -15,6 +15,9 @@ class Window;
 // registered for as long as they exist and say when they move.
 class DisplayChanges {
  public:
+  // How often a screen looks whether to draw again.
+  static constexpr double kFrameInterval = 1.0 / 30;
+
   // Moves on with every change; compare it with the one last drawn.
   static std::uint64_t revision();
   static void markChanged();

@@ -85,7 +85,7 @@ std::vector<std::shared_ptr<View>> Driver::searchRoots() const {
   std::vector<std::shared_ptr<View>> roots;
   auto shown = window();
   if (!shown) return roots;
-  shown->layoutTree();
+  if (!held_) shown->layoutTree();
   const auto& overlays = shown->overlays();
   roots.insert(roots.end(), overlays.rbegin(), overlays.rend());
   const auto& root = shown->rootViewController();
@@ -447,12 +447,14 @@ bool Driver::toastSeen(const std::string& text) const {
 
 Json Driver::dumpTree() const {
   auto shown = window();
-  return shown ? ViewTreeDump::of(*shown) : Json(nullptr);
+  if (!shown) return nullptr;
+  return held_ ? ViewTreeDump::asLaidOut(*shown) : ViewTreeDump::of(*shown);
 }
 
 bool Driver::screenshot(const std::string& path) const {
   auto shown = window();
-  return shown && Renderer::writePng(*shown, path);
+  if (!shown) return false;
+  return held_ ? Renderer::writePngAsLaidOut(*shown, path) : Renderer::writePng(*shown, path);
 }
 
 }  // namespace ui

@@ -112,6 +112,12 @@ class Driver {
   std::shared_ptr<ScrollView> findList(std::optional<int> tag) const;
   const std::string& lastError() const { return lastError_; }
 
+  // While a blocking request holds the application, the window is looked at
+  // as it was last laid out, as the live window draws it then: laying it out
+  // could reach the code that waits. Nothing is touched meanwhile.
+  void setHeldByBlockingWait(bool held) { held_ = held; }
+  bool heldByBlockingWait() const { return held_; }
+
  private:
   std::shared_ptr<Window> window() const;
   // The places to search, in order.
@@ -141,6 +147,7 @@ class Driver {
 
   Application* application_ = nullptr;
   std::string lastError_;
+  bool held_ = false;
 };
 
 }  // namespace ui

@@ -76,14 +76,21 @@ void Renderer::renderAsLaidOut(cairo_t* cr, Window& window) {
 }
 
 bool Renderer::writePng(Window& window, const std::string& path, double scale) {
-  const Size size = window.frame().size;
+  return writePng(window.frame().size, scale, path, [&window](cairo_t* cr) { render(cr, window); });
+}
+
+bool Renderer::writePngAsLaidOut(Window& window, const std::string& path, double scale) {
+  return writePng(window.frame().size, scale, path, [&window](cairo_t* cr) { renderAsLaidOut(cr, window); });
+}
+
+bool Renderer::writePng(Size size, double scale, const std::string& path, const std::function<void(cairo_t*)>& draw) {
   const int width = static_cast<int>(std::lround(size.width * scale));
   const int height = static_cast<int>(std::lround(size.height * scale));
   if (width <= 0 || height <= 0) return false;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
-  render(cr, window);
+  draw(cr);
   cairo_destroy(cr);
   const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "ui/Size.h"
 
 typedef struct _cairo cairo_t;
 
@@ -28,6 +31,11 @@ class Renderer {
   // A PNG of the window at the scale (640 x 1136 pixels at 2x); tells
   // whether the file was written.
   static bool writePng(Window& window, const std::string& path, double scale = kDefaultScale);
+  // The same as the window was last laid out.
+  static bool writePngAsLaidOut(Window& window, const std::string& path, double scale = kDefaultScale);
+  // A PNG of a picture of the size (in points) at the scale, drawn by `draw`
+  // into a context whose user space is in points.
+  static bool writePng(Size size, double scale, const std::string& path, const std::function<void(cairo_t*)>& draw);
 };
 
 }  // namespace ui

@@ -23,6 +23,10 @@ Json ViewTreeDump::of(View& view) {
 
 Json ViewTreeDump::of(Window& window) {
   window.layoutTree();
+  return asLaidOut(window);
+}
+
+Json ViewTreeDump::asLaidOut(Window& window) {
   Json tree = of(static_cast<View&>(window));
   Json overlays = Json::array();
   for (const auto& overlay : window.overlays()) overlays.push_back(of(*overlay));

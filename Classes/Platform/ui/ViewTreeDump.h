@@ -13,6 +13,8 @@ class ViewTreeDump {
  public:
   // The window's tree, with the alerts and sheets that are up under "overlays".
   static Json of(Window& window);
+  // The same without laying the tree out first.
+  static Json asLaidOut(Window& window);
   static Json of(View& view);
 };
 

@@ -6,9 +6,9 @@ typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui {
+
 class View;
 class Window;
-}  // namespace ui
 
 // A frame drawn while a blocking request waits. The loop's work is half
 // done then (a list being reloaded may have let go of its rows while it
@@ -21,11 +21,13 @@ class WaitFrame {
  public:
   // The context's user space is in points; the picture is in the context's
   // pixels and was drawn at the display revision given.
-  static void paint(cairo_t* cr, cairo_surface_t* picture, ui::Window& window, std::uint64_t pictureRevision);
+  static void paint(cairo_t* cr, cairo_surface_t* picture, Window& window, std::uint64_t pictureRevision);
 
  private:
   // The view's outermost ancestor (or itself) added after the picture, or null.
-  static ui::View* addedSince(ui::View& view, std::uint64_t pictureRevision);
-  static void drawOver(cairo_t* cr, ui::View& view);
-  static void redrawWithin(cairo_t* cr, ui::Window& window, const ui::View& view);
+  static View* addedSince(View& view, std::uint64_t pictureRevision);
+  static void drawOver(cairo_t* cr, View& view);
+  static void redrawWithin(cairo_t* cr, Window& window, const View& view);
 };
+
+}  // namespace ui
