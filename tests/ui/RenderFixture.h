@@ -13,6 +13,8 @@ class RenderFixture : public UiFixture {
   // Draws the window into the named file and gives its path; the test fails
   // when it cannot be written.
   std::string render(const std::string& name);
+  // Where a picture of that name goes.
+  std::string outputPath(const std::string& name);
 
  private:
   TemporaryFolder folder_;

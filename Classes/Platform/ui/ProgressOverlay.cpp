@@ -13,6 +13,10 @@ namespace {
 constexpr double kBoxMargin = 20;
 constexpr double kMinimumBoxSide = 100;
 constexpr double kCorner = 10;
+// Opaque: the text of a list under the overlay would show through a
+// translucent box around its spinner and label. This is the dark grey that
+// an 80 % black box makes of the pages' light background.
+const Color kBoxColor = Color::white(49.0 / 255);
 
 }  // namespace
 
@@ -45,7 +49,10 @@ bool ProgressOverlay::hideFor(View& view, bool animated) {
   return false;
 }
 
+// Laid out at once: a frame drawn before the next layout pass (while a
+// blocking request holds the loop) shows the box with its spinner and label.
 void ProgressOverlay::show(bool animated) {
+  layoutTree();
   indicator_->startAnimating();
   setHidden(false);
   if (animated) {
@@ -90,6 +97,6 @@ void ProgressOverlay::layoutSubviews() {
   label_->setFrame({box.x(), indicator_->frame().maxY(), box.width(), box.maxY() - indicator_->frame().maxY()});
 }
 
-void ProgressOverlay::draw(cairo_t* cr) const { Painter::fill(cr, boxRect(), Color::white(0, 0.8), kCorner); }
+void ProgressOverlay::draw(cairo_t* cr) const { Painter::fill(cr, boxRect(), kBoxColor, kCorner); }
 
 }  // namespace ui

@@ -10,8 +10,8 @@
 namespace ui {
 
 // A busy sign over a view: it covers the view's bounds (taking its touches)
-// and shows a dark box with a spinning indicator and a label. Owned by the
-// view it is added to.
+// and shows an opaque dark box with a spinning indicator and a label, placed
+// as soon as it is shown. Owned by the view it is added to.
 class ProgressOverlay : public View {
  public:
   static constexpr double kFadeDuration = 0.3;
