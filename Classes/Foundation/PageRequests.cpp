@@ -35,7 +35,7 @@ void PageRequests::sendKeepingText(const Request& request, AnswerWithText onAnsw
   };
   http->setDidFinish(end);
   http->setDidFail(end);
-  if (request.overlay == Overlay::Shown) showOverlay();
+  if (request.overlay == Overlay::Shown || request.overlay == Overlay::ShownThroughAnswer) showOverlay();
   running_.push_back(http);
   if (request.mode == Mode::Blocking) {
     http->startSynchronous();
@@ -47,7 +47,14 @@ void PageRequests::sendKeepingText(const Request& request, AnswerWithText onAnsw
 void PageRequests::ended(const net::HttpRequest& done, const Request& request, const AnswerWithText& onAnswer,
                          const Failure& onFailure) {
   std::erase_if(running_, [&](const auto& running) { return running.get() == &done; });
-  if (request.overlay != Overlay::None) removeOverlay();
+  const bool keepsOverlay = request.overlay == Overlay::ShownThroughAnswer;
+  if (request.overlay != Overlay::None && !keepsOverlay) removeOverlay();
+  respond(done, request, onAnswer, onFailure);
+  if (keepsOverlay) removeOverlay();
+}
+
+void PageRequests::respond(const net::HttpRequest& done, const Request& request, const AnswerWithText& onAnswer,
+                           const Failure& onFailure) {
   Value answer = answerOf(done, request.replyShape);
   if (answer) {
     if (onAnswer) onAnswer(std::move(*answer), done.responseString());

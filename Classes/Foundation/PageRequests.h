@@ -32,7 +32,11 @@ class PageRequests {
   // can make it a failure.
   enum class Expects { Array, Object, Text };
   enum class OnFailure { Toast, Silence };
-  enum class Overlay { None, Shown, RemovedOnReply };
+  // Shown: the request shows the overlay, and its reply takes it off before
+  // the answer runs. ShownThroughAnswer: it stays while the answer (or the
+  // failure path) runs, for an answer that goes on with a blocking request
+  // of its own before the page is ready, so the rider sees one overlay.
+  enum class Overlay { None, Shown, ShownThroughAnswer, RemovedOnReply };
 
   // One request as a page describes it:
   //   Request(url).timeout(5).expects(Expects::Object).blocking()
@@ -42,6 +46,7 @@ class PageRequests {
     Request& expects(Expects shape) { replyShape = shape; return *this; }
     Request& blocking() { mode = Mode::Blocking; return *this; }
     Request& showsOverlay() { overlay = Overlay::Shown; return *this; }
+    Request& showsOverlayThroughAnswer() { overlay = Overlay::ShownThroughAnswer; return *this; }
     Request& removesOverlay() { overlay = Overlay::RemovedOnReply; return *this; }
     Request& silent() { onFailure = OnFailure::Silence; return *this; }
     // Sent as a form post of the fields, in their order.
@@ -85,6 +90,9 @@ class PageRequests {
  private:
   void ended(const net::HttpRequest& done, const Request& request, const AnswerWithText& onAnswer,
              const Failure& onFailure);
+  // The answer, or the failure path with the page's policy.
+  void respond(const net::HttpRequest& done, const Request& request, const AnswerWithText& onAnswer,
+               const Failure& onFailure);
   void showOverlay() const;
   void removeOverlay() const;
 

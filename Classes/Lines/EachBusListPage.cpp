@@ -109,19 +109,24 @@ void EachBusListPage::requestLine() {
       PageRequests::Request(BusServiceUrls::Require_RouteStatData(routeID_))
           .timeout(kLineTimeout)
           .expects(PageRequests::Expects::Array)
-          .showsOverlay(),
+          .showsOverlayThroughAnswer(),
       [this](const Json& reply, const std::string& text) { lineArrived(reply, text); }, [this] { lineFailed(); });
 }
 
-// The reply is kept as the text it came as.
+// The reply is kept as the text it came as. The page shows the line when
+// its counts have come too, under the line request's overlay: until then
+// the rider sees that overlay on an empty page, never a part of the list.
 void EachBusListPage::lineArrived(const Json& reply, const std::string& text) {
-  if (!applyLine(reply)) {
+  if (!acceptLine(reply)) {
     actions_.toast(kNoSuchLine);
     return;
   }
   PublicMethod::setObject(Json(text), kCacheKeyPrefix + routeID_);
   startRefresh();
-  shishishuaxin();
+  const auto choice = chooseDirection();
+  shishishuaxin(OwnOverlay::No);
+  showDirections();
+  buildList(choice);
 }
 
 // The last good reply of this line, when there is one; no refresh follows
@@ -129,17 +134,20 @@ void EachBusListPage::lineArrived(const Json& reply, const std::string& text) {
 void EachBusListPage::lineFailed() {
   const Value cached = PublicMethod::getObjectForKey(kCacheKeyPrefix + routeID_);
   const Json reply = cached && cached->is_string() ? Json::parse(cached->get<std::string>(), nullptr, false) : Json();
-  if (!reply.is_array() || reply.empty() || !applyLine(reply)) actions_.toast(kNoCache);
+  if (!reply.is_array() || reply.empty() || !acceptLine(reply)) {
+    actions_.toast(kNoCache);
+    return;
+  }
+  showDirections();
+  buildList(chooseDirection());
 }
 
-bool EachBusListPage::applyLine(const Json& reply) {
+bool EachBusListPage::acceptLine(const Json& reply) {
   auto line = RouteDetailRecord::firstFrom(reply);
   // A line without a name or a direction cannot be shown.
   if (!line || line->RouteName.empty() || line->SegmentList.empty()) return false;
   line_ = std::move(line);
   routeName_ = line_->RouteName;
-  showDirections();
-  buildList();
   return true;
 }
 
@@ -156,8 +164,15 @@ void EachBusListPage::showDirections() {
   downTab_->setTitle("开往→" + line_->SegmentList[1].SegmentName);
 }
 
-void EachBusListPage::buildList() {
+// The direction to show and its station to open; the real-time requests
+// ask for that direction from now on.
+LineSections::Choice EachBusListPage::chooseDirection() {
   const auto choice = LineSections::choose(*line_, SegmentID_, showid_);
+  SegmentID_ = line_->SegmentList[choice.direction].SegmentID;
+  return choice;
+}
+
+void EachBusListPage::buildList(const LineSections::Choice& choice) {
   direction_ = choice.direction;
   const SegmentRecord& shown = shownDirection();
   UP_down_ = direction_ == 0 ? kUp : kDown;
@@ -186,26 +201,31 @@ void EachBusListPage::directionTapped(ui::Button& button) {
     return;
   }
   SegmentID_ = line_->SegmentList[down ? 1 : 0].SegmentID;
-  buildList();
-  shishishuaxin();
+  const auto choice = chooseDirection();
+  shishishuaxin(OwnOverlay::Yes);
+  buildList(choice);
 }
 
 // --- Real time ---
 
-// The blocking load after the line and after each change of direction,
-// under the overlay; it alone sets the title's end-of-service mark.
-void EachBusListPage::shishishuaxin() {
+// The blocking load of the direction about to be shown, after the line and
+// after each change of direction, under an overlay: the line request's, or
+// its own. It alone sets the title's end-of-service mark. The list is built
+// after it, so whatever the window draws while it waits shows the page as
+// it stood before.
+void EachBusListPage::shishishuaxin(OwnOverlay overlay) {
   const std::string segmentId = SegmentID_;
+  auto request = PageRequests::Request(BusServiceUrls::Query_ByRouteID(routeID_, segmentId))
+                     .timeout(kRealtimeLoadTimeout)
+                     .expects(PageRequests::Expects::Object)
+                     .blocking()
+                     .silent();
+  if (overlay == OwnOverlay::Yes) request.showsOverlay();
   requests_.send(
-      PageRequests::Request(BusServiceUrls::Query_ByRouteID(routeID_, segmentId))
-          .timeout(kRealtimeLoadTimeout)
-          .expects(PageRequests::Expects::Object)
-          .blocking()
-          .showsOverlay()
-          .silent(),
+      request,
       [this, segmentId](const Json& reply) {
         setLineTitle(reply.value("IsEnd", Json()) == Json("1"));
-        if (applyRealtime(reply, segmentId)) reloadWithOpenRow();
+        applyRealtime(reply, segmentId);
       },
       [this] { setLineTitle(false); });
 }
@@ -278,14 +298,6 @@ void EachBusListPage::openWhenAnswered(int section, bool scrollToTop) {
   sections_[section].row.wait();
   sections_.waitToOpen(*table_, section, scrollToTop);
   requestRow(sections_[section].record.StationID);
-}
-
-// The open station's vehicles are asked for in the background; until they
-// come the row shows the last ones it had for its station, and laying it
-// out asks for nothing.
-void EachBusListPage::reloadWithOpenRow() {
-  if (const auto open = openSection()) requestRow(sections_[*open].record.StationID);
-  table_->reloadData();
 }
 
 std::optional<double> EachBusListPage::heightForRow(ui::TableView&, ui::IndexPath indexPath) {

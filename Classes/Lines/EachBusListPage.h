@@ -135,14 +135,16 @@ class EachBusListPage : public FramedPage,
   void requestLine();
   void lineArrived(const Json& reply, const std::string& text);
   void lineFailed();
-  // Name, directions and tabs, and the list; false when the reply names no line.
-  bool applyLine(const Json& reply);
+  // Takes the line's name and directions; false when the reply names no line.
+  bool acceptLine(const Json& reply);
   void showDirections();
-  void buildList();
+  LineSections::Choice chooseDirection();
+  void buildList(const LineSections::Choice& choice);
   const SegmentRecord& shownDirection() const { return line_->SegmentList[direction_]; }
 
   // Real time.
-  void shishishuaxin();
+  enum class OwnOverlay { No, Yes };
+  void shishishuaxin(OwnOverlay overlay);
   void startRefresh();
   void mainWeiboThread();
   // Whether the counts were applied; a tick's reload then waits for the
@@ -152,7 +154,6 @@ class EachBusListPage : public FramedPage,
 
   // The open row.
   void openWhenAnswered(int section, bool scrollToTop);
-  void reloadWithOpenRow();
   void requestRow(const std::string& stationId);
   // Whether the station waits to open, or is open.
   bool rowAwaits(const std::string& stationId) const;

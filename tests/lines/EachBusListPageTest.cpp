@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ArrivalAlertRecord.h"
+#include "BlockingWait.h"
 #include "EachBusListPage.h"
 #include "FavouritesAndHistories.h"
 #include "LinesFixture.h"
@@ -19,6 +22,7 @@
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
+#include "ui/ProgressOverlay.h"
 #include "ui/RadialMenu.h"
 #include "ui/RadialMenuItem.h"
 #include "ui/Sight.h"
@@ -181,6 +185,25 @@ class EachBusListPageTest : public LinesFixture {
   }
   std::shared_ptr<QQSectionHeaderView> header(const EachBusListPage& page, int section) {
     return std::dynamic_pointer_cast<QQSectionHeaderView>(page.table()->headerView(section));
+  }
+  // Looks once at what the window shows when the next blocking request
+  // holds the loop, as an eye does then: without laying the window out.
+  void lookWhileHeld(std::function<void()> look) {
+    // The wait runs a copy of the hook at each slice.
+    platform::BlockingWait::setHook([this, look = std::move(look), looked = std::make_shared<bool>(false)] {
+      if (*looked) return;
+      *looked = true;
+      driver.setHeldByBlockingWait(true);
+      look();
+      driver.setHeldByBlockingWait(false);
+    });
+  }
+  static int overlaysOn(const ui::View& view) {
+    int count = 0;
+    for (const auto& sub : view.subviews()) {
+      count += std::dynamic_pointer_cast<ui::ProgressOverlay>(sub) ? 1 : overlaysOn(*sub);
+    }
+    return count;
   }
   std::shared_ptr<OpenedPage> topOpened() const {
     return std::dynamic_pointer_cast<OpenedPage>(navigation->topViewController());
@@ -551,6 +574,57 @@ TEST_F(EachBusListPageTest, TheFirstVehiclesLoadWaitsUnderTheOverlay) {
   open();
   EXPECT_EQ(waits.seconds(), 0);
   EXPECT_FALSE(driver.findTag(ProgressHud::kTag)) << "the overlay goes with the reply";
+}
+
+// The window draws while the blocking load waits: the line request's own
+// overlay stays up over an empty list until the line can be shown with its
+// counts, and the station to open is asked for once, after.
+TEST_F(EachBusListPageTest, TheLineWaitsForItsCountsUnderItsOneOverlayOverAnEmptyList) {
+  transport().replyAfter(lineUrl(), 1, lineReply().dump());
+  transport().replyAfter(realtimeUrl(kUpSegment), 2, realtime("102", 1, 0).dump());
+  auto page = open({.Showid = "102"});
+  const auto overlay = page->view()->viewWithTag(ProgressHud::kTag);
+  ASSERT_TRUE(overlay);
+  bool looked = false;
+  lookWhileHeld([&] {
+    looked = true;
+    EXPECT_EQ(page->view()->viewWithTag(ProgressHud::kTag), overlay) << "the line request's own overlay";
+    EXPECT_EQ(overlaysOn(*page->view()), 1);
+    EXPECT_TRUE(driver.isTextShown("请稍后..."));
+    EXPECT_EQ(page->table()->numberOfSections(), 0) << "no station before the line can be shown";
+    EXPECT_EQ(page->shiftLabel()->text(), "早班：");
+    EXPECT_TRUE(transport().requestedUrlsContaining("Query_ByStationID").empty());
+  });
+  advance(1);
+  ASSERT_TRUE(looked);
+  EXPECT_EQ(overlaysOn(*page->view()), 0);
+  EXPECT_EQ(page->table()->numberOfSections(), 4);
+  EXPECT_TRUE(driver.isTextShown("1辆离站")) << "the counts come with the list";
+  EXPECT_EQ(page->shiftLabel()->text(), "首班 06:00 末班 71");
+  advance(1);
+  EXPECT_EQ(openSections(*page), std::vector<int>{1});
+  EXPECT_EQ(transport().requestedUrlsContaining(rowUrl("102")).size(), 1u);
+}
+
+// A direction's counts load under the tab's overlay over the list the rider
+// leaves; the other direction is shown whole when they have come.
+TEST_F(EachBusListPageTest, ADirectionSwitchWaitsForItsCountsOverTheListItLeaves) {
+  auto page = open();
+  transport().replyAfter(realtimeUrl(kDownSegment), 2, realtime("201", 0, 1).dump());
+  bool looked = false;
+  lookWhileHeld([&] {
+    looked = true;
+    EXPECT_EQ(overlaysOn(*page->view()), 1);
+    EXPECT_TRUE(driver.isTextShown("请稍后..."));
+    EXPECT_EQ(page->UP_down(), "上行");
+    EXPECT_EQ(page->infoArray().front().m_strName, "鼓楼");
+    EXPECT_EQ(page->shiftLabel()->text(), "首班 06:00 末班 71");
+  });
+  ASSERT_TRUE(driver.tapText("开往→鼓楼")) << driver.lastError();
+  ASSERT_TRUE(looked);
+  EXPECT_EQ(overlaysOn(*page->view()), 0);
+  EXPECT_EQ(page->infoArray().front().m_strName, "火车站北");
+  EXPECT_TRUE(driver.isTextShown("1辆到站"));
 }
 
 TEST_F(EachBusListPageTest, LayingTheTableOutAsksTheNetworkForNothing) {

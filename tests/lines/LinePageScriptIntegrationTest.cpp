@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HeadlessAppRun.h"
+#include "PngPixels.h"
 #include "Value.h"
 
 namespace {
@@ -131,6 +132,73 @@ TEST(LinePageSlowNetworkIntegrationTest, AStationOpensWithItsReplyItsHeaderSpinn
   EXPECT_TRUE(spinnerOnlyOnHeader(app.shots() / "tapped.json", "8"));
   EXPECT_TRUE(spinnerOnlyOnHeader(app.shots() / "scrolled.json", "8"));
   EXPECT_FALSE(spinnerOnlyOnHeader(app.shots() / "opened.json", "8"));
+}
+
+// How many views of the class the dump holds.
+int countOf(const Json& node, const std::string& className) {
+  int count = node.value("class", "") == className ? 1 : 0;
+  if (node.contains("children"))
+    for (const auto& child : node["children"]) count += countOf(child, className);
+  return count;
+}
+
+// Pixels of the rectangle that are not exactly the pages' light background
+// (a white spinner on it differs from it by less than countDifferent sees).
+int notPageBackground(const PngPixels& png, int x, int y, int width, int height) {
+  int count = 0;
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) {
+      const auto pixel = png.at(column, row);
+      count += pixel.red != 245 || pixel.green != 245 || pixel.blue != 245;
+    }
+  }
+  return count;
+}
+
+// What a 2x shot of the line page shows while it loads: one overlay whose
+// box, spinner and label are drawn whole and readable, over a page with no
+// station on it, and nothing turning at the window's corner.
+void expectReadableOverlayOverEmptyPage(const fs::path& shot) {
+  SCOPED_TRACE(shot.string());
+  const PngPixels png(shot.string());
+  ASSERT_TRUE(png.loaded());
+  const auto box = png.at(228, 530);
+  EXPECT_NEAR(box.red, 49, 4) << "the box as it is drawn over the light page, never darker";
+  EXPECT_GT(png.countDifferent(250, 680, 140, 40, 49, 49, 49), 200) << "its label";
+  EXPECT_GT(png.countDifferent(280, 540, 80, 80, 49, 49, 49), 200) << "its spinner";
+  EXPECT_EQ(notPageBackground(png, 0, 128, 76, 76), 0) << "nothing at the page's corner";
+  EXPECT_EQ(notPageBackground(png, 0, 306, 200, 180), 0) << "no station in the list";
+}
+
+// On a slow service the line page opened from a station shows its line
+// request's overlay, readable in every frame, until the whole list comes:
+// the runner goes on looking while the blocking load of the counts holds
+// the application, and sees what the window draws then.
+TEST(LinePageSlowNetworkIntegrationTest, TheLineFromAStationLoadsUnderOneReadableOverlayUntilTheWholeListComes) {
+  HeadlessAppRun app({"--latency-ms", "2500"});
+  const HeadlessAppRun::Result run = app.run(
+      "open EveryBusInZhanDianPage StationID=\"10004\" title=\"文昌商城\"\n"
+      "wait-for-not tag=1987 within=15\n"
+      "header section=0\n"
+      "wait-for text=\"查看路线\" within=15\n"
+      "tap text=\"查看路线\" nowait\n"
+      "wait 1\n"
+      "shot asking.png\n"
+      "wait 2.75\n"
+      "shot held.png\n"
+      "dump held.json\n"
+      "wait-for-not tag=1987 within=15\n"
+      "expect text=\"开往→东风路望江街口\"\n"
+      "dump ready.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  expectReadableOverlayOverEmptyPage(app.shots() / "asking.png");
+  expectReadableOverlayOverEmptyPage(app.shots() / "held.png");
+
+  std::ifstream held(app.shots() / "held.json");
+  const Json tree = Json::parse(held, nullptr, false);
+  EXPECT_EQ(countOf(tree, "ProgressOverlay"), 1);
+  EXPECT_EQ(countOf(tree, "QQSectionHeaderView"), 0) << "never a part of the list";
+  EXPECT_FALSE(headerTexts(app.shots() / "ready.json").empty());
 }
 
 }  // namespace
