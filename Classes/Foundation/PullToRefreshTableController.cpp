@@ -114,9 +114,7 @@ void PullToRefreshTableController::refreshCompleted() {
     arrowTurned_ = false;
     header_->arrowImage()->setRotation(0);
     header_->arrowImage()->setHidden(false);
-    std::string line = kUpdatedFormat;
-    line.replace(line.find("%@"), 2, DateFormat::format(net::ServiceClock::shared().deviceNow(), kUpdatedDatePattern));
-    header_->time()->setText(line);
+    if (tellsUpdateTime_) tellUpdateTime();
   }
   auto table = table_.lock();
   if (!table) return;
@@ -124,6 +122,12 @@ void PullToRefreshTableController::refreshCompleted() {
   inset.top = 0;
   table->setContentInset(inset);
   if (table->contentOffset().y < 0) table->setContentOffset({table->contentOffset().x, 0}, true);
+}
+
+void PullToRefreshTableController::tellUpdateTime() {
+  std::string line = kUpdatedFormat;
+  line.replace(line.find("%@"), 2, DateFormat::format(net::ServiceClock::shared().deviceNow(), kUpdatedDatePattern));
+  header_->time()->setText(line);
 }
 
 void PullToRefreshTableController::startLoadMore() {

@@ -62,6 +62,10 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   void setWaitingText(std::string text) { waitingText_ = std::move(text); }
   // Where the next page starts loading (near the end unless told).
   void setLoadMoreTrigger(LoadMoreTrigger trigger) { loadMoreTrigger_ = trigger; }
+  // Whether a refresh writes when it ran into the header's time line (it
+  // does unless told); a list that keeps no such time leaves the line as
+  // it was.
+  void setTellsUpdateTime(bool tells) { tellsUpdateTime_ = tells; }
 
   // Whether more rows may be loaded: the pages decide from their replies.
   bool canLoadMore() const { return canLoadMore_; }
@@ -83,8 +87,9 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   // The header says the list loads, as while a pull-down's refresh runs,
   // for a list that loads by itself.
   void showRefreshing();
-  // The refresh's request has started: the header closes and tells the
-  // device's time: when the rider last pulled, not the service's time.
+  // The refresh's request has started: the header closes and, unless told
+  // otherwise, tells the device's time: when the rider last pulled, not the
+  // service's time.
   void refreshCompleted();
   // The next page's request has started: the footer's spinner stops and its
   // text shows only while more may be loaded.
@@ -103,6 +108,7 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   double footerHeight() const;
   void showPullFeedback(double pulled);
   void turnArrow(bool turned);
+  void tellUpdateTime();
   void startRefresh(ui::ScrollView& view);
   void startLoadMore();
   void runOnNextTurn(const Hook& hook);
@@ -114,6 +120,7 @@ class PullToRefreshTableController : public ui::ScrollViewDelegate,
   Hook addItemsOnBottom_;
   std::string waitingText_ = kDefaultWaitingText;
   LoadMoreTrigger loadMoreTrigger_ = kNearTheEnd;
+  bool tellsUpdateTime_ = true;
   bool canLoadMore_ = false;
   bool retryOnNextDrag_ = false;
   // A load started since the rider last began a drag.

@@ -44,6 +44,9 @@ void CustomTableView::viewDidLoad() {
   view()->addSubview(table);
   list_->adopt(table);
   list_->pullController()->setWaitingText(kWaitingText);
+  // The list keeps no time of its last pull: the header's time line stays
+  // as it was.
+  list_->pullController()->setTellsUpdateTime(false);
   // The next page waits until the list is pulled past its end.
   list_->pullController()->setLoadMoreTrigger(PullToRefreshTableController::kPulledPastTheEnd);
   list_->loadFirstPage(PagedTable::FirstLoad::Quietly);

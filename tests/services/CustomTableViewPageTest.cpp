@@ -6,6 +6,7 @@
 #include "ArticlePages.h"
 #include "CustomTableView.h"
 #include "DemoTableFooterView.h"
+#include "DemoTableHeaderView.h"
 #include "FakeTransport.h"
 #include "FavouritesPagesFixture.h"
 #include "PageLinkPrinter.h"
@@ -13,6 +14,7 @@
 #include "PullToRefreshTableController.h"
 #include "ui/Driver.h"
 #include "ui/Label.h"
+#include "ui/ScrollDrag.h"
 #include "ui/TableView.h"
 
 namespace {
@@ -280,6 +282,33 @@ TEST_F(CustomTableViewPageTest, APullDownReplacesTheRowsAndTheSlowerPageBeforeIt
 
   EXPECT_EQ(names(*page), std::vector<std::string>{"新的第一篇"});
   EXPECT_EQ(postedIndexes(), (std::vector<std::string>{"0", "1", "0"}));
+}
+
+// Mended: every pull-down wrote "最后更新: <time>" into the header, as the
+// other lists do. This list keeps no time of its last pull: the time line
+// stays as it was, empty as loaded or holding whatever it held.
+TEST_F(CustomTableViewPageTest, APullDownLeavesTheHeadersTimeLineAsItWas) {
+  for (const std::string before : {"", "上次的时间"}) {
+    SCOPED_TRACE(before);
+    const std::size_t since = transport().requests().size();
+    answer(articlePage(0, 10, 3));
+    auto page = open();
+    const auto& time = page->pullController()->header()->time();
+    time->setText(before);
+    answer(articlePage(0, 10, 3));
+    ASSERT_TRUE(pullDown());
+    ASSERT_EQ(postedIndexes(since), (std::vector<std::string>{"0", "0"})) << "the pull-down reloaded";
+
+    // The next pull brings the header back into sight.
+    ui::ScrollDrag drag;
+    ASSERT_TRUE(drag.begin(page->tableView()));
+    drag.moveBy({0, 40});
+    EXPECT_TRUE(driver.isTextShown("下拉即可刷新..."));
+    EXPECT_EQ(time->text(), before);
+    if (!before.empty()) EXPECT_TRUE(driver.isTextShown(before));
+    drag.end();
+    navigation->popViewController(false);
+  }
 }
 
 // Replies that are not the list's: each is a failure that keeps what the
