@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace script {
 
@@ -43,17 +44,16 @@ std::optional<ScriptFailure> ScriptRunner::run(const std::vector<ScriptCommand>&
     finishCurrent();
   }
   script_ = nullptr;
-  return std::move(failure_);
+  return std::exchange(failure_, std::nullopt);
 }
 
 std::optional<std::string> ScriptRunner::execute(const ScriptCommand& command) {
   failure_.reset();
   start(command);
   finishCurrent();
-  if (!failure_) return std::nullopt;
-  std::string reason = std::move(failure_->reason);
-  failure_.reset();
-  return reason;
+  auto failure = std::exchange(failure_, std::nullopt);
+  if (!failure) return std::nullopt;
+  return std::move(failure->reason);
 }
 
 // An action runs to its end here; a wait becomes the current command, and a
@@ -106,8 +106,10 @@ void ScriptRunner::finishCurrent() {
   }
 }
 
-// A `wait-for` whose time is up without its condition fails the script.
-bool ScriptRunner::currentIsOver() {
+// An action written with nowait is over at once, one that waits for its
+// requests when it returns; a `wait` when its time is up, a `wait-for` when
+// what it waits for holds.
+bool ScriptRunner::currentIsOver() const {
   const ScriptCommand* command = current_.command;
   if (!command) return true;
   if (command->isAction()) return !command->waitsForRequests;

@@ -72,7 +72,7 @@ class ScriptRunner {
   void performAction(const ScriptCommand& command);
   // Lets the application run until the current command is over.
   void finishCurrent();
-  bool currentIsOver();
+  bool currentIsOver() const;
   bool conditionHolds(const ScriptCommand& command) const;
   std::string waitForFailure(const ScriptCommand& command) const;
   void fail(const ScriptCommand& command, std::string reason);
