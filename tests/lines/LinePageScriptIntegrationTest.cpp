@@ -155,17 +155,24 @@ int notPageBackground(const PngPixels& png, int x, int y, int width, int height)
   return count;
 }
 
-// What a 2x shot of the line page shows while it loads: one overlay whose
-// box, spinner and label are drawn whole and readable, over a page with no
-// station on it, and nothing turning at the window's corner.
+// The line page's overlay in a 2x shot: its box, spinner and label drawn
+// whole and readable, and nothing under the box showing through it.
+void expectReadableOverlay(const PngPixels& png) {
+  const auto box = png.at(228, 540);
+  EXPECT_NEAR(box.red, 49, 4) << "the box as it is drawn over the light page, never darker";
+  EXPECT_EQ(png.countDifferent(226, 530, 12, 200, 49, 49, 49), 0) << "nothing under the box shows through it";
+  EXPECT_GT(png.countDifferent(250, 680, 140, 40, 49, 49, 49), 200) << "its label";
+  EXPECT_GT(png.countDifferent(280, 540, 80, 80, 49, 49, 49), 200) << "its spinner";
+}
+
+// What a 2x shot of the line page shows while it loads: one readable
+// overlay over a page with no station on it, and nothing turning at the
+// window's corner.
 void expectReadableOverlayOverEmptyPage(const fs::path& shot) {
   SCOPED_TRACE(shot.string());
   const PngPixels png(shot.string());
   ASSERT_TRUE(png.loaded());
-  const auto box = png.at(228, 530);
-  EXPECT_NEAR(box.red, 49, 4) << "the box as it is drawn over the light page, never darker";
-  EXPECT_GT(png.countDifferent(250, 680, 140, 40, 49, 49, 49), 200) << "its label";
-  EXPECT_GT(png.countDifferent(280, 540, 80, 80, 49, 49, 49), 200) << "its spinner";
+  expectReadableOverlay(png);
   EXPECT_EQ(notPageBackground(png, 0, 128, 76, 76), 0) << "nothing at the page's corner";
   EXPECT_EQ(notPageBackground(png, 0, 306, 200, 180), 0) << "no station in the list";
 }
@@ -173,7 +180,8 @@ void expectReadableOverlayOverEmptyPage(const fs::path& shot) {
 // On a slow service the line page opened from a station shows its line
 // request's overlay, readable in every frame, until the whole list comes:
 // the runner goes on looking while the blocking load of the counts holds
-// the application, and sees what the window draws then.
+// the application, and sees what the window draws then. A direction tab's
+// overlay stands over the list the rider leaves, as readable.
 TEST(LinePageSlowNetworkIntegrationTest, TheLineFromAStationLoadsUnderOneReadableOverlayUntilTheWholeListComes) {
   HeadlessAppRun app({"--latency-ms", "2500"});
   const HeadlessAppRun::Result run = app.run(
@@ -189,7 +197,12 @@ TEST(LinePageSlowNetworkIntegrationTest, TheLineFromAStationLoadsUnderOneReadabl
       "dump held.json\n"
       "wait-for-not tag=1987 within=15\n"
       "expect text=\"开往→东风路望江街口\"\n"
-      "dump ready.json\n");
+      "dump ready.json\n"
+      "tap tag=3 nowait\n"
+      "wait 1\n"
+      "shot switching.png\n"
+      "wait-for-not tag=1987 within=15\n"
+      "expect text=\"首班05:40 末班22:52\"\n");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   expectReadableOverlayOverEmptyPage(app.shots() / "asking.png");
   expectReadableOverlayOverEmptyPage(app.shots() / "held.png");
@@ -199,6 +212,11 @@ TEST(LinePageSlowNetworkIntegrationTest, TheLineFromAStationLoadsUnderOneReadabl
   EXPECT_EQ(countOf(tree, "ProgressOverlay"), 1);
   EXPECT_EQ(countOf(tree, "QQSectionHeaderView"), 0) << "never a part of the list";
   EXPECT_FALSE(headerTexts(app.shots() / "ready.json").empty());
+
+  const PngPixels switching((app.shots() / "switching.png").string());
+  ASSERT_TRUE(switching.loaded());
+  expectReadableOverlay(switching);
+  EXPECT_GT(switching.countDifferent(0, 306, 200, 180, 245, 245, 245), 500) << "the list left stays under it";
 }
 
 }  // namespace
