@@ -40,10 +40,12 @@ class VehiclePhotoOverlay;
 // station's own request for the line at that station, sent in the
 // background whenever the row is to show the station afresh; laying the
 // table out only reads that request's reply. A station opens when its own
-// reply has come, its header carrying the section spinner until then. A
-// failed refresh keeps what the page shows; a reply for a direction or
-// station no longer shown is dropped. A popup menu offers the line map, the
-// line's notices, the timetable, sharing, the favourite mark and feedback.
+// reply has come, its header carrying the section spinner until then. The
+// line, and each direction the rider turns to, is shown when its counts
+// have come, under one overlay. A failed refresh keeps what the page shows;
+// a reply for a direction or station no longer shown is dropped. A popup
+// menu offers the line map, the line's notices, the timetable, sharing, the
+// favourite mark and feedback.
 class EachBusListPage : public FramedPage,
                         public ui::TableViewDataSource,
                         public ui::TableViewDelegate,
